@@ -1,0 +1,53 @@
+#include "BenchFolder.h"
+#include "legend/Baza_BL.h"
+#include "masterleague/Baza_ML.h"
+#include "option/Baza_Option.h"
+#include "relink/Baza_Relink.h"
+
+#include <benchmark/benchmark.h>
+
+namespace velmora::bench {
+namespace {
+
+template <class Record> std::filesystem::path pathOf(const samples::SampleFolder& files) {
+    if constexpr (std::is_same_v<Record, Baza_Option>)
+        return files.option;
+    else if constexpr (std::is_same_v<Record, Baza_ML>)
+        return files.ml;
+    else
+        return files.bl;
+}
+
+template <class Record> void RecordLoad(benchmark::State& state) {
+    const auto path = pathOf<Record>(sampleFolder());
+    Record record;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(record.Wczytaj(path));
+}
+
+template <class Record> void RecordSave(benchmark::State& state) {
+    const auto path = pathOf<Record>(sampleFolder());
+    Record record;
+    record.Wczytaj(path);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(record.Zapisz(path));
+}
+
+void CatalogueLoad(benchmark::State& state) {
+    const auto path = sampleFolder().edit;
+    for (auto _ : state) {
+        Baza_Relink catalogue;
+        benchmark::DoNotOptimize(catalogue.Wczytaj(path));
+    }
+}
+
+BENCHMARK(RecordLoad<Baza_Option>)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(RecordLoad<Baza_ML>)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(RecordLoad<Baza_BL>)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(RecordSave<Baza_Option>)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(RecordSave<Baza_ML>)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(RecordSave<Baza_BL>)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(CatalogueLoad)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
+} // namespace velmora::bench

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+
+namespace velmora {
+
+// A file opened for raw access at byte positions, closed when the object goes away.
+// Every failure throws std::system_error carrying the system's reason.
+class RawFile {
+public:
+    enum class Mode {
+        Read,            // existing file, read only
+        ReadWriteCreate, // read and write in place; a missing file is created empty, nothing is truncated
+    };
+
+    RawFile(const std::filesystem::path& path, Mode mode);
+    ~RawFile();
+    RawFile(const RawFile&) = delete;
+    RawFile& operator=(const RawFile&) = delete;
+
+    // Fills `out` from `offset`; bytes beyond the end of the file read as 0.
+    void readAt(std::uint64_t offset, std::span<std::uint8_t> out) const;
+    // Writes `bytes` at `offset`; a gap left beyond the old end reads as 0.
+    void writeAt(std::uint64_t offset, std::span<const std::uint8_t> bytes);
+    // Closes now so that a failure the system reports only at close reaches the caller.
+    void close();
+
+private:
+    int m_fd = -1;
+};
+
+} // namespace velmora
