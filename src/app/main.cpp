@@ -1,10 +1,13 @@
+#include "platform/QtPlatform.h"
 #include "shell/MainWindow.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    velmora::MainWindow window;
+    QApplication::setApplicationName(velmora::applicationTitle());
+    velmora::QtPlatform platform;
+    velmora::MainWindow window(platform);
     window.show();
     return QApplication::exec();
 }

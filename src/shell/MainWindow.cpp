@@ -1,10 +1,219 @@
 #include "shell/MainWindow.h"
 
+#include "platform/Platform.h"
+#include "relink/RelinkWindow.h"
+#include "shell/Artwork.h"
+#include "shell/InstructionText.h"
+#include "shell/InstructionWindow.h"
+#include "shell/MainWindowLayout.h"
+#include "shell/Pickers.h"
+#include "shell/TextCodec.h"
+#include "masterleague/MLTab.h"
+#include "option/OptionTab.h"
+#include "shell/WindowFrame.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+
 namespace velmora {
 
-MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent) {
-    setWindowTitle(QStringLiteral("Database Velmora version 1.0.0 by Kordavin Tools"));
+namespace {
+
+const QString defaultLocation = QStringLiteral("Change...");
+const QString saveFolderKey = QStringLiteral("Velmora");
+const QString mlPathKey = QStringLiteral("VelmoraML");
+const QString blPathKey = QStringLiteral("VelmoraBL");
+
+} // namespace
+
+MainWindow::MainWindow(Platform& platform, QWidget* parent)
+    : QMainWindow(parent)
+    , m_platform(platform) {
+    buildWindow();
+    buildMenu();
+    connectControls();
+    startUp();
+}
+
+MainWindow::~MainWindow() { delete m_instruction; }
+
+void MainWindow::buildWindow() {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Database Velmora version 1.0.0 ") + QLatin1String(authorCredit));
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    setUpFixedWindow(client, mainClientWidth, mainClientHeight, TitleButtons::CloseAndMinimise);
+    client->setWindowFlags(Qt::Widget);
+    setFont(client->font());
+    setWindowIcon(windowIcon());
+    // A style sheet overrides inherited fonts, so it names the window font as well.
+    setStyleSheet(QStringLiteral("QWidget { font-family: \"%1\"; font-size: 8.25pt; }"
+                                 "QGroupBox[blueCaption=\"true\"]::title { color: rgb(0, 0, 255); }")
+                      .arg(client->font().family()));
+
+    m_controls = buildControls(client, mainWindowControls());
+    for (int i = 0; i < txtCount; ++i)
+        m_txt[static_cast<std::size_t>(i)] = lineEdit(qPrintable(QStringLiteral("txt_%1").arg(i)));
+    control<QLabel>("Image1")->setPixmap(pitchPicture());
+    control<QTabWidget>("SSTab")->setCurrentIndex(0);
+}
+
+void MainWindow::buildMenu() {
+    auto* menu = menuBar()->addMenu(QStringLiteral("Menu"));
+    menu->setObjectName(QStringLiteral("Menu"));
+    auto* browse = menu->addAction(QStringLiteral("Browse Folder"));
+    browse->setObjectName(QStringLiteral("mnu_Szukaj_Folderu"));
+    connect(browse, &QAction::triggered, this, &MainWindow::mnu_Szukaj_Folderu_Click);
+
+    auto* instruction = menuBar()->addAction(QStringLiteral("Instruction"));
+    instruction->setObjectName(QStringLiteral("Instruction"));
+    connect(instruction, &QAction::triggered, this, &MainWindow::Instruction_Click);
+
+    auto* about = menuBar()->addMenu(QStringLiteral("About"));
+    about->setObjectName(QStringLiteral("About"));
+    auto* copyright = about->addAction(QStringLiteral("Copyright"));
+    copyright->setObjectName(QStringLiteral("Copyright"));
+    connect(copyright, &QAction::triggered, this, &MainWindow::Copyright_Click);
+
+    // The client area keeps its fixed size below the menu bar.
+    setFixedSize(centralWidget()->width(), centralWidget()->height() + menuBar()->sizeHint().height());
+    centreOnScreen(this);
+}
+
+RelinkWindow* MainWindow::relinkWindow() const { return m_relink; }
+InstructionWindow* MainWindow::instructionWindow() const { return m_instruction; }
+
+QLineEdit* MainWindow::lineEdit(const char* name) const { return control<QLineEdit>(name); }
+QComboBox* MainWindow::comboBox(const char* name) const { return control<QComboBox>(name); }
+QCheckBox* MainWindow::checkBox(const char* name) const { return control<QCheckBox>(name); }
+
+void MainWindow::connectControls() {
+    for (auto* box : m_txt)
+        connect(box, &QLineEdit::textChanged, this, &MainWindow::sweep);
+    connectOptionTab();
+    connectMLTab();
+    const auto onClick = [this](const char* name, void (MainWindow::*handler)()) {
+        connect(control<QPushButton>(name), &QPushButton::clicked, this, handler);
+    };
+    onClick("cmd_Relink", &MainWindow::cmd_Relink_Click);
+    onClick("cmd_OpenML", &MainWindow::cmd_OpenML_Click);
+    onClick("cmd_OpenBall", &MainWindow::cmd_OpenBall_Click);
+    onClick("cmd_AcceptName", &MainWindow::cmd_AcceptName_Click);
+    onClick("Zapisz_and_CRC", &MainWindow::Zapisz_and_CRC_Click);
+    onClick("cmd_SaveML", &MainWindow::cmd_SaveML_Click);
+    onClick("cmd_SaveBL", &MainWindow::cmd_SaveBL_Click);
+}
+
+NumberFormat MainWindow::numberFormat() const {
+    const QLocale locale;
+    return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString(),
+            locale.negativeSign().toStdString()};
+}
+
+void MainWindow::sweep() {
+    TxtTexts texts;
+    for (int i = 0; i < txtCount; ++i)
+        texts[static_cast<std::size_t>(i)] = txt(i)->text().toStdString();
+    sweepFields(texts, m_records, numberFormat());
+}
+
+void MainWindow::setTxt(int index, const QString& text) { txt(index)->setText(text); }
+
+void MainWindow::showFields(int firstTxt, int lastTxt) {
+    const auto format = numberFormat();
+    QStringList shown;
+    for (int i = firstTxt; i <= lastTxt; ++i) {
+        if (i == nameTxt) {
+            // A text box cannot hold a zero character: the name shows up to its first one.
+            const auto name = m_legend.Name();
+            shown << fromCodePage(std::string_view(name).substr(0, name.find('\0')));
+        } else {
+            shown << QString::fromStdString(displayText(txtBindings[static_cast<std::size_t>(i)], m_records, format));
+        }
+    }
+    for (int i = firstTxt; i <= lastTxt; ++i)
+        setTxt(i, shown[i - firstTxt]);
+    // A box whose text did not change raised no sweep; one more makes the record follow the boxes.
+    sweep();
+}
+
+QString MainWindow::savePath(const QString& fileName) const {
+    return lineEdit("Lokalizacja_Save")->text() + QDir::separator() + fileName;
+}
+
+void MainWindow::startUp() {
+    Extra::FillOptionLists(*this);
+    ML::FillMLLists(*this);
+    lineEdit("Lokalizacja_Save")->setText(m_platform.readSetting(saveFolderKey, defaultLocation));
+    lineEdit("Lokalizacja_ML")->setText(m_platform.readSetting(mlPathKey, defaultLocation));
+    lineEdit("Lokalizacja_BL")->setText(m_platform.readSetting(blPathKey, defaultLocation));
+    lineEdit("Spd_Zapis_txt")->setText(savePath(QStringLiteral("OPTION.bin")));
+    CheckSave();
+    LoadOption();
+    LoadML();
+    LoadBL();
+}
+
+void MainWindow::mnu_Szukaj_Folderu_Click() {
+    Funkcja_Browse();
+    CheckSave();
+}
+
+void MainWindow::Funkcja_Browse() {
+    const QString folder = BrowseFolder(m_platform, this, QString());
+    // A cancelled choice keeps the folder the user had; nothing is stored or reopened.
+    if (folder.isEmpty())
+        return;
+    chooseSaveFolder(folder);
+}
+
+void MainWindow::chooseSaveFolder(const QString& folder) {
+    lineEdit("Lokalizacja_Save")->setText(folder);
+    m_platform.writeSetting(saveFolderKey, folder);
+    lineEdit("Spd_Zapis_txt")->setText(savePath(QStringLiteral("OPTION.bin")));
+    LoadOption();
+}
+
+void MainWindow::CheckSave() { control<QTabWidget>("SSTab")->setEnabled(!lineEdit("Lokalizacja_Save")->text().isEmpty()); }
+
+void MainWindow::Instruction_Click() {
+    if (!m_instruction)
+        m_instruction = new InstructionWindow;
+    m_instruction->show();
+    m_instruction->raise();
+    m_instruction->activateWindow();
+}
+
+void MainWindow::Copyright_Click() {
+    m_platform.showMessage(this,
+                           QStringLiteral("Database Velmora version 1.0.0\nCopyright (c) Kordavin Tools. "
+                                          "Free to use; no warranty."),
+                           MessageIcon::None);
+}
+
+void MainWindow::cmd_Relink_Click() {
+    if (!m_relink)
+        m_relink = new RelinkWindow(*this);
+    m_relink->show();
+    m_relink->raise();
+    m_relink->activateWindow();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Closing the main window ends the program, whatever secondary window is still open.
+    if (m_relink)
+        m_relink->close();
+    if (m_instruction)
+        m_instruction->close();
+    event->accept();
 }
 
 } // namespace velmora

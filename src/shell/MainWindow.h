@@ -1,13 +1,119 @@
 #pragma once
 
+#include "checksum/BackupStore.h"
+#include "checksum/SaveLocations.h"
+#include "legend/Baza_BL.h"
+#include "masterleague/Baza_ML.h"
+#include "option/Baza_Option.h"
+#include "shell/FieldSweep.h"
+
+#include <QHash>
 #include <QMainWindow>
+#include <QPointer>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
 
 namespace velmora {
 
+class Platform;
+struct OpenCommand;
+class InstructionWindow;
+class RelinkWindow;
+
+// frmMain: the three editing tabs over one record of each kind. Every editable value lives in one element
+// of the `txt` array; any change of any element runs the field sweep into the records.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    // Builds the window and runs start-up: lists, stored locations, tab state, the three loads.
+    explicit MainWindow(Platform& platform, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    [[nodiscard]] QLineEdit* txt(int index) const { return m_txt[static_cast<std::size_t>(index)]; }
+    template <class Widget> [[nodiscard]] Widget* control(const char* name) const {
+        return qobject_cast<Widget*>(m_controls.value(QString::fromLatin1(name)));
+    }
+    [[nodiscard]] QLineEdit* lineEdit(const char* name) const;
+    [[nodiscard]] QComboBox* comboBox(const char* name) const;
+    [[nodiscard]] QCheckBox* checkBox(const char* name) const;
+
+    [[nodiscard]] Baza_Option& optionRecord() { return m_option; }
+    [[nodiscard]] Baza_ML& mlRecord() { return m_ml; }
+    [[nodiscard]] Baza_BL& legendRecord() { return m_legend; }
+    [[nodiscard]] Platform& platform() { return m_platform; }
+    [[nodiscard]] NumberFormat numberFormat() const;
+    [[nodiscard]] const SaveLocations& saveLocations() const { return m_saveLocations; }
+    void setSaveLocations(const SaveLocations& locations) { m_saveLocations = locations; }
+    [[nodiscard]] RelinkWindow* relinkWindow() const;
+    [[nodiscard]] InstructionWindow* instructionWindow() const;
+
+    // Start-up and menu procedures.
+    void Funkcja_Browse();
+    void CheckSave();
+    void mnu_Szukaj_Folderu_Click();
+    void Instruction_Click();
+    void Copyright_Click();
+    void cmd_Relink_Click();
+    // Chooses `folder` as the save folder, as "Browse Folder" does after the picker.
+    void chooseSaveFolder(const QString& folder);
+
+    // The OPTION tab.
+    void LoadOption();
+    void ShowOption();
+    // The Master League tab.
+    void cmd_OpenML_Click();
+    void LoadML();
+    void ShowML();
+    // The Become a Legend tab.
+    void cmd_OpenBall_Click();
+    void LoadBL();
+    void ShowBL();
+    void cmd_AcceptName_Click();
+    // The three Save commands.
+    void Zapisz_and_CRC_Click();
+    void cmd_SaveML_Click();
+    void cmd_SaveBL_Click();
+
+    // Opens a Master League or Become a Legend save through the file picker, or at a given path.
+    void openSaveFile(const OpenCommand& command);
+    void openSaveFileAt(const OpenCommand& command, const QString& path);
+    [[nodiscard]] OpenCommand openMLCommand();
+    [[nodiscard]] OpenCommand openBLCommand();
+
+    // Runs the field sweep over the current texts of all boxes.
+    void sweep();
+    // Sets a box from the program (its change runs the sweep like typing does).
+    void setTxt(int index, const QString& text);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildWindow();
+    void buildMenu();
+    void connectControls();
+    void connectOptionTab();
+    void connectMLTab();
+    void startUp();
+    // Shows a tab's boxes from the record: all values are taken first, then the boxes are set in order.
+    void showFields(int firstTxt, int lastTxt);
+    QString savePath(const QString& fileName) const;
+
+    Platform& m_platform;
+    Baza_Option m_option;
+    Baza_ML m_ml;
+    Baza_BL m_legend;
+    Records m_records{m_option, m_ml, m_legend};
+    QHash<QString, QWidget*> m_controls;
+    std::array<QLineEdit*, txtCount> m_txt{};
+    SaveLocations m_saveLocations = SaveLocations::defaults();
+    BackupStore m_backups;
+    QPointer<InstructionWindow> m_instruction;
+    QPointer<RelinkWindow> m_relink;
 };
 
 } // namespace velmora

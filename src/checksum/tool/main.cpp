@@ -1,0 +1,63 @@
+// Checksum: restamps the work files of the editor.
+//
+//   Checksum & Checksum.txt   stamp every work file (Data.bin, ML.bin, BL.bin) in the working folder;
+//                             Checksum.txt names the save the work file stands for
+//   Checksum --verify FILE    exit 0 when FILE's stamp is right, 1 when not
+//
+// Exit status 0 on success; otherwise non-zero with one line on stderr.
+#include "Stamp.h"
+
+#include <array>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+int fail(const std::string& line, int status = 2) {
+    std::cerr << "Checksum: " << line << "\n";
+    return status;
+}
+
+int verify(const char* file) {
+    bool right = false;
+    if (const auto error = velmora::checksum::verifyFile(file, right))
+        return fail(*error);
+    if (!right)
+        return fail(std::string(file) + ": the stamp is wrong", 1);
+    return 0;
+}
+
+int stampWorkFiles(const char* handOver) {
+    std::ifstream list(handOver, std::ios::binary);
+    std::string savePath;
+    if (!list || !std::getline(list, savePath))
+        return fail(std::string("cannot read ") + handOver + " in the working folder");
+    if (!savePath.empty() && savePath.back() == '\r')
+        savePath.pop_back();
+
+    constexpr std::array<std::string_view, 3> workFiles{"Data.bin", "ML.bin", "BL.bin"};
+    int stamped = 0;
+    for (const auto name : workFiles) {
+        const std::filesystem::path file{std::string(name)};
+        if (!std::filesystem::exists(file))
+            continue;
+        if (const auto error = velmora::checksum::stampFile(file))
+            return fail(*error + " (for " + savePath + ")");
+        ++stamped;
+    }
+    if (stamped == 0)
+        return fail("no work file in the working folder (for " + savePath + ")");
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string_view(argv[1]) == "--verify")
+        return verify(argv[2]);
+    if (argc == 3 && std::string_view(argv[1]) == "&")
+        return stampWorkFiles(argv[2]);
+    return fail("usage: Checksum & Checksum.txt | Checksum --verify FILE");
+}

@@ -1,0 +1,31 @@
+#include "shell/MainWindow.h"
+#include "shell/OpenCommand.h"
+#include "shell/TextCodec.h"
+
+#include <QLineEdit>
+
+namespace velmora {
+
+OpenCommand MainWindow::openBLCommand() {
+    return {QStringLiteral("Open BL"),
+            QStringLiteral("BL0x.bin (*.bin)|*.bin| All Files (*.*)|*.*"),
+            "Lokalizacja_BL",
+            QStringLiteral("VelmoraBL"),
+            QStringLiteral("Not File BL.bin"),
+            [this](const std::filesystem::path& path) { return m_legend.File_Exists(path); },
+            [this](const std::filesystem::path& path) { return m_legend.Wczytaj(path); },
+            &MainWindow::LoadBL};
+}
+
+void MainWindow::cmd_OpenBall_Click() { openSaveFile(openBLCommand()); }
+
+void MainWindow::LoadBL() {
+    if (m_legend.Wczytaj(toPath(lineEdit("Lokalizacja_BL")->text())))
+        ShowBL();
+}
+
+void MainWindow::ShowBL() { showFields(23, 52); }
+
+void MainWindow::cmd_AcceptName_Click() { m_legend.setName(toCodePage(txt(nameTxt)->text())); }
+
+} // namespace velmora

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace velmora {
+
+enum class MessageIcon { None, Critical };
+
+// What a run of a helper program ended with.
+struct ToolRun {
+    enum class Outcome { Finished, NotStarted, TimedOut, Crashed };
+    Outcome outcome = Outcome::NotStarted;
+    int exitCode = -1;
+    QString errorText; // the helper's own explanation (its stderr) or the system's reason
+};
+
+// Everything the windows need from the desktop: dialogs, message boxes, the settings store and starting a
+// helper program. Windows take it in their constructor; tests hand in a scripted fake.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // The chosen file's path, or empty text when the user cancelled. `filter` uses Qt's ";;" syntax.
+    virtual QString chooseOpenFile(QWidget* owner, const QString& title, const QString& filter) = 0;
+    // The chosen folder's path, or empty text when the user cancelled.
+    virtual QString chooseFolder(QWidget* owner, const QString& title) = 0;
+    // A modal message with an OK button.
+    virtual void showMessage(QWidget* owner, const QString& text, MessageIcon icon) = 0;
+
+    virtual QString readSetting(const QString& key, const QString& fallback) = 0;
+    virtual void writeSetting(const QString& key, const QString& value) = 0;
+
+    // Runs `program` with `arguments` (never through a shell) in `workFolder` and waits for its end.
+    virtual ToolRun runTool(const QString& program, const QStringList& arguments, const QString& workFolder,
+                            int timeoutMs) = 0;
+};
+
+} // namespace velmora

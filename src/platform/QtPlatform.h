@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+namespace velmora {
+
+// The real desktop: Qt's dialogs and message boxes, QSettings, QProcess.
+class QtPlatform final : public Platform {
+public:
+    QString chooseOpenFile(QWidget* owner, const QString& title, const QString& filter) override;
+    QString chooseFolder(QWidget* owner, const QString& title) override;
+    void showMessage(QWidget* owner, const QString& text, MessageIcon icon) override;
+    QString readSetting(const QString& key, const QString& fallback) override;
+    void writeSetting(const QString& key, const QString& value) override;
+    ToolRun runTool(const QString& program, const QStringList& arguments, const QString& workFolder,
+                    int timeoutMs) override;
+};
+
+// The stored locations: application "Kordavin", section "Opcje".
+inline constexpr const char* settingsApplication = "Kordavin";
+inline constexpr const char* settingsSection = "Opcje";
+
+// Caption of every message box.
+QString applicationTitle();
+
+} // namespace velmora

@@ -1,0 +1,103 @@
+#include "relink/RelinkListModel.h"
+
+#include "relink/Baza_Relink.h"
+#include "shell/TextCodec.h"
+
+#include <algorithm>
+#include <array>
+
+namespace velmora {
+
+namespace {
+
+std::string foldOne(QChar c) {
+    std::string out;
+    for (const QChar part : QString(c).normalized(QString::NormalizationForm_KD).toCaseFolded())
+        if (part.category() != QChar::Mark_NonSpacing)
+            out += QString(part).toStdString();
+    return out;
+}
+
+// Names are 8-bit text, so folding a name is one table lookup per byte.
+const std::array<std::string, 256>& byteFolds() {
+    static const auto table = [] {
+        std::array<std::string, 256> folds;
+        for (int byte = 0; byte < 256; ++byte) {
+            const char raw = static_cast<char>(byte);
+            folds[static_cast<std::size_t>(byte)] = foldOne(fromCodePage(std::string_view(&raw, 1)).at(0));
+        }
+        return folds;
+    }();
+    return table;
+}
+
+} // namespace
+
+RelinkListModel::RelinkListModel(QObject* parent)
+    : QAbstractListModel(parent) {}
+
+std::string RelinkListModel::folded(const QString& text) {
+    std::string out;
+    for (const QChar c : text)
+        out += foldOne(c);
+    return out;
+}
+
+void RelinkListModel::setCatalogue(const Baza_Relink& catalogue) {
+    beginResetModel();
+    m_catalogue = &catalogue;
+    const auto& folds = byteFolds();
+    const int count = catalogue.Count();
+    m_foldedNames.assign(static_cast<std::size_t>(count), {});
+    for (int entry = 0; entry < count; ++entry) {
+        auto& name = m_foldedNames[static_cast<std::size_t>(entry)];
+        for (const char byte : catalogue.Get_Nazwa(entry))
+            name += folds[static_cast<unsigned char>(byte)];
+    }
+    m_visible.clear();
+    m_filtered = false;
+    endResetModel();
+}
+
+void RelinkListModel::setFilterText(const QString& text) {
+    const std::string needle = folded(text);
+    beginResetModel();
+    m_filtered = !needle.empty();
+    m_visible.clear();
+    if (m_filtered) {
+        for (std::size_t entry = 0; entry < m_foldedNames.size(); ++entry)
+            if (m_foldedNames[entry].find(needle) != std::string::npos)
+                m_visible.push_back(static_cast<int>(entry));
+    }
+    endResetModel();
+}
+
+int RelinkListModel::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid())
+        return 0;
+    return m_filtered ? static_cast<int>(m_visible.size()) : static_cast<int>(m_foldedNames.size());
+}
+
+int RelinkListModel::entryAt(int row) const {
+    if (row < 0 || row >= rowCount())
+        return -1;
+    return m_filtered ? m_visible[static_cast<std::size_t>(row)] : row;
+}
+
+int RelinkListModel::rowOf(int entry) const {
+    if (!m_filtered)
+        return entry >= 0 && entry < rowCount() ? entry : -1;
+    const auto found = std::lower_bound(m_visible.begin(), m_visible.end(), entry);
+    return found != m_visible.end() && *found == entry ? static_cast<int>(found - m_visible.begin()) : -1;
+}
+
+QVariant RelinkListModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !m_catalogue)
+        return {};
+    const int entry = entryAt(index.row());
+    if (entry < 0)
+        return {};
+    return fromCodePage(m_catalogue->Get_Nazwa(entry));
+}
+
+} // namespace velmora

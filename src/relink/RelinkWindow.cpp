@@ -1,0 +1,94 @@
+#include "relink/RelinkWindow.h"
+
+#include "platform/Platform.h"
+#include "relink/RelinkListModel.h"
+#include "shell/MainWindow.h"
+#include "shell/MainWindowLayout.h"
+#include "shell/TextCodec.h"
+#include "shell/WindowFrame.h"
+
+#include <QDir>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+
+namespace velmora {
+
+RelinkWindow::RelinkWindow(MainWindow& main)
+    : QWidget(&main)
+    , m_main(main)
+    , m_model(new RelinkListModel(this)) {
+    setObjectName(QStringLiteral("frmRelink"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setUpFixedWindow(this, relinkClientWidth, relinkClientHeight, TitleButtons::CloseOnly);
+    setWindowTitle(QStringLiteral("Relink Form"));
+
+    const auto controls = buildControls(this, relinkWindowControls());
+    m_list = qobject_cast<QListView*>(controls.value(QStringLiteral("List1")));
+    for (int i = 0; i < 3; ++i)
+        m_txt[static_cast<std::size_t>(i)] = qobject_cast<QLineEdit*>(controls.value(QStringLiteral("txt_%1").arg(i)));
+    m_filter = qobject_cast<QLineEdit*>(controls.value(QStringLiteral("txtFilter")));
+    m_filter->setPlaceholderText(QStringLiteral("name"));
+    m_filter->setClearButtonEnabled(true);
+    m_import = qobject_cast<QPushButton*>(controls.value(QStringLiteral("cmd_Import")));
+    m_list->setModel(m_model);
+
+    // A pick is a selection by mouse or keyboard; the focus alone only moves the current line.
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &RelinkWindow::List1_Click);
+    connect(m_import, &QPushButton::clicked, this, &RelinkWindow::cmd_Import_Click);
+    connect(m_filter, &QLineEdit::textChanged, this, [this](const QString& text) {
+        m_model->setFilterText(text);
+        selectEntry(m_picked);
+    });
+
+    OtworzOF();
+    controls.value(QStringLiteral("Text1"))->setProperty("text", editDataPath());
+    centreOnScreen(this);
+}
+
+RelinkWindow::~RelinkWindow() = default;
+
+QString RelinkWindow::editDataPath() const {
+    return m_main.lineEdit("Lokalizacja_Save")->text() + QDir::separator() + QStringLiteral("EDIT.bin");
+}
+
+void RelinkWindow::OtworzOF() {
+    if (!m_catalogue.Wczytaj(toPath(editDataPath())))
+        return;
+    m_model->setCatalogue(m_catalogue);
+}
+
+void RelinkWindow::List1_Click() {
+    const auto selected = m_list->selectionModel()->selectedRows();
+    if (selected.isEmpty())
+        return;
+    const int entry = m_model->entryAt(selected.first().row());
+    if (entry < 0)
+        return;
+    m_import->setEnabled(true);
+    m_picked = entry;
+    txt(0)->setText(QString::number(m_catalogue.Get_ID(entry)));
+    txt(1)->setText(QString::number(m_catalogue.Get_Relink(entry)));
+    txt(2)->setText(QString::number(m_catalogue.Get_Relink2(entry)));
+}
+
+void RelinkWindow::selectEntry(int entry) {
+    const int row = m_model->rowOf(entry);
+    if (row < 0)
+        return;
+    const QModelIndex index = m_model->index(row);
+    m_list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    m_list->scrollTo(index, QAbstractItemView::PositionAtCenter);
+}
+
+void RelinkWindow::cmd_Import_Click() {
+    m_main.setTxt(24, txt(0)->text());
+    m_main.setTxt(23, txt(1)->text());
+    m_main.setTxt(25, txt(2)->text());
+    const QString name = m_picked >= 0 ? fromCodePage(m_catalogue.Get_Nazwa(m_picked)) : QString();
+    m_main.platform().showMessage(this, QStringLiteral("Import Face - ") + name, MessageIcon::None);
+    hide();
+}
+
+} // namespace velmora

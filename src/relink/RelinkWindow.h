@@ -1,0 +1,50 @@
+#pragma once
+
+#include "relink/Baza_Relink.h"
+
+#include <QHash>
+#include <QWidget>
+
+class QLineEdit;
+class QListView;
+class QPushButton;
+
+namespace velmora {
+
+class MainWindow;
+class RelinkListModel;
+
+// frmRelink: lists the players of EDIT.bin so that the legend can take over one's face and hair.
+class RelinkWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Loading the window reads EDIT.bin of the save folder once.
+    explicit RelinkWindow(MainWindow& main);
+    ~RelinkWindow() override;
+
+    void OtworzOF();
+    void List1_Click();
+    void cmd_Import_Click();
+
+    [[nodiscard]] const Baza_Relink& catalogue() const { return m_catalogue; }
+    [[nodiscard]] QListView* list() const { return m_list; }
+    [[nodiscard]] QLineEdit* txt(int index) const { return m_txt[static_cast<std::size_t>(index)]; }
+    [[nodiscard]] QLineEdit* filterBox() const { return m_filter; }
+    [[nodiscard]] RelinkListModel* model() const { return m_model; }
+    [[nodiscard]] int pickedEntry() const { return m_picked; }
+
+private:
+    void selectEntry(int entry);
+    QString editDataPath() const;
+
+    MainWindow& m_main;
+    Baza_Relink m_catalogue;
+    RelinkListModel* m_model;
+    QListView* m_list;
+    std::array<QLineEdit*, 3> m_txt{};
+    QLineEdit* m_filter;
+    QPushButton* m_import;
+    int m_picked = -1;
+};
+
+} // namespace velmora

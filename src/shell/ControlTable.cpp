@@ -1,0 +1,137 @@
+#include "shell/ControlTable.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QValidator>
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+// Controls on a tab page are placed relative to the whole tab control, whose tab row is about 360 twips high.
+constexpr int tabRowTwips = 360;
+constexpr int tabBorderTwips = 30;
+
+// A typing limit only: text set by the program may be longer, and the user may always shorten it.
+class TypingLimit final : public QValidator {
+public:
+    TypingLimit(int limit, QLineEdit* box)
+        : QValidator(box)
+        , m_limit(limit)
+        , m_box(box) {}
+    State validate(QString& input, int&) const override {
+        return input.size() > m_limit && input.size() > m_box->text().size() ? Invalid : Acceptable;
+    }
+
+private:
+    int m_limit;
+    QLineEdit* m_box;
+};
+
+QString text(std::string_view view) { return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size())); }
+
+QWidget* create(const ControlSpec& spec, QWidget* parent) {
+    QString caption = text(spec.caption);
+    // "&" is shown as it stands, never taken as a keyboard accelerator.
+    if (spec.kind == ControlKind::Frame || spec.kind == ControlKind::CheckBox || spec.kind == ControlKind::Button)
+        caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    switch (spec.kind) {
+    case ControlKind::TabControl:
+        return new QTabWidget(parent);
+    case ControlKind::TabPage: {
+        auto* page = new QWidget;
+        static_cast<QTabWidget*>(parent)->addTab(page, caption);
+        return page;
+    }
+    case ControlKind::Frame: {
+        auto* frame = new QGroupBox(caption, parent);
+        if (spec.flags & BlueCaption)
+            frame->setProperty("blueCaption", true);
+        return frame;
+    }
+    case ControlKind::Label:
+        return new QLabel(caption, parent);
+    case ControlKind::CheckBox:
+        return new QCheckBox(caption, parent);
+    case ControlKind::ComboBox: {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        return combo;
+    }
+    case ControlKind::TextBox: {
+        auto* box = new QLineEdit(caption, parent);
+        if (spec.flags & Centered)
+            box->setAlignment(Qt::AlignCenter);
+        if (spec.flags & ReadOnly)
+            box->setReadOnly(true);
+        if (spec.flags & MaxLength8)
+            box->setValidator(new TypingLimit(8, box));
+        return box;
+    }
+    case ControlKind::Button:
+        return new QPushButton(caption, parent);
+    case ControlKind::Picture:
+        return new QLabel(parent);
+    case ControlKind::ListBox: {
+        auto* list = new QListView(parent);
+        list->setUniformItemSizes(true);
+        list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        return list;
+    }
+    case ControlKind::MultiLineText: {
+        auto* box = new QPlainTextEdit(caption, parent);
+        box->setLineWrapMode(QPlainTextEdit::NoWrap);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        return box;
+    }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QHash<QString, QWidget*> buildControls(QWidget* client, std::span<const ControlSpec> table) {
+    QHash<QString, QWidget*> controls;
+    for (const auto& spec : table) {
+        QWidget* parent = spec.parent.empty() ? client : controls.value(text(spec.parent));
+        Q_ASSERT(parent);
+        QWidget* widget = create(spec, parent);
+        widget->setObjectName(text(spec.name));
+        controls.insert(widget->objectName(), widget);
+        if (spec.kind == ControlKind::TabPage)
+            continue;
+
+        int left = spec.left;
+        int top = spec.top;
+        if (parent->parentWidget() && qobject_cast<QTabWidget*>(parent->parentWidget()->parentWidget())) {
+            left -= tabBorderTwips;
+            top -= tabRowTwips;
+        }
+        int width = twipsToPixels(spec.width);
+        // Captions are never cut: a face wider than the one the layout was drawn with grows the control.
+        const bool showsCaption = spec.kind == ControlKind::Label || spec.kind == ControlKind::CheckBox;
+        if (spec.flags & FitCaption)
+            width = widget->sizeHint().width();
+        else if (showsCaption)
+            width = std::max(width, widget->sizeHint().width());
+        widget->setGeometry(twipsToPixels(left), twipsToPixels(top), width, twipsToPixels(spec.height));
+        if (spec.flags & Hidden)
+            widget->setVisible(false);
+        if (spec.flags & Disabled)
+            widget->setEnabled(false);
+    }
+    return controls;
+}
+
+} // namespace velmora

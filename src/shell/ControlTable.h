@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include <span>
+#include <string_view>
+
+class QWidget;
+
+namespace velmora {
+
+enum class ControlKind { TabControl, TabPage, Frame, Label, CheckBox, ComboBox, TextBox, Button, Picture, ListBox, MultiLineText };
+
+// Initial state of a control; everything not named here starts visible, enabled and editable.
+enum ControlFlag : unsigned {
+    Hidden = 1u << 0,
+    Disabled = 1u << 1,
+    ReadOnly = 1u << 2,
+    Centered = 1u << 3,
+    BlueCaption = 1u << 4,
+    FitCaption = 1u << 5, // as wide as the caption
+    MaxLength8 = 1u << 6,
+};
+
+// One control of a window: its name, kind, container, caption or initial text, rectangle in twips
+// (15 twips are one pixel at 96 dpi) relative to the container, and initial state.
+struct ControlSpec {
+    std::string_view name;
+    ControlKind kind;
+    std::string_view parent; // "" for the window's client area
+    std::string_view caption;
+    int left, top, width, height;
+    unsigned flags = 0;
+};
+
+constexpr int twipsToPixels(int twips) { return (twips + 7) / 15; }
+
+// Creates the controls in table order under `client`, each named after its row (objectName). Returns the
+// controls by name.
+QHash<QString, QWidget*> buildControls(QWidget* client, std::span<const ControlSpec> table);
+
+} // namespace velmora

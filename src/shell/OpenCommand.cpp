@@ -1,0 +1,34 @@
+#include "shell/OpenCommand.h"
+
+#include "platform/Platform.h"
+#include "shell/MainWindow.h"
+#include "shell/Pickers.h"
+#include "shell/TextCodec.h"
+
+#include <QLineEdit>
+
+namespace velmora {
+
+void MainWindow::openSaveFile(const OpenCommand& command) {
+    Scn_Common_Dialog dialog(m_platform);
+    const QString chosen = dialog.OpenFileName(this, command.title, QString(), command.filter);
+    // A cancelled picker leaves the location box as it was, so the next Save still goes to the user's file.
+    if (DecimalNumber::parse(chosen.toStdString(), numberFormat()))
+        return;
+    openSaveFileAt(command, chosen);
+}
+
+void MainWindow::openSaveFileAt(const OpenCommand& command, const QString& path) {
+    lineEdit(command.locationBox)->setText(path);
+    m_platform.writeSetting(command.settingKey, path);
+    if (!command.exists(toPath(path))) {
+        m_platform.showMessage(this, command.missingMessage, MessageIcon::Critical);
+        return;
+    }
+    if (!command.load(toPath(path)))
+        return;
+    lineEdit(command.locationBox)->setText(path);
+    (this->*command.loadTab)();
+}
+
+} // namespace velmora

@@ -1,0 +1,38 @@
+#include "shell/WindowFrame.h"
+
+#include "shell/Artwork.h"
+#include "shell/ControlTable.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace velmora {
+
+void setUpFixedWindow(QWidget* window, int clientWidthTwips, int clientHeightTwips, TitleButtons buttons,
+                      bool programFont) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowCloseButtonHint;
+    if (buttons == TitleButtons::CloseAndMinimise)
+        flags |= Qt::WindowMinimizeButtonHint;
+    window->setWindowFlags(flags);
+    if (programFont) {
+        // Arial where present; fontconfig and Windows pick a metric-compatible face otherwise.
+        QFont font(QStringLiteral("Arial"));
+        font.setStyleHint(QFont::SansSerif);
+        font.setPointSizeF(8.25);
+        window->setFont(font);
+    }
+    window->setWindowIcon(windowIcon());
+    window->setFixedSize(twipsToPixels(clientWidthTwips), twipsToPixels(clientHeightTwips));
+}
+
+void centreOnScreen(QWidget* window) {
+    if (const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen()) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
+}
+
+} // namespace velmora

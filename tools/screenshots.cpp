@@ -1,0 +1,33 @@
+// velmora-screenshots OUTDIR: renders the main window's three tabs and the two secondary windows to PNG files,
+// with the stored locations of the current user. For checking the layout by eye.
+#include "platform/QtPlatform.h"
+#include "relink/RelinkWindow.h"
+#include "shell/InstructionWindow.h"
+#include "shell/MainWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTabWidget>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc != 2)
+        return 2;
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    velmora::QtPlatform platform;
+    velmora::MainWindow window(platform);
+    window.show();
+    auto* tabs = window.control<QTabWidget>("SSTab");
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        QApplication::processEvents();
+        window.grab().save(out.filePath(QStringLiteral("tab%1.png").arg(tab)));
+    }
+    window.Instruction_Click();
+    QApplication::processEvents();
+    window.instructionWindow()->grab().save(out.filePath(QStringLiteral("instruction.png")));
+    window.cmd_Relink_Click();
+    QApplication::processEvents();
+    window.relinkWindow()->grab().save(out.filePath(QStringLiteral("relink.png")));
+    return 0;
+}
