@@ -22,6 +22,7 @@ RelinkWindow::RelinkWindow(MainWindow& main)
     setObjectName(QStringLiteral("frmRelink"));
     setAttribute(Qt::WA_DeleteOnClose);
     setUpFixedWindow(this, relinkClientWidth, relinkClientHeight, TitleButtons::CloseOnly);
+    useProgramFont(this);
     setWindowTitle(QStringLiteral("Relink Form"));
 
     const auto controls = buildControls(this, relinkWindowControls());

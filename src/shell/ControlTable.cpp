@@ -26,15 +26,17 @@ class TypingLimit final : public QValidator {
 public:
     TypingLimit(int limit, QLineEdit* box)
         : QValidator(box)
-        , m_limit(limit)
-        , m_box(box) {}
+        , m_limit(limit) {
+        // The box's text before an edit; validation sees only the text after it.
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { m_length = text.size(); });
+    }
     State validate(QString& input, int&) const override {
-        return input.size() > m_limit && input.size() > m_box->text().size() ? Invalid : Acceptable;
+        return input.size() > m_limit && input.size() > m_length ? Invalid : Acceptable;
     }
 
 private:
     int m_limit;
-    QLineEdit* m_box;
+    qsizetype m_length = 0;
 };
 
 QString text(std::string_view view) { return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size())); }

@@ -12,7 +12,7 @@ namespace velmora {
 InstructionWindow::InstructionWindow() {
     setObjectName(QStringLiteral("frmInstruction"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setUpFixedWindow(this, instructionClientWidth, instructionClientHeight, TitleButtons::CloseOnly, false);
+    setUpFixedWindow(this, instructionClientWidth, instructionClientHeight, TitleButtons::CloseOnly);
     setWindowTitle(QString());
     const auto controls = buildControls(this, instructionWindowControls());
     qobject_cast<QPlainTextEdit*>(controls.value(QStringLiteral("Text1")))->setPlainText(instructionText());

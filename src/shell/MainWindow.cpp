@@ -50,14 +50,12 @@ void MainWindow::buildWindow() {
     setWindowTitle(QStringLiteral("Database Velmora version 1.0.0 ") + QLatin1String(authorCredit));
     auto* client = new QWidget(this);
     setCentralWidget(client);
-    setUpFixedWindow(client, mainClientWidth, mainClientHeight, TitleButtons::CloseAndMinimise);
-    client->setWindowFlags(Qt::Widget);
-    setFont(client->font());
-    setWindowIcon(windowIcon());
+    client->setFixedSize(twipsToPixels(mainClientWidth), twipsToPixels(mainClientHeight));
+    useProgramFont(this);
     // A style sheet overrides inherited fonts, so it names the window font as well.
     setStyleSheet(QStringLiteral("QWidget { font-family: \"%1\"; font-size: 8.25pt; }"
                                  "QGroupBox[blueCaption=\"true\"]::title { color: rgb(0, 0, 255); }")
-                      .arg(client->font().family()));
+                      .arg(font().family()));
 
     m_controls = buildControls(client, mainWindowControls());
     for (int i = 0; i < txtCount; ++i)
@@ -84,6 +82,7 @@ void MainWindow::buildMenu() {
     connect(copyright, &QAction::triggered, this, &MainWindow::Copyright_Click);
 
     // The client area keeps its fixed size below the menu bar.
+    setUpFixedWindow(this, mainClientWidth, mainClientHeight, TitleButtons::CloseAndMinimise);
     setFixedSize(centralWidget()->width(), centralWidget()->height() + menuBar()->sizeHint().height());
     centreOnScreen(this);
 }

@@ -9,20 +9,19 @@
 
 namespace velmora {
 
-void setUpFixedWindow(QWidget* window, int clientWidthTwips, int clientHeightTwips, TitleButtons buttons,
-                      bool programFont) {
+void useProgramFont(QWidget* widget) {
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    widget->setFont(font);
+}
+
+void setUpFixedWindow(QWidget* window, int clientWidthTwips, int clientHeightTwips, TitleButtons buttons) {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                             Qt::WindowCloseButtonHint;
     if (buttons == TitleButtons::CloseAndMinimise)
         flags |= Qt::WindowMinimizeButtonHint;
     window->setWindowFlags(flags);
-    if (programFont) {
-        // Arial where present; fontconfig and Windows pick a metric-compatible face otherwise.
-        QFont font(QStringLiteral("Arial"));
-        font.setStyleHint(QFont::SansSerif);
-        font.setPointSizeF(8.25);
-        window->setFont(font);
-    }
     window->setWindowIcon(windowIcon());
     window->setFixedSize(twipsToPixels(clientWidthTwips), twipsToPixels(clientHeightTwips));
 }

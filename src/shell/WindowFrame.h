@@ -6,9 +6,10 @@ namespace velmora {
 
 enum class TitleButtons { CloseOnly, CloseAndMinimise };
 
-// Fixed client size (twips), the window's title-bar buttons, the shared font and icon, centred on its screen.
-void setUpFixedWindow(QWidget* window, int clientWidthTwips, int clientHeightTwips, TitleButtons buttons,
-                      bool programFont = true);
+// The window's title-bar buttons and icon, and a fixed client size in twips.
+void setUpFixedWindow(QWidget* window, int clientWidthTwips, int clientHeightTwips, TitleButtons buttons);
+// Arial 8.25 pt where present; fontconfig and Windows pick a metric-compatible face otherwise.
+void useProgramFont(QWidget* widget);
 void centreOnScreen(QWidget* window);
 
 } // namespace velmora

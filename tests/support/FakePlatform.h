@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/Platform.h"
+#include "platform/QtPlatform.h"
+
+#include <QHash>
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+
+namespace velmora::test {
+
+// A scripted desktop: dialogs answer from queues, messages and settings are recorded, helper programs run
+// for real unless a test scripts them.
+class FakePlatform final : public Platform {
+public:
+    struct Message {
+        QString text;
+        MessageIcon icon;
+    };
+
+    QStringList fileAnswers;   // "" stands for Cancel
+    QStringList folderAnswers; // "" stands for Cancel
+    QStringList dialogTitles;
+    QStringList dialogFilters;
+    QList<Message> messages;
+    std::function<void(const Message&)> onMessage;
+    QHash<QString, QString> settings;
+    QList<QStringList> toolRuns; // program, then the arguments
+    std::function<ToolRun(const QString&, const QStringList&, const QString&, int)> tool;
+
+    QString chooseOpenFile(QWidget*, const QString& title, const QString& filter) override {
+        dialogTitles << title;
+        dialogFilters << filter;
+        return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+    }
+    QString chooseFolder(QWidget*, const QString& title) override {
+        dialogTitles << title;
+        return folderAnswers.isEmpty() ? QString() : folderAnswers.takeFirst();
+    }
+    void showMessage(QWidget*, const QString& text, MessageIcon icon) override {
+        messages.append({text, icon});
+        if (onMessage)
+            onMessage(messages.last());
+    }
+    QString readSetting(const QString& key, const QString& fallback) override { return settings.value(key, fallback); }
+    void writeSetting(const QString& key, const QString& value) override { settings.insert(key, value); }
+    ToolRun runTool(const QString& program, const QStringList& arguments, const QString& workFolder,
+                    int timeoutMs) override {
+        toolRuns.append(QStringList{program} + arguments);
+        if (tool)
+            return tool(program, arguments, workFolder, timeoutMs);
+        return QtPlatform().runTool(program, arguments, workFolder, timeoutMs);
+    }
+
+    [[nodiscard]] QStringList messageTexts() const {
+        QStringList texts;
+        for (const auto& message : messages)
+            texts << message.text;
+        return texts;
+    }
+};
+
+} // namespace velmora::test

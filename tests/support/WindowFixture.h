@@ -1,0 +1,50 @@
+#pragma once
+
+#include "FakePlatform.h"
+#include "QtPrinters.h"
+#include "SampleSaves.h"
+#include "TempDir.h"
+#include "shell/MainWindow.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace velmora::test {
+
+inline QString qPath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+
+// A sample save folder, a scripted platform and a main window over them.
+class WindowFixture : public ::testing::Test {
+protected:
+    TempDir dir;
+    samples::SampleFolder files = samples::writeSampleSaves(dir / "saves");
+    FakePlatform platform;
+    std::unique_ptr<MainWindow> window;
+
+    // Stored locations for the next start: the sample folder and its two saves.
+    void storeSampleLocations() {
+        platform.settings.insert(QStringLiteral("Velmora"), qPath(dir / "saves"));
+        platform.settings.insert(QStringLiteral("VelmoraML"), qPath(files.ml));
+        platform.settings.insert(QStringLiteral("VelmoraBL"), qPath(files.bl));
+    }
+
+    MainWindow& start() {
+        window = std::make_unique<MainWindow>(platform);
+        SaveLocations locations = SaveLocations::defaults();
+        locations.workFolder = qPath(dir / "work");
+        locations.backupFolder = qPath(dir / "backups");
+        window->setSaveLocations(locations);
+        return *window;
+    }
+
+    [[nodiscard]] QString text(int index) const { return window->txt(index)->text(); }
+    [[nodiscard]] QString boxText(const char* name) const { return window->lineEdit(name)->text(); }
+    [[nodiscard]] QString comboText(const char* name) const { return window->comboBox(name)->currentText(); }
+};
+
+} // namespace velmora::test
