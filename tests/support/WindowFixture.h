@@ -5,6 +5,7 @@
 #include "SampleSaves.h"
 #include "TempDir.h"
 #include "shell/MainWindow.h"
+#include "shell/TextCodec.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
