@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <string>
-
 #include <unistd.h>
 
 namespace velmora::bench {
@@ -12,8 +11,8 @@ namespace velmora::bench {
 // One full-size sample folder per benchmark run, removed at exit.
 inline const samples::SampleFolder& sampleFolder() {
     struct Folder {
-        std::filesystem::path root = std::filesystem::temp_directory_path() /
-                                     ("velmora-bench-" + std::to_string(::getpid()));
+        std::filesystem::path root =
+            std::filesystem::temp_directory_path() / ("velmora-bench-" + std::to_string(::getpid()));
         samples::SampleFolder files = samples::writeSampleSaves(root);
         ~Folder() {
             std::error_code ignored;

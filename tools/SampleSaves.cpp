@@ -27,11 +27,11 @@ template <class Record> Record loadedFrom(const std::filesystem::path& path) {
 }
 
 constexpr std::array<const char*, 16> firstSyllables{"Ka", "Mo", "Te", "Lu", "Vi", "Ra", "So", "Ne",
-                                                      "Da", "Pe", "Gu", "Fa", "Bo", "Li", "Zo", "Ar"};
+                                                     "Da", "Pe", "Gu", "Fa", "Bo", "Li", "Zo", "Ar"};
 constexpr std::array<const char*, 12> secondSyllables{"ren", "lio", "mar", "dek", "ssa", "vin",
-                                                       "tos", "rel", "nor", "bak", "len", "gue"};
-constexpr std::array<const char*, 10> familyNames{"Orvane", "Bellcroft", "Tasmil",  "Quenby", "Drovac",
-                                                   "Halvest", "Mirenko",  "Sallow", "Pentre", "Ulvasco"};
+                                                      "tos", "rel", "nor", "bak", "len", "gue"};
+constexpr std::array<const char*, 10> familyNames{"Orvane",  "Bellcroft", "Tasmil", "Quenby", "Drovac",
+                                                  "Halvest", "Mirenko",   "Sallow", "Pentre", "Ulvasco"};
 
 } // namespace
 
@@ -57,9 +57,15 @@ std::string playerName(std::int32_t index) {
            " " + familyNames[(n / 7) % familyNames.size()];
 }
 
-std::int16_t playerFace(std::int32_t index) { return index % 50 == 3 ? -1 : static_cast<std::int16_t>(index * 3 % 9000); }
-std::int16_t playerHair(std::int32_t index) { return index % 71 == 4 ? -1 : static_cast<std::int16_t>(index * 7 % 800); }
-std::uint8_t playerId(std::int32_t index) { return static_cast<std::uint8_t>(index * 37); }
+std::int16_t playerFace(std::int32_t index) {
+    return index % 50 == 3 ? -1 : static_cast<std::int16_t>(index * 3 % 9000);
+}
+std::int16_t playerHair(std::int32_t index) {
+    return index % 71 == 4 ? -1 : static_cast<std::int16_t>(index * 7 % 800);
+}
+std::uint8_t playerId(std::int32_t index) {
+    return static_cast<std::uint8_t>(index * 37);
+}
 
 void writeBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -122,9 +128,9 @@ void writeBLFile(const std::filesystem::path& path) {
     legend.setID(42);
     legend.setFace(1234);
     legend.setHair(567);
-    constexpr std::array<Ability, 9> offsetAbilities{Ability::Defence,  Ability::Balance,      Ability::Stamina,
-                                                     Ability::Speed,    Ability::Acceleration, Ability::Response,
-                                                     Ability::LonPSpeed, Ability::Tech,        Ability::TW};
+    constexpr std::array<Ability, 9> offsetAbilities{Ability::Defence,   Ability::Balance,      Ability::Stamina,
+                                                     Ability::Speed,     Ability::Acceleration, Ability::Response,
+                                                     Ability::LonPSpeed, Ability::Tech,         Ability::TW};
     for (std::size_t i = 0; i < abilityCount; ++i)
         legend.setAbility(static_cast<Ability>(i), static_cast<std::uint8_t>(55 + (i * 7) % 44));
     for (const auto which : offsetAbilities)

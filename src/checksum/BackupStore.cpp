@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-
 #include <algorithm>
 
 namespace velmora {
@@ -35,8 +34,8 @@ QString BackupStore::backUpOnce(const QString& saveFile, const QString& backupFo
 }
 
 void BackupStore::pruneOldBackups(const QString& fileName, const QString& backupFolder) const {
-    const QRegularExpression ours(QStringLiteral("^%1\\.(\\d{8}-\\d{6})(?:-(\\d+))?\\.bak$")
-                                      .arg(QRegularExpression::escape(fileName)));
+    const QRegularExpression ours(
+        QStringLiteral("^%1\\.(\\d{8}-\\d{6})(?:-(\\d+))?\\.bak$").arg(QRegularExpression::escape(fileName)));
     struct Backup {
         QString name;
         QString stamp;

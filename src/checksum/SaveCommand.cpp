@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-
 #include <system_error>
 
 namespace velmora {
@@ -17,7 +16,9 @@ namespace {
 
 const QString handOverFile = QStringLiteral("Checksum.txt");
 
-QString native(const QString& path) { return QDir::toNativeSeparators(path); }
+QString native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
 
 // Replaces `target` as a whole: a temporary file beside it is renamed over it, so a crash or a full disk
 // never leaves it half-written. A symbolic link stays a link; its target is replaced.
@@ -61,12 +62,15 @@ SaveCommand::SaveCommand(Platform& platform, QWidget* owner, const SaveLocations
     , m_locations(locations)
     , m_backups(backups) {}
 
-void SaveCommand::fail(const QString& text) { m_platform.showMessage(m_owner, text, MessageIcon::Critical); }
+void SaveCommand::fail(const QString& text) {
+    m_platform.showMessage(m_owner, text, MessageIcon::Critical);
+}
 
 void SaveCommand::run(const SaveKind& kind, const QString& savePath) {
     const QString shown = native(savePath);
     if (!kind.loaded()) {
-        fail(QStringLiteral("Nothing to save: no %1 has been opened.\n%2 was not changed.").arg(kind.description, shown));
+        fail(QStringLiteral("Nothing to save: no %1 has been opened.\n%2 was not changed.")
+                 .arg(kind.description, shown));
         return;
     }
     if (const QString error = m_backups.backUpOnce(savePath, m_locations.backupFolder); !error.isEmpty()) {
@@ -83,7 +87,8 @@ void SaveCommand::run(const SaveKind& kind, const QString& savePath) {
 
     const QString unstamped = QStringLiteral("%1 was saved but is not stamped: %2.");
     if (!QDir().mkpath(m_locations.workFolder)) {
-        fail(unstamped.arg(shown, QStringLiteral("cannot create the work folder %1").arg(native(m_locations.workFolder))));
+        fail(unstamped.arg(shown,
+                           QStringLiteral("cannot create the work folder %1").arg(native(m_locations.workFolder))));
         return;
     }
     const QString workFile = QDir(m_locations.workFolder).filePath(kind.workFileName);
@@ -92,7 +97,8 @@ void SaveCommand::run(const SaveKind& kind, const QString& savePath) {
     if (error.isEmpty())
         error = replaceFile(workFile, saved);
     if (!error.isEmpty()) {
-        fail(unstamped.arg(shown, QStringLiteral("cannot copy it to the work file %1 (%2)").arg(native(workFile), error)));
+        fail(unstamped.arg(shown,
+                           QStringLiteral("cannot copy it to the work file %1 (%2)").arg(native(workFile), error)));
         return;
     }
 
@@ -104,7 +110,8 @@ void SaveCommand::run(const SaveKind& kind, const QString& savePath) {
     // The tool is run again as the game's tools are; stamping is idempotent.
     for (int run = 1; run < stampingRuns; ++run) {
         if (error = stampingRun(savePath, workFile); !error.isEmpty()) {
-            fail(QStringLiteral("%1: a later stamping run failed: %2.\nThe save keeps its earlier stamp.").arg(shown, error));
+            fail(QStringLiteral("%1: a later stamping run failed: %2.\nThe save keeps its earlier stamp.")
+                     .arg(shown, error));
             return;
         }
     }

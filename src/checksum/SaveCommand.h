@@ -3,7 +3,6 @@
 #include "checksum/SaveLocations.h"
 
 #include <QString>
-
 #include <filesystem>
 #include <functional>
 

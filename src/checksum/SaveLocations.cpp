@@ -6,8 +6,8 @@
 namespace velmora {
 
 SaveLocations SaveLocations::defaults() {
-    const QString userData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                             QStringLiteral("/Velmora");
+    const QString userData =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Velmora");
 #ifdef _WIN32
     const QString toolName = QStringLiteral("/CRC/Checksum.exe");
 #else

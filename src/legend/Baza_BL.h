@@ -11,8 +11,32 @@ namespace velmora {
 
 // The 26 ability bytes in the order they are stored.
 enum class Ability : std::uint8_t {
-    Atack, Defence, Balance, Stamina, Speed, Acceleration, Response, Agility, DrbAcc, DrbSpeed, ShoPA, ShoPSpeed,
-    LonPA, LonPSpeed, ShotA, Power, ShotTech, FCA, Swerve, Header, Jump, Tech, TW, Agr, Tena, Keeper,
+    Atack,
+    Defence,
+    Balance,
+    Stamina,
+    Speed,
+    Acceleration,
+    Response,
+    Agility,
+    DrbAcc,
+    DrbSpeed,
+    ShoPA,
+    ShoPSpeed,
+    LonPA,
+    LonPSpeed,
+    ShotA,
+    Power,
+    ShotTech,
+    FCA,
+    Swerve,
+    Header,
+    Jump,
+    Tech,
+    TW,
+    Agr,
+    Tena,
+    Keeper,
 };
 inline constexpr std::size_t abilityCount = 26;
 inline constexpr std::size_t nameLength = 46;
@@ -46,8 +70,12 @@ public:
     void setAbility(Ability which, std::uint8_t value) { m_values.Abilities[index(which)] = value; }
 
 #define VELMORA_ABILITY(Name)                                                                                          \
-    [[nodiscard]] std::uint8_t Name() const { return ability(Ability::Name); }                                         \
-    void set##Name(std::uint8_t value) { setAbility(Ability::Name, value); }
+    [[nodiscard]] std::uint8_t Name() const {                                                                          \
+        return ability(Ability::Name);                                                                                 \
+    }                                                                                                                  \
+    void set##Name(std::uint8_t value) {                                                                               \
+        setAbility(Ability::Name, value);                                                                              \
+    }
     VELMORA_ABILITY(Atack)
     VELMORA_ABILITY(Defence)
     VELMORA_ABILITY(Balance)
@@ -77,7 +105,9 @@ public:
 #undef VELMORA_ABILITY
 
 private:
-    static constexpr std::size_t index(Ability which) { return static_cast<std::size_t>(which); }
+    static constexpr std::size_t index(Ability which) {
+        return static_cast<std::size_t>(which);
+    }
 };
 
 } // namespace velmora

@@ -17,15 +17,21 @@ OpenCommand MainWindow::openBLCommand() {
             &MainWindow::LoadBL};
 }
 
-void MainWindow::cmd_OpenBall_Click() { openSaveFile(openBLCommand()); }
+void MainWindow::cmd_OpenBall_Click() {
+    openSaveFile(openBLCommand());
+}
 
 void MainWindow::LoadBL() {
     if (m_legend.Wczytaj(toPath(lineEdit("Lokalizacja_BL")->text())))
         ShowBL();
 }
 
-void MainWindow::ShowBL() { showFields(23, 52); }
+void MainWindow::ShowBL() {
+    showFields(23, 52);
+}
 
-void MainWindow::cmd_AcceptName_Click() { m_legend.setName(toCodePage(txt(nameTxt)->text())); }
+void MainWindow::cmd_AcceptName_Click() {
+    m_legend.setName(toCodePage(txt(nameTxt)->text()));
+}
 
 } // namespace velmora

@@ -13,7 +13,9 @@ namespace velmora {
 
 namespace {
 
-QString qText(std::string_view view) { return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size())); }
+QString qText(std::string_view view) {
+    return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
+}
 QComboBox* comboOf(MainWindow& window, const ML::Setting& setting) {
     return window.comboBox(std::string(setting.combo).c_str());
 }
@@ -62,7 +64,9 @@ OpenCommand MainWindow::openMLCommand() {
             &MainWindow::LoadML};
 }
 
-void MainWindow::cmd_OpenML_Click() { openSaveFile(openMLCommand()); }
+void MainWindow::cmd_OpenML_Click() {
+    openSaveFile(openMLCommand());
+}
 
 void MainWindow::LoadML() {
     if (m_ml.Wczytaj(toPath(lineEdit("Lokalizacja_ML")->text())))

@@ -15,7 +15,9 @@ namespace velmora {
 
 namespace {
 
-QString qText(std::string_view view) { return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size())); }
+QString qText(std::string_view view) {
+    return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
+}
 
 // Appends without choosing an entry: a list shows no text until something sets it.
 void appendEntries(QComboBox* combo, CodeTable texts) {
@@ -76,8 +78,12 @@ void Extra::CheckToCode(MainWindow& window, int check) {
         window.setTxt(unlock.secondTxt, checked ? qText(unlock.secondCode) : QStringLiteral("0"));
 }
 
-void Extra::LevelToCode(MainWindow& window) { listToCode(window, "Combo2", 12, levelTexts); }
-void Extra::TimeToCode(MainWindow& window) { listToCode(window, "Combo3", 13, timeTexts); }
+void Extra::LevelToCode(MainWindow& window) {
+    listToCode(window, "Combo2", 12, levelTexts);
+}
+void Extra::TimeToCode(MainWindow& window) {
+    listToCode(window, "Combo3", 13, timeTexts);
+}
 
 void MainWindow::connectOptionTab() {
     for (int check = 1; check <= static_cast<int>(Extra::unlockChecks.size()); ++check)

@@ -15,7 +15,9 @@ QSettings openSettings() {
 
 } // namespace
 
-QString applicationTitle() { return QStringLiteral("Velmora"); }
+QString applicationTitle() {
+    return QStringLiteral("Velmora");
+}
 
 QString QtPlatform::chooseOpenFile(QWidget* owner, const QString& title, const QString& filter) {
     QString selected = filter.section(QStringLiteral(";;"), 0, 0);
@@ -66,8 +68,7 @@ ToolRun QtPlatform::runTool(const QString& program, const QStringList& arguments
     }
     run.exitCode = process.exitCode();
     run.errorText = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
-    run.outcome = process.exitStatus() == QProcess::NormalExit ? ToolRun::Outcome::Finished
-                                                               : ToolRun::Outcome::Crashed;
+    run.outcome = process.exitStatus() == QProcess::NormalExit ? ToolRun::Outcome::Finished : ToolRun::Outcome::Crashed;
     return run;
 }
 

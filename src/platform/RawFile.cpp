@@ -41,7 +41,9 @@ long long writeSome(int fd, std::uint64_t offset, const std::uint8_t* bytes, std
     return _write(fd, bytes, static_cast<unsigned>(std::min<std::size_t>(size, 1u << 30)));
 }
 
-int closeFile(int fd) { return _close(fd); }
+int closeFile(int fd) {
+    return _close(fd);
+}
 #else
 int openFile(const std::filesystem::path& path, RawFile::Mode mode) {
     const int flags = mode == RawFile::Mode::Read ? O_RDONLY : (O_RDWR | O_CREAT);
@@ -60,7 +62,9 @@ long long writeSome(int fd, std::uint64_t offset, const std::uint8_t* bytes, std
     return ::pwrite(fd, bytes, size, static_cast<off_t>(offset));
 }
 
-int closeFile(int fd) { return ::close(fd); }
+int closeFile(int fd) {
+    return ::close(fd);
+}
 #endif
 
 } // namespace

@@ -33,7 +33,7 @@ template <class Class, class Type> struct MemberOf<Type Class::*> {
 
 template <auto Member>
 constexpr FieldRow<typename detail::MemberOf<decltype(Member)>::Owner> field(std::uint64_t offset,
-                                                                            Copy copy = Copy::Read) {
+                                                                             Copy copy = Copy::Read) {
     using Values = typename detail::MemberOf<decltype(Member)>::Owner;
     using Value = typename detail::MemberOf<decltype(Member)>::Value;
     static_assert(storedWidth<Value>() <= maxFieldWidth);

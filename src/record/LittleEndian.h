@@ -29,8 +29,7 @@ template <class Byte, std::size_t N> void encodeLE(const std::array<Byte, N>& va
 }
 
 template <class Array>
-    requires(!std::integral<Array>)
-Array decodeLE(const std::uint8_t* in) {
+requires(!std::integral<Array>) Array decodeLE(const std::uint8_t* in) {
     Array value{};
     std::memcpy(value.data(), in, value.size());
     return value;

@@ -26,7 +26,9 @@ std::string text(const std::uint8_t* record, std::size_t at, std::size_t width) 
 
 } // namespace
 
-bool Baza_Relink::File_Exists(const std::filesystem::path& Str_Path) const { return pathExists(Str_Path); }
+bool Baza_Relink::File_Exists(const std::filesystem::path& Str_Path) const {
+    return pathExists(Str_Path);
+}
 
 bool Baza_Relink::Wczytaj(const std::filesystem::path& Str_Path) {
     if (!Str_Path.empty())
@@ -47,7 +49,9 @@ bool Baza_Relink::Wczytaj(const std::filesystem::path& Str_Path) {
     }
 }
 
-std::int32_t Baza_Relink::Count() const { return static_cast<std::int32_t>(m_table.size() / recordSize); }
+std::int32_t Baza_Relink::Count() const {
+    return static_cast<std::int32_t>(m_table.size() / recordSize);
+}
 
 const std::uint8_t* Baza_Relink::record(std::int32_t Index) const {
     if (!m_loaded || Count() < 1)

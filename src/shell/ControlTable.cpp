@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QValidator>
-
 #include <algorithm>
 
 namespace velmora {
@@ -39,7 +38,9 @@ private:
     qsizetype m_length = 0;
 };
 
-QString text(std::string_view view) { return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size())); }
+QString text(std::string_view view) {
+    return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
+}
 
 QWidget* create(const ControlSpec& spec, QWidget* parent) {
     QString caption = text(spec.caption);

@@ -2,7 +2,6 @@
 
 #include <QHash>
 #include <QString>
-
 #include <span>
 #include <string_view>
 
@@ -10,7 +9,19 @@ class QWidget;
 
 namespace velmora {
 
-enum class ControlKind { TabControl, TabPage, Frame, Label, CheckBox, ComboBox, TextBox, Button, Picture, ListBox, MultiLineText };
+enum class ControlKind {
+    TabControl,
+    TabPage,
+    Frame,
+    Label,
+    CheckBox,
+    ComboBox,
+    TextBox,
+    Button,
+    Picture,
+    ListBox,
+    MultiLineText
+};
 
 // Initial state of a control; everything not named here starts visible, enabled and editable.
 enum ControlFlag : unsigned {
@@ -34,7 +45,9 @@ struct ControlSpec {
     unsigned flags = 0;
 };
 
-constexpr int twipsToPixels(int twips) { return (twips + 7) / 15; }
+constexpr int twipsToPixels(int twips) {
+    return (twips + 7) / 15;
+}
 
 // Creates the controls in table order under `client`, each named after its row (objectName). Returns the
 // controls by name.

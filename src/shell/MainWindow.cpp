@@ -1,5 +1,7 @@
 #include "shell/MainWindow.h"
 
+#include "masterleague/MLTab.h"
+#include "option/OptionTab.h"
 #include "platform/Platform.h"
 #include "relink/RelinkWindow.h"
 #include "shell/Artwork.h"
@@ -8,8 +10,6 @@
 #include "shell/MainWindowLayout.h"
 #include "shell/Pickers.h"
 #include "shell/TextCodec.h"
-#include "masterleague/MLTab.h"
-#include "option/OptionTab.h"
 #include "shell/WindowFrame.h"
 
 #include <QCheckBox>
@@ -43,7 +43,9 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
     startUp();
 }
 
-MainWindow::~MainWindow() { delete m_instruction; }
+MainWindow::~MainWindow() {
+    delete m_instruction;
+}
 
 void MainWindow::buildWindow() {
     setObjectName(QStringLiteral("frmMain"));
@@ -87,12 +89,22 @@ void MainWindow::buildMenu() {
     centreOnScreen(this);
 }
 
-RelinkWindow* MainWindow::relinkWindow() const { return m_relink; }
-InstructionWindow* MainWindow::instructionWindow() const { return m_instruction; }
+RelinkWindow* MainWindow::relinkWindow() const {
+    return m_relink;
+}
+InstructionWindow* MainWindow::instructionWindow() const {
+    return m_instruction;
+}
 
-QLineEdit* MainWindow::lineEdit(const char* name) const { return control<QLineEdit>(name); }
-QComboBox* MainWindow::comboBox(const char* name) const { return control<QComboBox>(name); }
-QCheckBox* MainWindow::checkBox(const char* name) const { return control<QCheckBox>(name); }
+QLineEdit* MainWindow::lineEdit(const char* name) const {
+    return control<QLineEdit>(name);
+}
+QComboBox* MainWindow::comboBox(const char* name) const {
+    return control<QComboBox>(name);
+}
+QCheckBox* MainWindow::checkBox(const char* name) const {
+    return control<QCheckBox>(name);
+}
 
 void MainWindow::connectControls() {
     for (auto* box : m_txt)
@@ -124,7 +136,9 @@ void MainWindow::sweep() {
     sweepFields(texts, m_records, numberFormat());
 }
 
-void MainWindow::setTxt(int index, const QString& text) { txt(index)->setText(text); }
+void MainWindow::setTxt(int index, const QString& text) {
+    txt(index)->setText(text);
+}
 
 void MainWindow::showFields(int firstTxt, int lastTxt) {
     const auto format = numberFormat();
@@ -181,7 +195,9 @@ void MainWindow::chooseSaveFolder(const QString& folder) {
     LoadOption();
 }
 
-void MainWindow::CheckSave() { control<QTabWidget>("SSTab")->setEnabled(!lineEdit("Lokalizacja_Save")->text().isEmpty()); }
+void MainWindow::CheckSave() {
+    control<QTabWidget>("SSTab")->setEnabled(!lineEdit("Lokalizacja_Save")->text().isEmpty());
+}
 
 void MainWindow::Instruction_Click() {
     if (!m_instruction)

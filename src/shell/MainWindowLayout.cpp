@@ -9,7 +9,9 @@ namespace {
 using K = ControlKind;
 
 // The ability grid: eight rows, three columns of label and box, and a fourth column with the goalkeeper box.
-constexpr int abilityRowTop(int row) { return 360 + 360 * row; }
+constexpr int abilityRowTop(int row) {
+    return 360 + 360 * row;
+}
 constexpr std::array<int, 3> abilityLabelLeft{240, 2040, 4440};
 constexpr std::array<int, 3> abilityBoxLeft{1320, 3720, 6000};
 
@@ -189,8 +191,14 @@ constexpr auto instructionControls = std::to_array<ControlSpec>({
 
 } // namespace
 
-std::span<const ControlSpec> mainWindowControls() { return mainControls; }
-std::span<const ControlSpec> relinkWindowControls() { return relinkControls; }
-std::span<const ControlSpec> instructionWindowControls() { return instructionControls; }
+std::span<const ControlSpec> mainWindowControls() {
+    return mainControls;
+}
+std::span<const ControlSpec> relinkWindowControls() {
+    return relinkControls;
+}
+std::span<const ControlSpec> instructionWindowControls() {
+    return instructionControls;
+}
 
 } // namespace velmora

@@ -9,8 +9,12 @@ namespace {
 
 constexpr std::int64_t exponentLimit = 1'000'000; // far beyond any value that fits 64 bits
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 bool consume(std::string_view& text, std::string_view token) {
     if (token.empty() || !text.starts_with(token))
@@ -96,12 +100,14 @@ std::optional<std::int64_t> DecimalNumber::scaled(int scale, Rounding rounding) 
 
     std::uint64_t magnitude = 0;
     for (std::int64_t i = 0; i < wholeCount; ++i)
-        magnitude = magnitude * 10 + static_cast<std::uint64_t>(i < digitCount ? m_digits[static_cast<std::size_t>(i)] - '0' : 0);
+        magnitude = magnitude * 10 +
+                    static_cast<std::uint64_t>(i < digitCount ? m_digits[static_cast<std::size_t>(i)] - '0' : 0);
 
     // The dropped fraction: its first digit and whether anything non-zero lies in it.
     const auto nonZeroFrom = [&](std::int64_t position) {
         position = std::max<std::int64_t>(position, 0);
-        return position < digitCount && m_digits.find_first_not_of('0', static_cast<std::size_t>(position)) != std::string::npos;
+        return position < digitCount &&
+               m_digits.find_first_not_of('0', static_cast<std::size_t>(position)) != std::string::npos;
     };
     const bool fractionNonZero = nonZeroFrom(wholeCount);
     const int firstDropped =
@@ -125,10 +131,12 @@ std::optional<std::int64_t> DecimalNumber::scaled(int scale, Rounding rounding) 
 
     constexpr auto maxPositive = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
     if (!m_negative)
-        return magnitude <= maxPositive ? std::optional<std::int64_t>(static_cast<std::int64_t>(magnitude)) : std::nullopt;
+        return magnitude <= maxPositive ? std::optional<std::int64_t>(static_cast<std::int64_t>(magnitude))
+                                        : std::nullopt;
     if (magnitude > maxPositive + 1)
         return std::nullopt;
-    return magnitude == maxPositive + 1 ? std::numeric_limits<std::int64_t>::min() : -static_cast<std::int64_t>(magnitude);
+    return magnitude == maxPositive + 1 ? std::numeric_limits<std::int64_t>::min()
+                                        : -static_cast<std::int64_t>(magnitude);
 }
 
 std::string formatMoney(std::int64_t tenThousandths, const NumberFormat& format) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <filesystem>
 #include <functional>
 
@@ -12,7 +11,7 @@ class MainWindow;
 // What the Master League and Become a Legend open commands differ in.
 struct OpenCommand {
     QString title;
-    QString filter;      // "description|pattern|..." pairs
+    QString filter; // "description|pattern|..." pairs
     const char* locationBox;
     QString settingKey;
     QString missingMessage;

@@ -22,7 +22,7 @@ template <class T> constexpr FieldType fieldTypeOf() {
 // Field types follow from the accessors, so a row cannot claim a type its field does not have.
 #define VELMORA_BIND(Index, Member, Record, Field, Rule)                                                               \
     TxtBinding {                                                                                                       \
-        Index, RecordKind::Record, #Field, fieldTypeOf<decltype(std::declval<Baza_##Record>().Field())>(),            \
+        Index, RecordKind::Record, #Field, fieldTypeOf<decltype(std::declval<Baza_##Record>().Field())>(),             \
             EditRule::Rule, [](const Records& r) -> std::int64_t { return r.Member.Field(); },                         \
             [](Records& r, std::int64_t value) {                                                                       \
                 r.Member.set##Field(static_cast<decltype(std::declval<Baza_##Record>().Field())>(value));              \

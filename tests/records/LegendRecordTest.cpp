@@ -2,9 +2,8 @@
 #include "TempDir.h"
 #include "legend/Baza_BL.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace velmora::test {

@@ -2,9 +2,8 @@
 #include "TempDir.h"
 #include "masterleague/Baza_ML.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <system_error>
 
 namespace velmora::test {

@@ -2,9 +2,8 @@
 #include "TempDir.h"
 #include "option/Baza_Option.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
+#include <gtest/gtest.h>
 #include <system_error>
 
 namespace velmora::test {

@@ -5,7 +5,6 @@
 #include "option/Baza_Option.h"
 
 #include <gtest/gtest.h>
-
 #include <random>
 
 namespace velmora::test {

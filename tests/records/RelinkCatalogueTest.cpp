@@ -2,15 +2,16 @@
 #include "TempDir.h"
 #include "relink/Baza_Relink.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace velmora::test {
 namespace {
 
-std::size_t recordAt(std::int32_t k) { return 466 + 228 * static_cast<std::size_t>(k); }
+std::size_t recordAt(std::int32_t k) {
+    return 466 + 228 * static_cast<std::size_t>(k);
+}
 
 void putName(Bytes& bytes, std::int32_t k, const std::string& name) {
     std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(recordAt(k)), 46, std::uint8_t{0});

@@ -1,5 +1,6 @@
-#include "Bytes.h"
 #include "SampleSaves.h"
+
+#include "Bytes.h"
 #include "TempDir.h"
 #include "legend/Baza_BL.h"
 #include "masterleague/Baza_ML.h"

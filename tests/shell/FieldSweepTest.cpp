@@ -1,7 +1,6 @@
 #include "shell/FieldSweep.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 
 namespace velmora::test {
@@ -34,16 +33,14 @@ INSTANTIATE_TEST_SUITE_P(
         StoreCase{27, "150", 99}, StoreCase{27, "-1", std::nullopt}, StoreCase{27, "", std::nullopt},
         StoreCase{27, "-0.4", 0},
         // Offset ability: stored with 128 added.
-        StoreCase{28, "150", 227}, StoreCase{28, "20", 148}, StoreCase{28, "-1", std::nullopt},
-        StoreCase{49, "0", 128},
+        StoreCase{28, "150", 227}, StoreCase{28, "20", 148}, StoreCase{28, "-1", std::nullopt}, StoreCase{49, "0", 128},
         // Face: floor up to 255, rounded above.
         StoreCase{23, "7.9", 7}, StoreCase{23, "256.4", 256}, StoreCase{23, "-3.5", -4}, StoreCase{23, "255.6", 256},
         StoreCase{23, "letters", std::nullopt}, StoreCase{23, "40000", std::nullopt},
         // Plain whole numbers: half to even, range of the field's type.
-        StoreCase{0, "300", std::nullopt}, StoreCase{0, "12.5", 12}, StoreCase{0, "13.5", 14},
-        StoreCase{0, "255", 255}, StoreCase{0, "-0.5", 0}, StoreCase{4, "32768", std::nullopt},
-        StoreCase{4, "-32768", -32768}, StoreCase{3, "2147483648", std::nullopt},
-        StoreCase{3, "-2147483648", -2147483648LL}, StoreCase{8, "-1", -1},
+        StoreCase{0, "300", std::nullopt}, StoreCase{0, "12.5", 12}, StoreCase{0, "13.5", 14}, StoreCase{0, "255", 255},
+        StoreCase{0, "-0.5", 0}, StoreCase{4, "32768", std::nullopt}, StoreCase{4, "-32768", -32768},
+        StoreCase{3, "2147483648", std::nullopt}, StoreCase{3, "-2147483648", -2147483648LL}, StoreCase{8, "-1", -1},
         // Number text: blanks, sign, group separators, fraction, exponent.
         StoreCase{11, " +5 ", 5}, StoreCase{11, "1,234", 1234}, StoreCase{11, "1,234,567", 1234567},
         StoreCase{11, "1e3", 1000}, StoreCase{11, "2.5E-1", 0}, StoreCase{11, "5.", 5}, StoreCase{11, ".5", 0},
@@ -53,10 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
         StoreCase{11, "1e-999999999999", 0}, StoreCase{11, "0000000000000000000000042", 42},
         // Money: ten-thousandths, rounded half to even at the fourth decimal, no binary floating point.
         StoreCase{14, "1.23456", 12346}, StoreCase{14, "0.00005", 0}, StoreCase{14, "0.00015", 2},
-        StoreCase{14, "9999999", 99999990000}, StoreCase{14, "99999999", 999999990000},
-        StoreCase{14, "0.1", 1000}, StoreCase{14, "-12.5", -125000},
-        StoreCase{14, "922337203685477.5807", int64Max}, StoreCase{14, "922337203685477.5808", std::nullopt},
-        StoreCase{14, "1e20", std::nullopt}));
+        StoreCase{14, "9999999", 99999990000}, StoreCase{14, "99999999", 999999990000}, StoreCase{14, "0.1", 1000},
+        StoreCase{14, "-12.5", -125000}, StoreCase{14, "922337203685477.5807", int64Max},
+        StoreCase{14, "922337203685477.5808", std::nullopt}, StoreCase{14, "1e20", std::nullopt}));
 
 TEST(NumberTextTest, UsesTheSeparatorsOfTheUsersLocale) {
     const NumberFormat german{",", ".", "-"};

@@ -5,9 +5,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
-#include <vector>
-
 #include <unistd.h>
+#include <vector>
 
 namespace velmora::test {
 

@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QList>
 #include <QStringList>
-
 #include <functional>
 
 namespace velmora::test {

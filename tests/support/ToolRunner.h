@@ -12,7 +12,9 @@ struct ProcessResult {
 };
 
 // Runs the checksum tool that the build put beside the test programs.
-inline QString checksumToolPath() { return QCoreApplication::applicationDirPath() + QStringLiteral("/CRC/Checksum"); }
+inline QString checksumToolPath() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/CRC/Checksum");
+}
 
 inline ProcessResult runChecksumTool(const QStringList& arguments, const QString& workFolder = QString()) {
     QProcess process;

@@ -1,7 +1,6 @@
 // Widget tests run on Qt's offscreen platform: no display is needed.
 #include <QApplication>
 #include <QLocale>
-
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {

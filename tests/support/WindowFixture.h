@@ -10,14 +10,14 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
-
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace velmora::test {
 
-inline QString qPath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+inline QString qPath(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
 
 // A sample save folder, a scripted platform and a main window over them.
 class WindowFixture : public ::testing::Test {

@@ -5,7 +5,6 @@
 #include "WindowFixture.h"
 
 #include <QFile>
-
 #include <zlib.h>
 
 namespace velmora::test {

@@ -81,8 +81,8 @@ TEST_F(MLTabTest, ListNamesBecomeCodesInTheirOwnBoxOnly) {
         const char* code;
     };
     const Case cases[] = {
-        {"Combo5", "20 min", 16, "3"}, {"Combo8", "Normal", 19, "1"},  {"Combo11", "Normal", 22, "1"},
-        {"Combo9", "pounds", 20, "1"}, {"Combo9", "Pounds", 20, "3"},  {"Combo6", "Direct Negotiating", 17, "0"},
+        {"Combo5", "20 min", 16, "3"}, {"Combo8", "Normal", 19, "1"},     {"Combo11", "Normal", 22, "1"},
+        {"Combo9", "pounds", 20, "1"}, {"Combo9", "Pounds", 20, "3"},     {"Combo6", "Direct Negotiating", 17, "0"},
         {"Combo10", "No", 21, "0"},    {"Combo4", "Top Player", 15, "4"},
     };
     for (const auto& c : cases) {

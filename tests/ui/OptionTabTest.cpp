@@ -21,8 +21,8 @@ TEST_F(OptionTabTest, OpeningShowsEveryValueAndTheRecordHoldsTheFile) {
     storeSampleLocations();
     auto& main = start();
     const auto& option = main.optionRecord();
-    const QStringList expected{"55", "2097150", "31", "-1", "1023", "21", "63", "15", "16711935", "15", "511",
-                               "123456", "3", "2"};
+    const QStringList expected{"55", "2097150",  "31", "-1",  "1023",   "21", "63",
+                               "15", "16711935", "15", "511", "123456", "3",  "2"};
     for (int i = 0; i <= 13; ++i)
         EXPECT_EQ(text(i), expected[i]) << "txt " << i;
     EXPECT_EQ(comboText("Combo1"), "55");

@@ -1,6 +1,7 @@
+#include "shell/Pickers.h"
+
 #include "FakePlatform.h"
 #include "QtPrinters.h"
-#include "shell/Pickers.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,8 @@ TEST(PickersTest, OpenFileNameReturnsThePathOrMinusOneAndTitleNameFollowsTheLast
 
 TEST(PickersTest, BrowseFolderGivesEmptyTextOnCancel) {
     FakePlatform platform;
-    platform.folderAnswers << "/games/save" << "";
+    platform.folderAnswers << "/games/save"
+                           << "";
     EXPECT_EQ(BrowseFolder(platform, nullptr, ""), "/games/save");
     EXPECT_EQ(BrowseFolder(platform, nullptr, ""), "");
 }

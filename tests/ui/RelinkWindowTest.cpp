@@ -1,7 +1,8 @@
+#include "relink/RelinkWindow.h"
+
 #include "Bytes.h"
 #include "WindowFixture.h"
 #include "relink/RelinkListModel.h"
-#include "relink/RelinkWindow.h"
 
 #include <QListView>
 #include <QPushButton>

@@ -189,7 +189,8 @@ TEST(BackupStoreTest, KeepsTheTenNewestPerFileNameAndNeverOverwrites) {
     const QString folder = qPath(dir / "backups");
     QDir().mkpath(folder);
     for (int day = 1; day <= 12; ++day)
-        writeBytes(toPath(folder + QStringLiteral("/BL01.bin.202001%1-000000.bak").arg(day, 2, 10, QChar('0'))), Bytes{0});
+        writeBytes(toPath(folder + QStringLiteral("/BL01.bin.202001%1-000000.bak").arg(day, 2, 10, QChar('0'))),
+                   Bytes{0});
     writeBytes(toPath(folder + "/ML01.bin.20200101-000000.bak"), Bytes{0});
     writeBytes(toPath(folder + "/notes.txt"), Bytes{0});
     writeBytes(dir / "BL01.bin", Bytes{7, 7});
@@ -207,7 +208,8 @@ TEST(BackupStoreTest, KeepsTheTenNewestPerFileNameAndNeverOverwrites) {
     EXPECT_TRUE(names.contains("BL01.bin.20200112-000000.bak"));
     EXPECT_TRUE(names.contains("ML01.bin.20200101-000000.bak"));
     EXPECT_TRUE(names.contains("notes.txt"));
-    const auto today = names.filter(QRegularExpression("^BL01\\.bin\\.2\\d{7}-\\d{6}(-2)?\\.bak$")).filter(QDate::currentDate().toString("yyyyMMdd"));
+    const auto today = names.filter(QRegularExpression("^BL01\\.bin\\.2\\d{7}-\\d{6}(-2)?\\.bak$"))
+                           .filter(QDate::currentDate().toString("yyyyMMdd"));
     ASSERT_EQ(today.size(), 2) << "two runs, two backups, neither overwritten";
     std::vector<Bytes> contents;
     for (const auto& name : today)

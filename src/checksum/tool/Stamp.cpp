@@ -1,10 +1,9 @@
 #include "Stamp.h"
 
-#include <zlib.h>
-
 #include <fstream>
 #include <iterator>
 #include <vector>
+#include <zlib.h>
 
 namespace velmora::checksum {
 
