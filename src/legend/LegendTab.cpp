@@ -7,14 +7,9 @@
 namespace velmora {
 
 OpenCommand MainWindow::openBLCommand() {
-    return {QStringLiteral("Open BL"),
-            QStringLiteral("BL0x.bin (*.bin)|*.bin| All Files (*.*)|*.*"),
-            "Lokalizacja_BL",
-            QStringLiteral("VelmoraBL"),
-            QStringLiteral("Not File BL.bin"),
-            [this](const std::filesystem::path& path) { return m_legend.File_Exists(path); },
-            [this](const std::filesystem::path& path) { return m_legend.Wczytaj(path); },
-            &MainWindow::LoadBL};
+    return openCommandFor(m_legend, QStringLiteral("Open BL"),
+                          QStringLiteral("BL0x.bin (*.bin)|*.bin| All Files (*.*)|*.*"), "Lokalizacja_BL",
+                          QStringLiteral("VelmoraBL"), QStringLiteral("Not File BL.bin"), &MainWindow::LoadBL);
 }
 
 void MainWindow::cmd_OpenBall_Click() {

@@ -13,9 +13,6 @@ namespace velmora {
 
 namespace {
 
-QString qText(std::string_view view) {
-    return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
-}
 QComboBox* comboOf(MainWindow& window, const ML::Setting& setting) {
     return window.comboBox(std::string(setting.combo).c_str());
 }
@@ -27,7 +24,7 @@ void ML::FillMLLists(MainWindow& window) {
         auto* combo = comboOf(window, setting);
         const QSignalBlocker quiet(combo);
         for (const auto text : setting.texts)
-            combo->addItem(qText(text));
+            combo->addItem(qtText(text));
         combo->setCurrentIndex(-1);
     }
 }
@@ -35,7 +32,7 @@ void ML::FillMLLists(MainWindow& window) {
 void ML::ShowMLCodes(MainWindow& window) {
     for (const auto& setting : settings)
         if (const auto text = textForCode(setting.texts, window.txt(setting.txt)->text().toStdString()))
-            comboOf(window, setting)->setCurrentText(qText(*text));
+            comboOf(window, setting)->setCurrentText(qtText(*text));
 }
 
 void ML::SettingToCode(MainWindow& window, int index) {
@@ -54,14 +51,10 @@ void MainWindow::connectMLTab() {
 }
 
 OpenCommand MainWindow::openMLCommand() {
-    return {QStringLiteral("Open ML"),
-            QStringLiteral("ML0x.bin (*.bin)|*.bin| All Files (*.*)|*.*"),
-            "Lokalizacja_ML",
-            QStringLiteral("VelmoraML"),
-            QStringLiteral("Not File ML.bin\n\nThe chosen Master League save does not exist."),
-            [this](const std::filesystem::path& path) { return m_ml.File_Exists(path); },
-            [this](const std::filesystem::path& path) { return m_ml.Wczytaj(path); },
-            &MainWindow::LoadML};
+    return openCommandFor(
+        m_ml, QStringLiteral("Open ML"), QStringLiteral("ML0x.bin (*.bin)|*.bin| All Files (*.*)|*.*"),
+        "Lokalizacja_ML", QStringLiteral("VelmoraML"),
+        QStringLiteral("Not File ML.bin\n\nThe chosen Master League save does not exist."), &MainWindow::LoadML);
 }
 
 void MainWindow::cmd_OpenML_Click() {

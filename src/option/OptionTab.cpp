@@ -15,15 +15,11 @@ namespace velmora {
 
 namespace {
 
-QString qText(std::string_view view) {
-    return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
-}
-
 // Appends without choosing an entry: a list shows no text until something sets it.
 void appendEntries(QComboBox* combo, CodeTable texts) {
     const QSignalBlocker quiet(combo);
     for (const auto text : texts)
-        combo->addItem(qText(text));
+        combo->addItem(qtText(text));
     combo->setCurrentIndex(-1);
 }
 
@@ -33,7 +29,7 @@ QCheckBox* checkBoxOf(MainWindow& window, const Extra::UnlockCheck& check) {
 
 void codeToList(MainWindow& window, int txtIndex, const char* combo, CodeTable texts) {
     if (const auto text = textForCode(texts, window.txt(txtIndex)->text().toStdString()))
-        window.comboBox(combo)->setCurrentText(qText(*text));
+        window.comboBox(combo)->setCurrentText(qtText(*text));
 }
 
 void listToCode(MainWindow& window, const char* combo, int txtIndex, CodeTable texts) {
@@ -61,7 +57,7 @@ void Extra::FillOptionLists(MainWindow& window) {
 void Extra::ShowOptionCodes(MainWindow& window) {
     for (const auto& check : unlockChecks) {
         const QString code = window.txt(check.firstTxt)->text();
-        if (code == qText(check.firstCode))
+        if (code == qtText(check.firstCode))
             checkBoxOf(window, check)->setChecked(true);
         else if (code == QLatin1String("0"))
             checkBoxOf(window, check)->setChecked(false);
@@ -73,9 +69,9 @@ void Extra::ShowOptionCodes(MainWindow& window) {
 void Extra::CheckToCode(MainWindow& window, int check) {
     const auto& unlock = unlockChecks[static_cast<std::size_t>(check - 1)];
     const bool checked = checkBoxOf(window, unlock)->checkState() != Qt::Unchecked;
-    window.setTxt(unlock.firstTxt, checked ? qText(unlock.firstCode) : QStringLiteral("0"));
+    window.setTxt(unlock.firstTxt, checked ? qtText(unlock.firstCode) : QStringLiteral("0"));
     if (unlock.secondTxt >= 0)
-        window.setTxt(unlock.secondTxt, checked ? qText(unlock.secondCode) : QStringLiteral("0"));
+        window.setTxt(unlock.secondTxt, checked ? qtText(unlock.secondCode) : QStringLiteral("0"));
 }
 
 void Extra::LevelToCode(MainWindow& window) {

@@ -1,5 +1,7 @@
 #include "shell/ControlTable.h"
 
+#include "shell/TextCodec.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -38,12 +40,8 @@ private:
     qsizetype m_length = 0;
 };
 
-QString text(std::string_view view) {
-    return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
-}
-
 QWidget* create(const ControlSpec& spec, QWidget* parent) {
-    QString caption = text(spec.caption);
+    QString caption = qtText(spec.caption);
     // "&" is shown as it stands, never taken as a keyboard accelerator.
     if (spec.kind == ControlKind::Frame || spec.kind == ControlKind::CheckBox || spec.kind == ControlKind::Button)
         caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
@@ -107,10 +105,10 @@ QWidget* create(const ControlSpec& spec, QWidget* parent) {
 QHash<QString, QWidget*> buildControls(QWidget* client, std::span<const ControlSpec> table) {
     QHash<QString, QWidget*> controls;
     for (const auto& spec : table) {
-        QWidget* parent = spec.parent.empty() ? client : controls.value(text(spec.parent));
+        QWidget* parent = spec.parent.empty() ? client : controls.value(qtText(spec.parent));
         Q_ASSERT(parent);
         QWidget* widget = create(spec, parent);
-        widget->setObjectName(text(spec.name));
+        widget->setObjectName(qtText(spec.name));
         controls.insert(widget->objectName(), widget);
         if (spec.kind == ControlKind::TabPage)
             continue;

@@ -20,4 +20,18 @@ struct OpenCommand {
     void (MainWindow::*loadTab)();
 };
 
+// An open command over `record`'s File_Exists and Wczytaj.
+template <class Record>
+OpenCommand openCommandFor(Record& record, QString title, QString filter, const char* locationBox, QString settingKey,
+                           QString missingMessage, void (MainWindow::*loadTab)()) {
+    return {std::move(title),
+            std::move(filter),
+            locationBox,
+            std::move(settingKey),
+            std::move(missingMessage),
+            [&record](const std::filesystem::path& path) { return record.File_Exists(path); },
+            [&record](const std::filesystem::path& path) { return record.Wczytaj(path); },
+            loadTab};
+}
+
 } // namespace velmora

@@ -12,6 +12,11 @@ namespace velmora {
 QString fromCodePage(std::string_view bytes);
 std::string toCodePage(const QString& text);
 
+// UTF-8 text of the program's own tables.
+inline QString qtText(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
 // Paths as the file system spells them.
 std::filesystem::path toPath(const QString& text);
 // A path's text in the file system's own 8-bit encoding (UTF-8 here, the ANSI code page on Windows).
