@@ -1,0 +1,120 @@
+#include "BenchFolder.h"
+#include "platform/Platform.h"
+#include "platform/QtPlatform.h"
+#include "relink/RelinkWindow.h"
+#include "shell/FieldSweep.h"
+#include "shell/MainWindow.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <benchmark/benchmark.h>
+
+namespace velmora::bench {
+namespace {
+
+// Stored locations point at the sample folder; messages are counted, never shown.
+class BenchPlatform final : public Platform {
+public:
+    QString chooseOpenFile(QWidget*, const QString&, const QString&) override { return {}; }
+    QString chooseFolder(QWidget*, const QString&) override { return {}; }
+    void showMessage(QWidget*, const QString&, MessageIcon) override { ++messages; }
+    QString readSetting(const QString& key, const QString& fallback) override {
+        const auto& files = sampleFolder();
+        if (key == QLatin1String("Velmora"))
+            return QString::fromStdString(files.option.parent_path().string());
+        if (key == QLatin1String("VelmoraML"))
+            return QString::fromStdString(files.ml.string());
+        if (key == QLatin1String("VelmoraBL"))
+            return QString::fromStdString(files.bl.string());
+        return fallback;
+    }
+    void writeSetting(const QString&, const QString&) override {}
+    ToolRun runTool(const QString& program, const QStringList& arguments, const QString& folder,
+                    int timeoutMs) override {
+        return QtPlatform().runTool(program, arguments, folder, timeoutMs);
+    }
+    int messages = 0;
+};
+
+void FieldSweep(benchmark::State& state) {
+    Baza_Option option;
+    Baza_ML ml;
+    Baza_BL legend;
+    Records records{option, ml, legend};
+    TxtTexts texts;
+    for (int i = 0; i < txtCount; ++i)
+        texts[static_cast<std::size_t>(i)] = std::to_string(i * 3) + ".5";
+    for (auto _ : state)
+        sweepFields(texts, records, NumberFormat{});
+}
+
+void KeystrokeInAbilityBox(benchmark::State& state) {
+    BenchPlatform platform;
+    MainWindow window(platform);
+    int value = 0;
+    for (auto _ : state)
+        window.txt(27)->setText(QString::number(value++ % 100));
+}
+
+void OpenRelinkWindowAndPaint(benchmark::State& state) {
+    BenchPlatform platform;
+    MainWindow window(platform);
+    window.show();
+    for (auto _ : state) {
+        window.cmd_Relink_Click();
+        RelinkWindow* relink = window.relinkWindow();
+        relink->list()->grab(); // paints the visible lines
+        state.PauseTiming();
+        relink->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+
+void RelinkFilterKeystroke(benchmark::State& state) {
+    BenchPlatform platform;
+    MainWindow window(platform);
+    window.cmd_Relink_Click();
+    RelinkWindow* relink = window.relinkWindow();
+    const QStringList typed{"o", "or", "orv", "orva", "ka", "k", ""};
+    int i = 0;
+    for (auto _ : state) {
+        relink->filterBox()->setText(typed[i++ % typed.size()]);
+        relink->list()->grab();
+    }
+}
+
+void WholeSaveOfLegendSave(benchmark::State& state) {
+    BenchPlatform platform;
+    MainWindow window(platform);
+    auto locations = window.saveLocations();
+    const auto root = sampleFolder().option.parent_path();
+    locations.workFolder = QString::fromStdString((root / "work").string());
+    locations.backupFolder = QString::fromStdString((root / "backups").string());
+    window.setSaveLocations(locations);
+    for (auto _ : state)
+        window.cmd_SaveBL_Click();
+    if (platform.messages != static_cast<int>(state.iterations()))
+        state.SkipWithError("a save reported a failure");
+}
+
+BENCHMARK(FieldSweep)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(KeystrokeInAbilityBox)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(OpenRelinkWindowAndPaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(RelinkFilterKeystroke)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(WholeSaveOfLegendSave)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
+} // namespace velmora::bench
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
