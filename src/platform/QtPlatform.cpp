@@ -38,8 +38,14 @@ QString QtPlatform::readSetting(const QString& key, const QString& fallback) {
     auto settings = openSettings();
     settings.beginGroup(QString::fromLatin1(settingsSection));
     const QVariant value = settings.value(key);
-    // A hand-edited file may hold a list or nothing usable; only text counts as a stored location.
-    return value.canConvert<QString>() && !value.isNull() ? value.toString() : fallback;
+    // A hand-edited file may split an unquoted path at its commas, or hold something that is no text at all.
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QStringLiteral(", "));
+    if (value.typeId() == QMetaType::QString)
+        return value.toString();
+    if (value.typeId() == QMetaType::QByteArray)
+        return QString::fromUtf8(value.toByteArray());
+    return fallback;
 }
 
 void QtPlatform::writeSetting(const QString& key, const QString& value) {

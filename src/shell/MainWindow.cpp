@@ -40,6 +40,7 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
     buildWindow();
     buildMenu();
     connectControls();
+    acceptFileDrops();
     startUp();
 }
 

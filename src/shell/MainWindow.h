@@ -12,6 +12,7 @@
 #include <QPointer>
 
 class QCheckBox;
+class QMimeData;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -91,6 +92,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A dropped folder is chosen as the save folder; a file dropped on the Master League or Become a Legend
+    // tab is opened there.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildWindow();
@@ -99,6 +105,8 @@ private:
     void connectOptionTab();
     void connectMLTab();
     void startUp();
+    void acceptFileDrops();
+    bool handleDrop(QWidget* target, const QMimeData* data, bool perform);
     // Shows a tab's boxes from the record: all values are taken first, then the boxes are set in order.
     void showFields(int firstTxt, int lastTxt);
     QString savePath(const QString& fileName) const;

@@ -1,0 +1,54 @@
+#include "QtPrinters.h"
+#include "TempDir.h"
+#include "platform/QtPlatform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+// The real settings store, pointed at a fresh folder for each case.
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    QtPlatform platform;
+    void useFile(const char* folder, const QByteArray& contents) {
+        const QString path = QString::fromStdString((dir / folder).string());
+        QDir().mkpath(path);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path);
+        if (!contents.isNull()) {
+            QFile file(path + "/Kordavin.conf");
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(contents);
+        }
+    }
+};
+
+TEST_F(SettingsStoreTest, StoredTextComesBackAsItWasWritten) {
+    useFile("plain", QByteArray());
+    EXPECT_EQ(platform.readSetting("Velmora", "Change..."), "Change...");
+    const QString awkward = QString::fromUtf8("/home/p\u00e9 & \"q\"/saves, old/");
+    platform.writeSetting("Velmora", awkward);
+    platform.writeSetting("VelmoraML", "");
+    EXPECT_EQ(platform.readSetting("Velmora", "Change..."), awkward);
+    EXPECT_EQ(platform.readSetting("VelmoraML", "Change..."), "") << "an empty value is a value";
+}
+
+TEST_F(SettingsStoreTest, AHandEditedOrDamagedFileNeverBreaksStartUp) {
+    useFile("edited", "[Opcje]\nVelmora=/home/me/saves, old\nVelmoraML=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x5junk)\n"
+                      "\x01\x02 junk line\nVelmoraBL=@ByteArray(/x/BL01.bin)\n");
+    EXPECT_EQ(platform.readSetting("Velmora", "Change..."), "/home/me/saves, old");
+    EXPECT_EQ(platform.readSetting("VelmoraML", "Change..."), "Change...");
+    EXPECT_EQ(platform.readSetting("VelmoraBL", "Change..."), "/x/BL01.bin");
+
+    useFile("garbage", QByteArray("\xff\xfe\x00\x01[[[=\n\x80\x81", 12));
+    EXPECT_EQ(platform.readSetting("Velmora", "Change..."), "Change...");
+    EXPECT_EQ(platform.readSetting("VelmoraBL", "Change..."), "Change...");
+}
+
+} // namespace
+} // namespace velmora::test
