@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 SAMPLE_DIR ?= sample-saves
 JOBS ?= 2
 
-.PHONY: deps configure build run test bench sample clean
+.PHONY: deps configure build run test test-asan fuzz bench sample clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -23,8 +23,31 @@ run: sample
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-asan: deps
+	@cmake -S . -B $(BUILD_DIR)-asan -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON >/dev/null
+	@cmake --build $(BUILD_DIR)-asan -j $(JOBS)
+	cd $(BUILD_DIR)-asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+		UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+# Each fuzzer runs for FUZZ_SECONDS; what it finds is left in build-fuzz/crashes.
+FUZZ_SECONDS ?= 60
+FUZZERS = fuzz_option fuzz_ml fuzz_bl fuzz_catalogue fuzz_stamp
+fuzz:
+	@./scripts/install-deps.sh --fuzz
+	@CC=clang CXX=clang++ cmake -S . -B $(BUILD_DIR)-fuzz -DCMAKE_BUILD_TYPE=Debug -DVELMORA_FUZZ=ON >/dev/null
+	@cmake --build $(BUILD_DIR)-fuzz -j $(JOBS) --target $(FUZZERS)
+	@mkdir -p $(BUILD_DIR)-fuzz/crashes
+	@for fuzzer in $(FUZZERS); do \
+		mkdir -p $(BUILD_DIR)-fuzz/corpus/$$fuzzer; \
+		echo "== $$fuzzer"; \
+		./$(BUILD_DIR)-fuzz/fuzzers/$$fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
+			-artifact_prefix=$(BUILD_DIR)-fuzz/crashes/$$fuzzer- $(BUILD_DIR)-fuzz/corpus/$$fuzzer 2>&1 \
+			| grep -E '^(Done|#[0-9]+ +DONE)|ERROR|SUMMARY' || exit 1; \
+	done
+
 bench: build
 	./$(BUILD_DIR)/velmora-bench
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(BUILD_DIR)-asan $(BUILD_DIR)-fuzz

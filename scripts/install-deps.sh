@@ -11,6 +11,11 @@ packages=(
     fonts-liberation              # metric-compatible stand-in for Arial
 )
 
+# make fuzz also needs clang and its sanitizer and libFuzzer runtimes.
+if [ "${1:-}" = "--fuzz" ]; then
+    packages+=(clang libclang-rt-14-dev)
+fi
+
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
