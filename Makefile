@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 SAMPLE_DIR ?= sample-saves
 JOBS ?= 2
 
-.PHONY: deps configure build run test test-asan fuzz bench sample clean
+.PHONY: deps configure build run test test-asan fuzz bench sample install clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -45,6 +45,11 @@ fuzz:
 			-artifact_prefix=$(BUILD_DIR)-fuzz/crashes/$$fuzzer- $(BUILD_DIR)-fuzz/corpus/$$fuzzer 2>&1 \
 			| grep -E '^(Done|#[0-9]+ +DONE)|ERROR|SUMMARY' || exit 1; \
 	done
+
+# make install PREFIX=/opt/velmora (default /usr/local; DESTDIR works as usual)
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 bench: build
 	./$(BUILD_DIR)/velmora-bench
