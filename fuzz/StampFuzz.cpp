@@ -15,8 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size >= 4 && (verifyError || !right))
         std::abort();
     const auto after = velmora::fuzz::readFile(input);
-    if (after.size() != size || (size > 4 && after.compare(4, std::string::npos,
-                                                           std::string(reinterpret_cast<const char*>(data) + 4, size - 4)) != 0))
+    if (after.size() != size ||
+        (size > 4 &&
+         after.compare(4, std::string::npos, std::string(reinterpret_cast<const char*>(data) + 4, size - 4)) != 0))
         std::abort();
     return 0;
 }

@@ -44,7 +44,7 @@ RelinkWindow::RelinkWindow(MainWindow& main)
     });
 
     OtworzOF();
-    controls.value(QStringLiteral("Text1"))->setProperty("text", editDataPath());
+    qobject_cast<QLineEdit*>(controls.value(QStringLiteral("Text1")))->setText(editDataPath());
     centreOnScreen(this);
 }
 

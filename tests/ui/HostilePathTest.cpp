@@ -33,7 +33,8 @@ TEST_F(HostilePathTest, AwkwardNamesSaveAndStampLikeAnyOther) {
     while (deep.size() < 300)
         deep += "/" + std::string(60, 'd');
     const char* const folders[] = {"with spaces in it", "za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 g\xC4\x99\xC5\x9Bl\xC4\x85",
-                                   "-leading dash", "quotes \" and '", "ampersand & more", "trailing/"};
+                                   "-leading dash",     "quotes \" and '",
+                                   "ampersand & more",  "trailing/"};
     std::vector<std::filesystem::path> paths;
     for (const char* folder : folders)
         paths.push_back(dir / folder / "-BL 01 & \"x\".bin");

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
-
 #include <gtest/gtest.h>
 
 namespace velmora::test {
