@@ -4,7 +4,7 @@
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
+#include <random>
 
 namespace velmora::bench {
 
@@ -12,7 +12,7 @@ namespace velmora::bench {
 inline const samples::SampleFolder& sampleFolder() {
     struct Folder {
         std::filesystem::path root =
-            std::filesystem::temp_directory_path() / ("velmora-bench-" + std::to_string(::getpid()));
+            std::filesystem::temp_directory_path() / ("velmora-bench-" + std::to_string(std::random_device{}()));
         samples::SampleFolder files = samples::writeSampleSaves(root);
         ~Folder() {
             std::error_code ignored;

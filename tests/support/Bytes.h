@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 #include <vector>
 
 namespace velmora::test {
