@@ -15,22 +15,17 @@ inline constexpr std::array<std::string_view, 3> developmentTexts{"No", "Normal"
 inline constexpr std::array<std::string_view, 4> unitTexts{"Yen", "Euro", "Dollar", "Pounds"};
 inline constexpr std::array<std::string_view, 3> frequencyTexts{"Low", "Normal", "High"};
 
-struct Setting {
-    std::string_view handler; // the name of its ...ToCode procedure
-    std::string_view combo;
-    int txt;
-    CodeTable texts;
-};
-
-inline constexpr std::array<Setting, 8> settings{{
-    {"MLLevelToCode", "Combo4", 15, Extra::levelTexts},
-    {"MLTimeToCode", "Combo5", 16, Extra::timeTexts},
-    {"MLNegoToCode", "Combo6", 17, negoTexts},
-    {"MLCPlayerToCode", "Combo7", 18, noYesTexts},
-    {"MLPlayerDToCode", "Combo8", 19, developmentTexts},
-    {"MLUnitToCode", "Combo9", 20, unitTexts},
-    {"MLPreveToCode", "Combo10", 21, noYesTexts},
-    {"MLTranToCode", "Combo11", 22, frequencyTexts},
+// In the order of their ...ToCode procedures: MLLevelToCode, MLTimeToCode, MLNegoToCode, MLCPlayerToCode,
+// MLPlayerDToCode, MLUnitToCode, MLPreveToCode, MLTranToCode.
+inline constexpr std::array<CodeList, 8> settings{{
+    {"Combo4", 15, Extra::levelTexts},
+    {"Combo5", 16, Extra::timeTexts},
+    {"Combo6", 17, negoTexts},
+    {"Combo7", 18, noYesTexts},
+    {"Combo8", 19, developmentTexts},
+    {"Combo9", 20, unitTexts},
+    {"Combo10", 21, noYesTexts},
+    {"Combo11", 22, frequencyTexts},
 }};
 
 } // namespace velmora::ML

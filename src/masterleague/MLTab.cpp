@@ -1,52 +1,34 @@
 #include "masterleague/MLTab.h"
 
 #include "masterleague/MLCodes.h"
+#include "shell/CodeLists.h"
 #include "shell/MainWindow.h"
 #include "shell/OpenCommand.h"
 #include "shell/TextCodec.h"
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QSignalBlocker>
 
 namespace velmora {
 
-namespace {
-
-QComboBox* comboOf(MainWindow& window, const ML::Setting& setting) {
-    return window.comboBox(std::string(setting.combo).c_str());
-}
-
-} // namespace
-
 void ML::FillMLLists(MainWindow& window) {
-    for (const auto& setting : settings) {
-        auto* combo = comboOf(window, setting);
-        const QSignalBlocker quiet(combo);
-        for (const auto text : setting.texts)
-            combo->addItem(qtText(text));
-        combo->setCurrentIndex(-1);
-    }
+    for (const auto& setting : settings)
+        appendEntries(comboOf(window, setting), setting.texts);
 }
 
 void ML::ShowMLCodes(MainWindow& window) {
     for (const auto& setting : settings)
-        if (const auto text = textForCode(setting.texts, window.txt(setting.txt)->text().toStdString()))
-            comboOf(window, setting)->setCurrentText(qtText(*text));
+        showCode(window, setting);
 }
 
 void ML::SettingToCode(MainWindow& window, int index) {
-    const auto& setting = settings[static_cast<std::size_t>(index)];
-    if (const auto code = codeForText(setting.texts, comboOf(window, setting)->currentText().toStdString()))
-        window.setTxt(setting.txt, QString::number(*code));
+    writeCode(window, settings[static_cast<std::size_t>(index)]);
 }
 
 void MainWindow::connectMLTab() {
     for (int index = 0; index < static_cast<int>(ML::settings.size()); ++index) {
-        auto* combo = comboOf(*this, ML::settings[static_cast<std::size_t>(index)]);
-        const auto toCode = [this, index] { ML::SettingToCode(*this, index); };
-        connect(combo, &QComboBox::currentTextChanged, this, toCode);
-        connect(combo, &QComboBox::activated, this, toCode);
+        onListChange(comboOf(*this, ML::settings[static_cast<std::size_t>(index)]),
+                     [this, index] { ML::SettingToCode(*this, index); });
     }
 }
 

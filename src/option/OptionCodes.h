@@ -13,6 +13,9 @@ inline constexpr std::array<std::string_view, 5> levelTexts{"Beginner", "Amateur
 inline constexpr std::array<std::string_view, 6> timeTexts{"5 min", "10 min", "15 min", "20 min", "25 min", "30 min"};
 inline constexpr int speedEntries = 101; // "0" to "100"
 
+inline constexpr CodeList levelList{"Combo2", 12, levelTexts};
+inline constexpr CodeList timeList{"Combo3", 13, timeTexts};
+
 // An unlock check box stands for one or two code boxes: checked sets every flag of its content.
 struct UnlockCheck {
     std::string_view checkBox;

@@ -2,6 +2,7 @@
 
 #include "option/OptionCodes.h"
 #include "platform/Platform.h"
+#include "shell/CodeLists.h"
 #include "shell/MainWindow.h"
 #include "shell/TextCodec.h"
 
@@ -9,32 +10,13 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 namespace velmora {
 
 namespace {
 
-// Appends without choosing an entry: a list shows no text until something sets it.
-void appendEntries(QComboBox* combo, CodeTable texts) {
-    const QSignalBlocker quiet(combo);
-    for (const auto text : texts)
-        combo->addItem(qtText(text));
-    combo->setCurrentIndex(-1);
-}
-
 QCheckBox* checkBoxOf(MainWindow& window, const Extra::UnlockCheck& check) {
     return window.checkBox(std::string(check.checkBox).c_str());
-}
-
-void codeToList(MainWindow& window, int txtIndex, const char* combo, CodeTable texts) {
-    if (const auto text = textForCode(texts, window.txt(txtIndex)->text().toStdString()))
-        window.comboBox(combo)->setCurrentText(qtText(*text));
-}
-
-void listToCode(MainWindow& window, const char* combo, int txtIndex, CodeTable texts) {
-    if (const auto code = codeForText(texts, window.comboBox(combo)->currentText().toStdString()))
-        window.setTxt(txtIndex, QString::number(*code));
 }
 
 // The frames the option load switches together with the tab's Save button.
@@ -44,14 +26,13 @@ constexpr std::array<const char*, 6> switchedByLoad{"Frame1", "Frame2", "Frame3"
 
 void Extra::FillOptionLists(MainWindow& window) {
     auto* speed = window.comboBox("Combo1");
-    {
-        const QSignalBlocker quiet(speed);
-        for (int value = 0; value < speedEntries; ++value)
-            speed->addItem(QString::number(value));
-        speed->setCurrentIndex(-1);
-    }
-    appendEntries(window.comboBox("Combo2"), levelTexts);
-    appendEntries(window.comboBox("Combo3"), timeTexts);
+    std::array<std::string, speedEntries> numbers;
+    std::array<std::string_view, speedEntries> speeds;
+    for (int value = 0; value < speedEntries; ++value)
+        speeds[static_cast<std::size_t>(value)] = numbers[static_cast<std::size_t>(value)] = std::to_string(value);
+    appendEntries(speed, speeds);
+    appendEntries(comboOf(window, levelList), levelTexts);
+    appendEntries(comboOf(window, timeList), timeTexts);
 }
 
 void Extra::ShowOptionCodes(MainWindow& window) {
@@ -62,8 +43,8 @@ void Extra::ShowOptionCodes(MainWindow& window) {
         else if (code == QLatin1String("0"))
             checkBoxOf(window, check)->setChecked(false);
     }
-    codeToList(window, 12, "Combo2", levelTexts);
-    codeToList(window, 13, "Combo3", timeTexts);
+    showCode(window, levelList);
+    showCode(window, timeList);
 }
 
 void Extra::CheckToCode(MainWindow& window, int check) {
@@ -75,10 +56,10 @@ void Extra::CheckToCode(MainWindow& window, int check) {
 }
 
 void Extra::LevelToCode(MainWindow& window) {
-    listToCode(window, "Combo2", 12, levelTexts);
+    writeCode(window, levelList);
 }
 void Extra::TimeToCode(MainWindow& window) {
-    listToCode(window, "Combo3", 13, timeTexts);
+    writeCode(window, timeList);
 }
 
 void MainWindow::connectOptionTab() {
@@ -86,15 +67,9 @@ void MainWindow::connectOptionTab() {
         connect(checkBox(qPrintable(QStringLiteral("Check%1").arg(check))), &QCheckBox::toggled, this,
                 [this, check] { Extra::CheckToCode(*this, check); });
     auto* speed = comboBox("Combo1");
-    const auto copySpeed = [this, speed] { setTxt(0, speed->currentText()); };
-    connect(speed, &QComboBox::currentTextChanged, this, copySpeed);
-    connect(speed, &QComboBox::activated, this, copySpeed);
-    const auto level = [this] { Extra::LevelToCode(*this); };
-    connect(comboBox("Combo2"), &QComboBox::currentTextChanged, this, level);
-    connect(comboBox("Combo2"), &QComboBox::activated, this, level);
-    const auto time = [this] { Extra::TimeToCode(*this); };
-    connect(comboBox("Combo3"), &QComboBox::currentTextChanged, this, time);
-    connect(comboBox("Combo3"), &QComboBox::activated, this, time);
+    onListChange(speed, [this, speed] { setTxt(0, speed->currentText()); });
+    onListChange(comboOf(*this, Extra::levelList), [this] { Extra::LevelToCode(*this); });
+    onListChange(comboOf(*this, Extra::timeList), [this] { Extra::TimeToCode(*this); });
 }
 
 void MainWindow::LoadOption() {

@@ -11,6 +11,13 @@ namespace velmora {
 // texts, exactly and case-sensitively; anything outside the table gives nothing.
 using CodeTable = std::span<const std::string_view>;
 
+// A list shown over a hidden code box of the main window's txt array.
+struct CodeList {
+    std::string_view combo;
+    int txt;
+    CodeTable texts;
+};
+
 inline std::optional<int> codeForText(CodeTable table, std::string_view text) {
     for (std::size_t code = 0; code < table.size(); ++code)
         if (table[code] == text)

@@ -104,6 +104,8 @@ private:
     void connectControls();
     void connectOptionTab();
     void connectMLTab();
+    // A list's rule runs on every change of its text and on every choice of an entry.
+    template <class Handler> void onListChange(QComboBox* combo, Handler handler);
     void startUp();
     void acceptFileDrops();
     bool handleDrop(QWidget* target, const QMimeData* data, bool perform);

@@ -1,0 +1,33 @@
+#include "shell/CodeLists.h"
+
+#include "shell/MainWindow.h"
+#include "shell/TextCodec.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace velmora {
+
+void appendEntries(QComboBox* combo, CodeTable texts) {
+    const QSignalBlocker quiet(combo);
+    for (const auto text : texts)
+        combo->addItem(qtText(text));
+    combo->setCurrentIndex(-1);
+}
+
+QComboBox* comboOf(MainWindow& window, const CodeList& list) {
+    return window.comboBox(std::string(list.combo).c_str());
+}
+
+void showCode(MainWindow& window, const CodeList& list) {
+    if (const auto text = textForCode(list.texts, window.txt(list.txt)->text().toStdString()))
+        comboOf(window, list)->setCurrentText(qtText(*text));
+}
+
+void writeCode(MainWindow& window, const CodeList& list) {
+    if (const auto code = codeForText(list.texts, comboOf(window, list)->currentText().toStdString()))
+        window.setTxt(list.txt, QString::number(*code));
+}
+
+} // namespace velmora
