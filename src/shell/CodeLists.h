@@ -17,16 +17,3 @@ void writeCode(MainWindow& window, const CodeList& list);
 QComboBox* comboOf(MainWindow& window, const CodeList& list);
 
 } // namespace velmora
-
-#include "shell/MainWindow.h"
-
-#include <QComboBox>
-
-namespace velmora {
-
-template <class Handler> void MainWindow::onListChange(QComboBox* combo, Handler handler) {
-    connect(combo, &QComboBox::currentTextChanged, this, handler);
-    connect(combo, &QComboBox::activated, this, handler);
-}
-
-} // namespace velmora

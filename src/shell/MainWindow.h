@@ -7,13 +7,13 @@
 #include "option/Baza_Option.h"
 #include "shell/FieldSweep.h"
 
+#include <QComboBox>
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 
 class QCheckBox;
 class QMimeData;
-class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -105,7 +105,10 @@ private:
     void connectOptionTab();
     void connectMLTab();
     // A list's rule runs on every change of its text and on every choice of an entry.
-    template <class Handler> void onListChange(QComboBox* combo, Handler handler);
+    template <class Handler> void onListChange(QComboBox* combo, Handler handler) {
+        connect(combo, &QComboBox::currentTextChanged, this, handler);
+        connect(combo, &QComboBox::activated, this, handler);
+    }
     void startUp();
     void acceptFileDrops();
     bool handleDrop(QWidget* target, const QMimeData* data, bool perform);
