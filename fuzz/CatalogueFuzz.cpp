@@ -15,5 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (catalogue.Get_Nazwa(index).size() > 46 || catalogue.Get_SNazwa(index).size() != 71 ||
             catalogue.Get_Koniec(index).size() != 106)
             std::abort();
-    return catalogue.Get_Relink(size % 10160) == 0x7FFF ? 0 : 0;
+    catalogue.Get_Relink(static_cast<std::int32_t>(size % 10160));
+    catalogue.Get_Relink2(-static_cast<std::int32_t>(size));
+    return 0;
 }

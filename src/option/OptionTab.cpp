@@ -25,12 +25,10 @@ constexpr std::array<const char*, 6> switchedByLoad{"Frame1", "Frame2", "Frame3"
 } // namespace
 
 void Extra::FillOptionLists(MainWindow& window) {
-    auto* speed = window.comboBox("Combo1");
-    std::array<std::string, speedEntries> numbers;
-    std::array<std::string_view, speedEntries> speeds;
+    QStringList speeds;
     for (int value = 0; value < speedEntries; ++value)
-        speeds[static_cast<std::size_t>(value)] = numbers[static_cast<std::size_t>(value)] = std::to_string(value);
-    appendEntries(speed, speeds);
+        speeds << QString::number(value);
+    appendEntries(window.comboBox("Combo1"), speeds);
     appendEntries(comboOf(window, levelList), levelTexts);
     appendEntries(comboOf(window, timeList), timeTexts);
 }

@@ -9,11 +9,17 @@
 
 namespace velmora {
 
-void appendEntries(QComboBox* combo, CodeTable texts) {
+void appendEntries(QComboBox* combo, const QStringList& texts) {
     const QSignalBlocker quiet(combo);
-    for (const auto text : texts)
-        combo->addItem(qtText(text));
+    combo->addItems(texts);
     combo->setCurrentIndex(-1);
+}
+
+void appendEntries(QComboBox* combo, CodeTable texts) {
+    QStringList entries;
+    for (const auto text : texts)
+        entries << qtText(text);
+    appendEntries(combo, entries);
 }
 
 QComboBox* comboOf(MainWindow& window, const CodeList& list) {

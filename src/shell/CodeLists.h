@@ -2,6 +2,8 @@
 
 #include "shell/CodeTable.h"
 
+#include <QStringList>
+
 class QComboBox;
 
 namespace velmora {
@@ -9,6 +11,7 @@ namespace velmora {
 class MainWindow;
 
 // Appends the texts without choosing one: a list shows no text until something sets it.
+void appendEntries(QComboBox* combo, const QStringList& texts);
 void appendEntries(QComboBox* combo, CodeTable texts);
 // Shows the text of the code in the list's code box; a code outside the table leaves the list.
 void showCode(MainWindow& window, const CodeList& list);

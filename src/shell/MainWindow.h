@@ -15,8 +15,6 @@
 class QCheckBox;
 class QMimeData;
 class QLineEdit;
-class QPushButton;
-class QTabWidget;
 
 namespace velmora {
 
