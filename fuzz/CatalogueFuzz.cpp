@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (catalogue.Get_Nazwa(index).size() > 46 || catalogue.Get_SNazwa(index).size() != 71 ||
             catalogue.Get_Koniec(index).size() != 106)
             std::abort();
-    catalogue.Get_Relink(static_cast<std::int32_t>(size % 10160));
-    catalogue.Get_Relink2(-static_cast<std::int32_t>(size));
+    // Any index answers, clamped into the table.
+    if (catalogue.Get_Relink(-static_cast<std::int32_t>(size)) != catalogue.Get_Relink(0))
+        std::abort();
     return 0;
 }
