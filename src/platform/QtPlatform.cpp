@@ -1,5 +1,6 @@
 #include "platform/QtPlatform.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
@@ -13,6 +14,26 @@ QSettings openSettings() {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, QString::fromLatin1(settingsApplication));
 }
 
+// The text after "key=" in the section, exactly as the file holds it (blanks around it dropped). Qt's own
+// reading splits an unquoted value at its commas and trims the pieces, which no join can undo.
+QString rawValueAsWritten(const QString& fileName, const QString& section, const QString& key) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QByteArray header = '[' + section.toUtf8() + ']';
+    const QByteArray prefix = key.toUtf8();
+    bool inSection = false;
+    QString value;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine().trimmed();
+        if (line.startsWith('['))
+            inSection = line == header;
+        else if (inSection && line.startsWith(prefix) && line.mid(prefix.size()).trimmed().startsWith('='))
+            value = QString::fromUtf8(line.mid(line.indexOf('=') + 1).trimmed()); // the last one wins, as in Qt
+    }
+    return value;
+}
+
 } // namespace
 
 QString applicationTitle() {
@@ -20,8 +41,16 @@ QString applicationTitle() {
 }
 
 QString QtPlatform::chooseOpenFile(QWidget* owner, const QString& title, const QString& filter) {
-    QString selected = filter.section(QStringLiteral(";;"), 0, 0);
-    return QFileDialog::getOpenFileName(owner, title, QString(), filter, &selected);
+    // Not QFileDialog::getOpenFileName: its "existing file" mode refuses a typed name of a file that does not
+    // exist, which the tabs take and report themselves.
+    QFileDialog dialog(owner, title);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(filter.split(QStringLiteral(";;")));
+    dialog.selectNameFilter(filter.section(QStringLiteral(";;"), 0, 0));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 QString QtPlatform::chooseFolder(QWidget* owner, const QString& title) {
@@ -38,9 +67,9 @@ QString QtPlatform::readSetting(const QString& key, const QString& fallback) {
     auto settings = openSettings();
     settings.beginGroup(QString::fromLatin1(settingsSection));
     const QVariant value = settings.value(key);
-    // A hand-edited file may split an unquoted path at its commas, or hold something that is no text at all.
+    // A hand-edited file may hold an unquoted path with commas, or something that is no text at all.
     if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(QStringLiteral(", "));
+        return rawValueAsWritten(settings.fileName(), QString::fromLatin1(settingsSection), key);
     if (value.typeId() == QMetaType::QString)
         return value.toString();
     if (value.typeId() == QMetaType::QByteArray)

@@ -67,6 +67,9 @@ QWidget* create(const ControlSpec& spec, QWidget* parent) {
         auto* combo = new QComboBox(parent);
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
+        // Only an entry's exact text may write its code: no completion while typing, and without a completer
+        // Enter matches entries case-sensitively.
+        combo->setCompleter(nullptr);
         return combo;
     }
     case ControlKind::TextBox: {

@@ -47,10 +47,11 @@ std::optional<std::int64_t> storedValue(const TxtBinding& binding, std::string_v
         return checked(binding.type, number->scaled(0, Rounding::Floor));
     case EditRule::Ability:
     case EditRule::OffsetAbility: {
-        if (!whole || *whole < 0)
+        if (whole ? *whole < 0 : number->negative())
             return std::nullopt;
         const auto offset = binding.rule == EditRule::OffsetAbility ? abilityOffset : 0;
-        return std::min<std::int64_t>(*whole, abilityMax) + offset;
+        // A number too large for 64 bits is still above the cap.
+        return std::min<std::int64_t>(whole.value_or(abilityMax), abilityMax) + offset;
     }
     case EditRule::NotSwept:
         break;

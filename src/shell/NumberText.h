@@ -29,6 +29,8 @@ public:
 
     // The value times 10^scale, made whole with `rounding`; empty when it does not fit 64 bits.
     [[nodiscard]] std::optional<std::int64_t> scaled(int scale, Rounding rounding) const;
+    // True for a number below zero ("-0" is not).
+    [[nodiscard]] bool negative() const { return m_negative && !m_digits.empty(); }
 
 private:
     bool m_negative = false;

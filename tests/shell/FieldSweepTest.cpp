@@ -32,6 +32,9 @@ INSTANTIATE_TEST_SUITE_P(
         StoreCase{27, "99.5", 99}, StoreCase{27, "99.4", 99}, StoreCase{27, "98.5", 98}, StoreCase{27, "0", 0},
         StoreCase{27, "150", 99}, StoreCase{27, "-1", std::nullopt}, StoreCase{27, "", std::nullopt},
         StoreCase{27, "-0.4", 0},
+        // Beyond 64 bits the cap still holds; far below zero is still refused.
+        StoreCase{27, "1e30", 99}, StoreCase{27, "99999999999999999999", 99}, StoreCase{28, "1e30", 227},
+        StoreCase{28, "99999999999999999999", 227}, StoreCase{27, "-1e30", std::nullopt},
         // Offset ability: stored with 128 added.
         StoreCase{28, "150", 227}, StoreCase{28, "20", 148}, StoreCase{28, "-1", std::nullopt}, StoreCase{49, "0", 128},
         // Face: floor up to 255, rounded above.

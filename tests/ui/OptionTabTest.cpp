@@ -79,6 +79,41 @@ TEST_F(OptionTabTest, SecondFolderShowsExactlyItsValuesWithTheCheckBoxRules) {
     EXPECT_EQ(option.GP(), 77);
 }
 
+TEST_F(OptionTabTest, ListsNeitherCompleteNorFoldCaseOnTypingEnterTabOrLeaving) {
+    storeSampleLocations();
+    auto& main = start();
+    main.show();
+    main.activateWindow();
+    struct Typed {
+        const char* combo;
+        int txt;
+        const char* text;
+        Qt::Key end; // Qt::Key_unknown: the text is left as typed
+    };
+    const Typed cases[] = {
+        {"Combo2", 12, "R", Qt::Key_unknown},     {"Combo2", 12, "regular", Qt::Key_Return},
+        {"Combo2", 12, "REGULAR", Qt::Key_Tab},   {"Combo3", 13, "2", Qt::Key_unknown},
+        {"Combo3", 13, "20 MIN", Qt::Key_Return}, {"Combo3", 13, "20 mi", Qt::Key_Tab},
+    };
+    for (const auto& typed : cases) {
+        auto* combo = main.comboBox(typed.combo);
+        const QString before = text(typed.txt);
+        combo->setFocus();
+        combo->lineEdit()->clear();
+        QTest::keyClicks(combo->lineEdit(), typed.text);
+        if (typed.end != Qt::Key_unknown)
+            QTest::keyClick(combo->lineEdit(), typed.end);
+        main.txt(0)->setFocus(); // leaving the list
+        EXPECT_EQ(combo->currentText(), typed.text) << typed.text << ": the typed text stays as typed";
+        EXPECT_EQ(text(typed.txt), before) << typed.text << ": no entry's code is written";
+    }
+    auto* level = main.comboBox("Combo2");
+    level->lineEdit()->clear();
+    QTest::keyClicks(level->lineEdit(), "Regular");
+    QTest::keyClick(level->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(text(12), "2") << "the exact text still writes its code";
+}
+
 TEST_F(OptionTabTest, ListsAndCheckBoxesWriteTheirCodesIntoTheRecord) {
     storeSampleLocations();
     auto& main = start();

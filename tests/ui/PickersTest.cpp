@@ -2,7 +2,11 @@
 
 #include "FakePlatform.h"
 #include "QtPrinters.h"
+#include "TempDir.h"
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace velmora::test {
@@ -34,6 +38,33 @@ TEST(PickersTest, OpenFileNameReturnsThePathOrMinusOneAndTitleNameFollowsTheLast
     platform.fileAnswers << longPath;
     EXPECT_EQ(dialog.OpenFileName(nullptr, "Open BL", "", ""), longPath);
     EXPECT_EQ(dialog.TitleName(), "not yet there.bin");
+}
+
+TEST(PickersTest, TheRealOpenPickerTakesATypedNameOfAFileThatDoesNotExist) {
+    TempDir dir;
+    QtPlatform platform;
+    QString filterShown;
+    bool accepted = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        filterShown = dialog->selectedNameFilter();
+        dialog->setDirectory(QString::fromStdString(dir.path().string()));
+        dialog->selectFile("ML09.bin");
+        // A dialog that refuses the name warns in a message box of its own: close it, then give up.
+        QTimer::singleShot(500, [dialog] {
+            if (auto* warning = QApplication::activeModalWidget(); warning && warning != dialog)
+                warning->close();
+        });
+        static_cast<QDialog*>(dialog)->accept();
+        accepted = dialog->result() == QDialog::Accepted;
+        if (!accepted)
+            dialog->reject();
+    });
+    const QString chosen = platform.chooseOpenFile(nullptr, "Open ML", "ML0x.bin (*.bin);;All Files (*.*)");
+    EXPECT_TRUE(accepted) << "the dialog refused a new name";
+    EXPECT_EQ(chosen, QString::fromStdString((dir / "ML09.bin").string()));
+    EXPECT_EQ(filterShown, "ML0x.bin (*.bin)");
 }
 
 TEST(PickersTest, BrowseFolderGivesEmptyTextOnCancel) {

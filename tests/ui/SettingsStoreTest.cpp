@@ -38,9 +38,11 @@ TEST_F(SettingsStoreTest, StoredTextComesBackAsItWasWritten) {
 }
 
 TEST_F(SettingsStoreTest, AHandEditedOrDamagedFileNeverBreaksStartUp) {
-    useFile("edited", "[Opcje]\nVelmora=/home/me/saves, old\nVelmoraML=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x5junk)\n"
-                      "\x01\x02 junk line\nVelmoraBL=@ByteArray(/x/BL01.bin)\n");
-    EXPECT_EQ(platform.readSetting("Velmora", "Change..."), "/home/me/saves, old");
+    useFile("edited", "[Other]\nVelmora=/elsewhere, not this\n[Opcje]\nVelmora = /home/me/saves,  old\n"
+                      "VelmoraML=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x5junk)\n"
+                      "\x01\x02 junk line\nVelmoraBL=@ByteArray(/x/BL01.bin)\nVelmoraPath=/saves/a,b/ML01.bin\n");
+    EXPECT_EQ(platform.readSetting("Velmora", "Change..."), "/home/me/saves,  old") << "commas and blanks as written";
+    EXPECT_EQ(platform.readSetting("VelmoraPath", "Change..."), "/saves/a,b/ML01.bin");
     EXPECT_EQ(platform.readSetting("VelmoraML", "Change..."), "Change...");
     EXPECT_EQ(platform.readSetting("VelmoraBL", "Change..."), "/x/BL01.bin");
 
