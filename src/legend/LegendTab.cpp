@@ -22,7 +22,7 @@ void MainWindow::LoadBL() {
 }
 
 void MainWindow::ShowBL() {
-    showFields(23, 52);
+    fillTab(23, 52);
 }
 
 void MainWindow::cmd_AcceptName_Click() {

@@ -49,8 +49,7 @@ void MainWindow::LoadML() {
 }
 
 void MainWindow::ShowML() {
-    showFields(14, 22);
-    ML::ShowMLCodes(*this);
+    fillTab(14, 22, [this] { ML::ShowMLCodes(*this); });
 }
 
 } // namespace velmora

@@ -62,8 +62,10 @@ void Extra::TimeToCode(MainWindow& window) {
 
 void MainWindow::connectOptionTab() {
     for (int check = 1; check <= static_cast<int>(Extra::unlockChecks.size()); ++check)
-        connect(checkBox(qPrintable(QStringLiteral("Check%1").arg(check))), &QCheckBox::toggled, this,
-                [this, check] { Extra::CheckToCode(*this, check); });
+        connect(checkBox(qPrintable(QStringLiteral("Check%1").arg(check))), &QCheckBox::toggled, this, [this, check] {
+            if (!m_filling)
+                Extra::CheckToCode(*this, check);
+        });
     auto* speed = comboBox("Combo1");
     onListChange(speed, [this, speed] { setTxt(0, speed->currentText()); });
     onListChange(comboOf(*this, Extra::levelList), [this] { Extra::LevelToCode(*this); });
@@ -88,9 +90,10 @@ void MainWindow::LoadOption() {
 }
 
 void MainWindow::ShowOption() {
-    showFields(0, 13);
-    comboBox("Combo1")->setCurrentText(txt(0)->text());
-    Extra::ShowOptionCodes(*this);
+    fillTab(0, 13, [this] {
+        comboBox("Combo1")->setCurrentText(txt(0)->text());
+        Extra::ShowOptionCodes(*this);
+    });
 }
 
 } // namespace velmora

@@ -21,6 +21,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 
 namespace velmora {
@@ -131,6 +132,8 @@ NumberFormat MainWindow::numberFormat() const {
 }
 
 void MainWindow::sweep() {
+    if (m_filling)
+        return;
     TxtTexts texts;
     for (int i = 0; i < txtCount; ++i)
         texts[static_cast<std::size_t>(i)] = txt(i)->text().toStdString();
@@ -141,7 +144,7 @@ void MainWindow::setTxt(int index, const QString& text) {
     txt(index)->setText(text);
 }
 
-void MainWindow::showFields(int firstTxt, int lastTxt) {
+void MainWindow::fillTab(int firstTxt, int lastTxt, const std::function<void()>& showControls) {
     const auto format = numberFormat();
     QStringList shown;
     for (int i = firstTxt; i <= lastTxt; ++i) {
@@ -153,9 +156,13 @@ void MainWindow::showFields(int firstTxt, int lastTxt) {
             shown << QString::fromStdString(displayText(txtBindings[static_cast<std::size_t>(i)], m_records, format));
         }
     }
-    for (int i = firstTxt; i <= lastTxt; ++i)
-        setTxt(i, shown[i - firstTxt]);
-    // A box whose text did not change raised no sweep; one more makes the record follow the boxes.
+    {
+        const QScopedValueRollback filling(m_filling, true);
+        for (int i = firstTxt; i <= lastTxt; ++i)
+            setTxt(i, shown[i - firstTxt]);
+        if (showControls)
+            showControls();
+    }
     sweep();
 }
 

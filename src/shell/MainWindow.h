@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 
 class QCheckBox;
 class QMimeData;
@@ -104,14 +105,20 @@ private:
     void connectMLTab();
     // A list's rule runs on every change of its text and on every choice of an entry.
     template <class Handler> void onListChange(QComboBox* combo, Handler handler) {
-        connect(combo, &QComboBox::currentTextChanged, this, handler);
-        connect(combo, &QComboBox::activated, this, handler);
+        const auto unlessFilling = [this, handler] {
+            if (!m_filling)
+                handler();
+        };
+        connect(combo, &QComboBox::currentTextChanged, this, unlessFilling);
+        connect(combo, &QComboBox::activated, this, unlessFilling);
     }
     void startUp();
     void acceptFileDrops();
     bool handleDrop(QWidget* target, const QMimeData* data, bool perform);
-    // Shows a tab's boxes from the record: all values are taken first, then the boxes are set in order.
-    void showFields(int firstTxt, int lastTxt);
+    // Shows a tab's boxes, then its lists and check boxes (`showControls`), from the record. While they change
+    // nothing is swept and no list or check box rule runs, so no box still holding an earlier file's text can
+    // reach the record; one sweep at the end applies the edit rules to the loaded values.
+    void fillTab(int firstTxt, int lastTxt, const std::function<void()>& showControls = {});
     QString savePath(const QString& fileName) const;
 
     Platform& m_platform;
@@ -125,6 +132,7 @@ private:
     BackupStore m_backups;
     QPointer<InstructionWindow> m_instruction;
     QPointer<RelinkWindow> m_relink;
+    bool m_filling = false;
 };
 
 } // namespace velmora

@@ -39,7 +39,7 @@ TEST_F(OptionTabTest, OpeningShowsEveryValueAndTheRecordHoldsTheFile) {
     EXPECT_EQ(option.GP(), 123456);
 }
 
-TEST_F(OptionTabTest, SecondFolderShowsExactlyItsValuesWithTheCheckBoxRules) {
+TEST_F(OptionTabTest, SecondFolderShowsExactlyItsValuesWhateverTheCheckBoxesShowed) {
     storeSampleLocations();
     start();
     writeSave<Baza_Option>(dir / "other" / "OPTION.bin", samples::optionFileSize, [](Baza_Option& o) {
@@ -48,19 +48,19 @@ TEST_F(OptionTabTest, SecondFolderShowsExactlyItsValuesWithTheCheckBoxRules) {
         o.setTime(0);
         o.setHair(0x1FFFFF); // every bit including bit 0 is not the checked code
         o.setBall(0);
-        o.setStadium1(0); // Check3 was checked: unchecking clears the second box too
+        o.setStadium1(0); // Check3 was checked: the fill unchecks it without clearing the second box
         o.setStadium2(1023);
         o.setKits(63);
         o.setWalpaper(0);
         o.setTeams(127);
-        o.setPlayer(-1); // Check7 was unchecked: checking forces the second box to 255
+        o.setPlayer(-1); // Check7 was unchecked: the fill checks it without forcing the second box
         o.setPlayer2(7);
         o.setSound(0);
         o.setGP(77);
     });
     browseTo(dir / "other");
 
-    const QStringList expected{"120", "2097151", "0", "0", "0", "63", "0", "127", "-1", "255", "0", "77", "5", "0"};
+    const QStringList expected{"120", "2097151", "0", "0", "1023", "63", "0", "127", "-1", "7", "0", "77", "5", "0"};
     for (int i = 0; i <= 13; ++i)
         EXPECT_EQ(text(i), expected[i]) << "txt " << i;
     EXPECT_EQ(comboText("Combo1"), "120");
@@ -74,8 +74,8 @@ TEST_F(OptionTabTest, SecondFolderShowsExactlyItsValuesWithTheCheckBoxRules) {
     EXPECT_EQ(option.Speed(), 120);
     EXPECT_EQ(option.Level(), 5);
     EXPECT_EQ(option.Hair(), 0x1FFFFF);
-    EXPECT_EQ(option.Stadium2(), 0);
-    EXPECT_EQ(option.Player2(), 255);
+    EXPECT_EQ(option.Stadium2(), 1023);
+    EXPECT_EQ(option.Player2(), 7);
     EXPECT_EQ(option.GP(), 77);
 }
 
