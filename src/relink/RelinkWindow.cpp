@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 namespace velmora {
 
@@ -62,7 +63,7 @@ void RelinkWindow::OtworzOF() {
 
 void RelinkWindow::List1_Click() {
     const auto selected = m_list->selectionModel()->selectedRows();
-    if (selected.isEmpty())
+    if (selected.isEmpty() || m_keepingPick)
         return;
     const int entry = m_model->entryAt(selected.first().row());
     if (entry < 0)
@@ -79,6 +80,7 @@ void RelinkWindow::selectEntry(int entry) {
     if (row < 0)
         return;
     const QModelIndex index = m_model->index(row);
+    const QScopedValueRollback keeping(m_keepingPick, true);
     m_list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
     m_list->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }

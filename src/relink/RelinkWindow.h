@@ -45,6 +45,7 @@ private:
     QLineEdit* m_filter;
     QPushButton* m_import;
     int m_picked = -1;
+    bool m_keepingPick = false; // the filter re-selects the pick: the boxes keep what the user typed
 };
 
 } // namespace velmora

@@ -124,6 +124,11 @@ TEST_F(RelinkWindowTest, TheFilterNarrowsByNameIgnoringCaseAndAccents) {
     EXPECT_EQ(relink.pickedEntry(), 7);
     EXPECT_EQ(relink.txt(1)->text(), QString::number(samples::playerFace(7)));
 
+    relink.txt(1)->setText("321"); // typed over the pick
+    QTest::keyClick(relink.filterBox(), Qt::Key_Backspace);
+    EXPECT_EQ(relink.pickedEntry(), 7);
+    EXPECT_EQ(relink.txt(1)->text(), "321") << "filtering keeps what the user typed";
+
     relink.filterBox()->clear();
     relink.filterBox()->setText(QString::fromUtf8("\u00f3rv"));
     const int matches = relink.list()->model()->rowCount();
@@ -135,6 +140,7 @@ TEST_F(RelinkWindowTest, TheFilterNarrowsByNameIgnoringCaseAndAccents) {
     relink.filterBox()->clear();
     EXPECT_EQ(relink.list()->model()->rowCount(), 10160);
     EXPECT_EQ(relink.list()->selectionModel()->selectedRows().value(0).row(), 7) << "the pick is kept";
+    EXPECT_EQ(relink.txt(1)->text(), "321");
     EXPECT_EQ(RelinkListModel::folded(QString::fromUtf8("\u00c9MILE Na\u00efve")), "emile naive");
 }
 
