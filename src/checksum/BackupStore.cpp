@@ -1,5 +1,6 @@
 #include "checksum/BackupStore.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -9,49 +10,74 @@
 
 namespace velmora {
 
-QString BackupStore::backUpOnce(const QString& saveFile, const QString& backupFolder) {
+namespace {
+
+QString native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+QString BackupStore::folderFor(const QString& saveFolder, const QString& backupFolder) {
+    // The name is readable and still tells apart two folders of the same name.
+    const QByteArray hash = QCryptographicHash::hash(saveFolder.toUtf8(), QCryptographicHash::Sha1).toHex();
+    const QString name = QFileInfo(saveFolder).fileName();
+    return QDir(backupFolder)
+        .filePath((name.isEmpty() ? QStringLiteral("root") : name) + QLatin1Char('-') +
+                  QString::fromLatin1(hash.left(10)));
+}
+
+BackupStore::Result BackupStore::backUpOnce(const QString& saveFile, const QString& backupFolder) {
     const QFileInfo info(saveFile);
-    if (!info.exists())
-        return {};
     const QString key = info.canonicalFilePath();
-    if (m_backedUp.contains(key))
-        return {};
-    if (!QDir().mkpath(backupFolder))
-        return QStringLiteral("cannot create the backup folder %1").arg(QDir::toNativeSeparators(backupFolder));
+    if (key.isEmpty())
+        return {QStringLiteral("the file does not exist"), {}, false};
+    if (const auto earlier = m_backups.constFind(key); earlier != m_backups.constEnd())
+        return {{}, *earlier, false};
+
+    const QString saveFolder = QFileInfo(key).absolutePath();
+    const QString folder = folderFor(saveFolder, backupFolder);
+    if (!QDir().mkpath(folder))
+        return {QStringLiteral("cannot create the backup folder %1").arg(native(folder)), {}, false};
+    QFile origin(QDir(folder).filePath(QString::fromLatin1(originFileName)));
+    if (!origin.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        origin.write(native(saveFolder).toUtf8() + '\n') < 0 || !origin.flush())
+        return {QStringLiteral("cannot write %1: %2").arg(native(origin.fileName()), origin.errorString()), {}, false};
+    origin.close();
 
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    const QString base = QDir(backupFolder).filePath(info.fileName() + QLatin1Char('.') + stamp);
+    const QString base = QDir(folder).filePath(info.fileName() + QLatin1Char('.') + stamp);
     QString target = base + QStringLiteral(".bak");
     for (int n = 2; QFileInfo::exists(target); ++n)
         target = base + QStringLiteral("-%1.bak").arg(n);
 
     QFile source(key);
     if (!source.copy(target))
-        return QStringLiteral("cannot copy it to %1: %2").arg(QDir::toNativeSeparators(target), source.errorString());
-    m_backedUp.insert(key);
-    pruneOldBackups(info.fileName(), backupFolder);
-    return {};
+        return {QStringLiteral("cannot copy it to %1: %2").arg(native(target), source.errorString()), {}, false};
+    // The copy's time is when it was made, whatever time the save had: pruning goes by it.
+    QFile copy(target);
+    if (copy.open(QIODevice::ReadWrite))
+        copy.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
+    m_backups.insert(key, target);
+    pruneOldBackups(info.fileName(), folder, target);
+    return {{}, target, true};
 }
 
-void BackupStore::pruneOldBackups(const QString& fileName, const QString& backupFolder) const {
+void BackupStore::pruneOldBackups(const QString& fileName, const QString& folder, const QString& justMade) {
     const QRegularExpression ours(
-        QStringLiteral("^%1\\.(\\d{8}-\\d{6})(?:-(\\d+))?\\.bak$").arg(QRegularExpression::escape(fileName)));
-    struct Backup {
-        QString name;
-        QString stamp;
-        int sequence;
-    };
-    QList<Backup> backups;
-    for (const QString& name : QDir(backupFolder).entryList(QDir::Files)) {
-        const auto match = ours.match(name);
-        if (match.hasMatch())
-            backups.append({name, match.captured(1), match.captured(2).isEmpty() ? 1 : match.captured(2).toInt()});
+        QStringLiteral("^%1\\.\\d{8}-\\d{6}(?:-\\d+)?\\.bak$").arg(QRegularExpression::escape(fileName)));
+    QFileInfoList others;
+    for (const QFileInfo& backup : QDir(folder).entryInfoList(QDir::Files)) {
+        if (ours.match(backup.fileName()).hasMatch() &&
+            backup.absoluteFilePath() != QFileInfo(justMade).absoluteFilePath())
+            others.append(backup);
     }
-    std::sort(backups.begin(), backups.end(), [](const Backup& a, const Backup& b) {
-        return a.stamp != b.stamp ? a.stamp > b.stamp : a.sequence > b.sequence;
-    });
-    for (qsizetype i = kept; i < backups.size(); ++i)
-        QFile::remove(QDir(backupFolder).filePath(backups[i].name));
+    // Clocks change and copies come from other machines: no date, in a name or on a file, can put the backup
+    // just made out of the kept ones.
+    std::sort(others.begin(), others.end(),
+              [](const QFileInfo& a, const QFileInfo& b) { return a.lastModified() > b.lastModified(); });
+    for (qsizetype i = kept - 1; i < others.size(); ++i)
+        QFile::remove(others[i].absoluteFilePath());
 }
 
 } // namespace velmora

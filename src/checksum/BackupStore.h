@@ -1,25 +1,36 @@
 #pragma once
 
-#include <QSet>
+#include <QHash>
 #include <QString>
 
 namespace velmora {
 
-// Keeps an untouched copy of each save before its first write during a run of the program, as
-// "<file name>.<yyyyMMdd-HHmmss>.bak" in one folder, never overwriting a backup and keeping the ten newest
-// per file name.
+// Keeps an untouched copy of each save before its first write during a run of the program. Saves from
+// different folders are kept apart: each save folder has a folder of its own in the backup folder, named after
+// it and holding "save-folder.txt" with the save folder's full path; a backup is
+// "<file name>.<yyyyMMdd-HHmmss>.bak" there. A backup is never overwritten, and the ten newest of each save
+// (by the time they were made) are kept, the one just made always among them.
 class BackupStore {
 public:
     static constexpr int kept = 10;
+    static constexpr const char* originFileName = "save-folder.txt";
 
-    // Backs `saveFile` up unless that happened earlier in this run or the file does not exist yet.
-    // Returns an error text, or empty text on success.
-    QString backUpOnce(const QString& saveFile, const QString& backupFolder);
+    struct Result {
+        QString error;  // empty on success
+        QString backup; // the backup of the save from this run, empty when there is none
+        bool madeNow = false;
+    };
+
+    // Backs `saveFile` up unless that happened earlier in this run.
+    Result backUpOnce(const QString& saveFile, const QString& backupFolder);
+
+    // The folder that holds the backups of saves from `saveFolder` (a canonical path).
+    static QString folderFor(const QString& saveFolder, const QString& backupFolder);
 
 private:
-    void pruneOldBackups(const QString& fileName, const QString& backupFolder) const;
+    static void pruneOldBackups(const QString& fileName, const QString& folder, const QString& justMade);
 
-    QSet<QString> m_backedUp;
+    QHash<QString, QString> m_backups; // canonical save path -> its backup from this run
 };
 
 } // namespace velmora

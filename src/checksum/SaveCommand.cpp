@@ -1,13 +1,15 @@
 #include "checksum/SaveCommand.h"
 
 #include "checksum/BackupStore.h"
+#include "checksum/SaveIdentity.h"
 #include "platform/Platform.h"
+#include "platform/ReplaceFile.h"
 #include "shell/TextCodec.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <span>
 #include <system_error>
 
 namespace velmora {
@@ -20,24 +22,12 @@ QString native(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
-// Replaces `target` as a whole: a temporary file beside it is renamed over it, so a crash or a full disk
-// never leaves it half-written. A symbolic link stays a link; its target is replaced.
-QString replaceFile(const QString& target, const QByteArray& bytes) {
-    const QFileInfo info(target);
-    QSaveFile file(info.exists() ? info.canonicalFilePath() : target);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return file.errorString();
-    return {};
+QString reasonOf(const std::system_error& error) {
+    return QString::fromLocal8Bit(error.what());
 }
 
-QString readFile(const QString& path, QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return file.errorString();
-    bytes = file.readAll();
-    if (file.error() != QFile::NoError)
-        return file.errorString();
-    return {};
+std::span<const std::uint8_t> bytesOf(const QByteArray& bytes) {
+    return {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())};
 }
 
 QString describe(const ToolRun& run, const QString& toolPath, int timeoutMs) {
@@ -52,6 +42,21 @@ QString describe(const ToolRun& run, const QString& toolPath, int timeoutMs) {
         break;
     }
     return QStringLiteral("the checksum tool failed (exit status %1): %2").arg(run.exitCode).arg(run.errorText);
+}
+
+// Why the save at `canonical`, holding `bytes`, must not be saved into; empty text when it may.
+QString refusal(const SaveKind& kind, const QString& canonical, const QByteArray& bytes) {
+    if (static_cast<std::uint64_t>(bytes.size()) < kind.sizeNeeded)
+        return QStringLiteral("it holds %1 bytes, but a %2 holds at least %3 bytes")
+            .arg(bytes.size())
+            .arg(kind.description)
+            .arg(kind.sizeNeeded);
+    if (kind.loadedFile->path != canonical)
+        return QStringLiteral("it is not the file that was opened on this tab; open it first");
+    if (!kind.loadedFile->holds(canonical, bytes))
+        return QStringLiteral("another program has changed it since it was opened; open it again to edit what it "
+                              "holds now");
+    return {};
 }
 
 } // namespace
@@ -73,71 +78,119 @@ void SaveCommand::run(const SaveKind& kind, const QString& savePath) {
                  .arg(kind.description, shown));
         return;
     }
-    if (const QString error = m_backups.backUpOnce(savePath, m_locations.backupFolder); !error.isEmpty()) {
-        fail(QStringLiteral("Cannot back up %1: %2.\nNothing was written.").arg(shown, error));
+    const auto refuse = [&](const QString& reason) {
+        fail(QStringLiteral("Cannot save %1: %2.\nNothing was written.").arg(shown, reason));
+    };
+    const QFileInfo info(savePath);
+    if (!info.exists()) {
+        refuse(QStringLiteral("the file does not exist (any more)"));
         return;
     }
-    try {
-        kind.write(toPath(savePath));
-    } catch (const std::system_error& error) {
-        fail(QStringLiteral("Cannot write %1: %2.\nA copy of the file as it was is in %3.")
-                 .arg(shown, QString::fromLocal8Bit(error.code().message().c_str()), native(m_locations.backupFolder)));
+    const QString canonical = info.canonicalFilePath();
+    QByteArray original;
+    if (const QString error = readWholeFile(canonical, original); !error.isEmpty()) {
+        refuse(QStringLiteral("it cannot be read (%1)").arg(error));
+        return;
+    }
+    if (const QString reason = refusal(kind, canonical, original); !reason.isEmpty()) {
+        refuse(reason);
+        return;
+    }
+    const auto backup = m_backups.backUpOnce(canonical, m_locations.backupFolder);
+    if (!backup.error.isEmpty()) {
+        fail(QStringLiteral("Cannot back up %1: %2.\nNothing was written.").arg(shown, backup.error));
         return;
     }
 
-    const QString unstamped = QStringLiteral("%1 was saved but is not stamped: %2.");
-    if (!QDir().mkpath(m_locations.workFolder)) {
-        fail(unstamped.arg(shown,
-                           QStringLiteral("cannot create the work folder %1").arg(native(m_locations.workFolder))));
-        return;
-    }
+    // The record goes into a copy of the save; the save itself changes only when a stamped copy replaces it.
     const QString workFile = QDir(m_locations.workFolder).filePath(kind.workFileName);
-    QByteArray saved;
-    QString error = readFile(savePath, saved);
-    if (error.isEmpty())
-        error = replaceFile(workFile, saved);
-    if (!error.isEmpty()) {
-        fail(unstamped.arg(shown,
-                           QStringLiteral("cannot copy it to the work file %1 (%2)").arg(native(workFile), error)));
+    QFile work(workFile);
+    if (!QDir().mkpath(m_locations.workFolder)) {
+        refuse(QStringLiteral("cannot create the work folder %1").arg(native(m_locations.workFolder)));
+        return;
+    }
+    if (!work.open(QIODevice::WriteOnly | QIODevice::Truncate) || work.write(original) != original.size() ||
+        !work.flush()) {
+        refuse(QStringLiteral("cannot write the work file %1 (%2)").arg(native(workFile), work.errorString()));
+        return;
+    }
+    work.close();
+    try {
+        kind.write(toPath(workFile));
+    } catch (const std::system_error& error) {
+        refuse(QStringLiteral("cannot write the work file %1 (%2)").arg(native(workFile), reasonOf(error)));
         return;
     }
 
-    if (error = stampingRun(savePath, workFile); !error.isEmpty()) {
-        fail(unstamped.arg(shown, error));
-        return;
-    }
-    m_platform.showMessage(m_owner, kind.confirmation, MessageIcon::None);
-    // The tool is run again as the game's tools are; stamping is idempotent.
-    for (int run = 1; run < stampingRuns; ++run) {
-        if (error = stampingRun(savePath, workFile); !error.isEmpty()) {
-            fail(QStringLiteral("%1: a later stamping run failed: %2.\nThe save keeps its earlier stamp.")
-                     .arg(shown, error));
-            return;
+    QByteArray current = original;
+    for (int run = 1; run <= stampingRuns; ++run) {
+        if (onRun)
+            onRun(run);
+        const auto failure = stampingRun(kind, canonical, workFile, current);
+        if (!failure) {
+            if (run == 1)
+                m_platform.showMessage(m_owner, kind.confirmation, MessageIcon::None);
+            continue;
         }
+        if (failure->saveTouched) {
+            const QString copy = backup.backup.isEmpty()
+                                     ? QStringLiteral("There is no backup of it.")
+                                     : QStringLiteral("A copy of it as it was before %1 is %2.")
+                                           .arg(backup.madeNow ? QStringLiteral("this Save")
+                                                               : QStringLiteral("the first Save of this session"),
+                                                native(backup.backup));
+            fail(QStringLiteral("Cannot write %1: %2.\nThe file may be damaged. %3").arg(shown, failure->reason, copy));
+        } else if (current == original) {
+            fail(QStringLiteral("Cannot save %1: %2.\nThe file was not changed.").arg(shown, failure->reason));
+        } else {
+            fail(QStringLiteral("%1: a later stamping run failed: %2.\nThe save keeps its earlier stamp.")
+                     .arg(shown, failure->reason));
+        }
+        return;
     }
 }
 
-QString SaveCommand::stampingRun(const QString& savePath, const QString& workFile) {
+std::optional<SaveCommand::Failure> SaveCommand::stampingRun(const SaveKind& kind, const QString& savePath,
+                                                             const QString& workFile, QByteArray& current) {
     QFile handOver(QDir(m_locations.workFolder).filePath(handOverFile));
     if (!handOver.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         handOver.write(toLocal8BitPath(savePath) + "\r\n") < 0 || !handOver.flush())
-        return QStringLiteral("cannot write %1 (%2)").arg(native(handOver.fileName()), handOver.errorString());
+        return Failure{QStringLiteral("cannot write %1 (%2)").arg(native(handOver.fileName()), handOver.errorString())};
     handOver.close();
 
     if (!QFileInfo(m_locations.toolPath).isExecutable())
-        return QStringLiteral("the checksum tool %1 is missing").arg(native(m_locations.toolPath));
+        return Failure{QStringLiteral("the checksum tool %1 is missing").arg(native(m_locations.toolPath))};
     const ToolRun run = m_platform.runTool(m_locations.toolPath, {QStringLiteral("&"), handOverFile},
                                            m_locations.workFolder, m_locations.toolTimeoutMs);
     if (run.outcome != ToolRun::Outcome::Finished || run.exitCode != 0)
-        return describe(run, m_locations.toolPath, m_locations.toolTimeoutMs);
+        return Failure{describe(run, m_locations.toolPath, m_locations.toolTimeoutMs)};
 
     QByteArray stamped;
-    QString error = readFile(workFile, stamped);
-    if (error.isEmpty())
-        error = replaceFile(savePath, stamped);
-    if (!error.isEmpty())
-        return QStringLiteral("cannot copy the stamped work file back (%1)").arg(error);
-    return {};
+    if (const QString error = readWholeFile(workFile, stamped); !error.isEmpty())
+        return Failure{QStringLiteral("cannot read the stamped work file %1 (%2)").arg(native(workFile), error)};
+    if (stamped.size() != current.size())
+        return Failure{QStringLiteral("the checksum tool left the work file %1 with %2 bytes instead of %3")
+                           .arg(native(workFile))
+                           .arg(stamped.size())
+                           .arg(current.size())};
+    if (stamped == current)
+        return std::nullopt; // a repeated run that stamped nothing new
+
+    // The last moment to notice another program's write: after it, the save is ours.
+    QByteArray onDisk;
+    if (const QString error = readWholeFile(savePath, onDisk); !error.isEmpty())
+        return Failure{QStringLiteral("it cannot be read again before it is replaced (%1)").arg(error)};
+    if (onDisk != current)
+        return Failure{QStringLiteral("another program changed it while it was being saved, so the stamped result "
+                                      "was not written")};
+    try {
+        replaceFileContents(toPath(savePath), bytesOf(stamped));
+    } catch (const ReplaceError& error) {
+        return Failure{reasonOf(error), error.fileTouched()};
+    }
+    current = stamped;
+    *kind.loadedFile = SaveIdentity::of(savePath, stamped);
+    return std::nullopt;
 }
 
 } // namespace velmora

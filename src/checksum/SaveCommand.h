@@ -5,6 +5,7 @@
 #include <QString>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -12,6 +13,7 @@ namespace velmora {
 
 class BackupStore;
 class Platform;
+struct SaveIdentity;
 
 // What the three Save commands differ in: the record, the work file and the confirmation.
 struct SaveKind {
@@ -19,24 +21,36 @@ struct SaveKind {
     QString workFileName; // Data.bin, ML.bin or BL.bin
     QString confirmation; // "Save OPTION.bin", ...
     std::function<bool()> loaded;
-    std::function<bool(const std::filesystem::path&)> write; // the record's Zapisz
+    std::function<void(const std::filesystem::path&)> write; // the record's Zapisz, into the work copy
+    std::uint64_t sizeNeeded = 0;                            // the least size of a save of this kind
+    SaveIdentity* loadedFile = nullptr; // the file the tab loaded; follows the save as it is replaced
 };
 
-// One Save command: back the save up, write the record into it, copy it to the work file, have the checksum
-// tool stamp the work file and copy it back, confirm, and stamp five more times. Every failure ends in a
-// message that names the file and what went wrong; nothing is reported as success that did not happen.
+// One Save command. The save must still be the file the tab loaded, as it was. It is backed up and copied to
+// the work file, the record is written into that copy, and the checksum tool stamps it; only a stamped copy of
+// the save's own length replaces the save, whole. The tool runs six times, the confirmation follows the first
+// run. Until the first replace the save is untouched, so after any failure it is either the old file or the
+// new stamped one; every failure ends in a message that names the file and the system's reason.
 class SaveCommand {
 public:
     static constexpr int stampingRuns = 6;
 
     SaveCommand(Platform& platform, QWidget* owner, const SaveLocations& locations, BackupStore& backups);
 
+    // Called before each stamping run with its number, from 1.
+    std::function<void(int run)> onRun;
+
     void run(const SaveKind& kind, const QString& savePath);
 
 private:
-    // One stamping run: write Checksum.txt, run the tool and wait for it, copy the work file back over the save.
-    // Returns an error text, or empty text on success.
-    QString stampingRun(const QString& savePath, const QString& workFile);
+    struct Failure {
+        QString reason;
+        bool saveTouched = false; // the save may hold part of the new bytes
+    };
+    // One stamping run: write Checksum.txt, run the tool and wait for it, check its result and replace the
+    // save with it when it differs from what the save holds (`current`, updated).
+    std::optional<Failure> stampingRun(const SaveKind& kind, const QString& savePath, const QString& workFile,
+                                       QByteArray& current);
     void fail(const QString& text);
 
     Platform& m_platform;

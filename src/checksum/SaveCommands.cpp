@@ -5,24 +5,36 @@
 
 namespace velmora {
 
+namespace {
+
+template <class Record>
+SaveKind kindOf(Record& record, SaveIdentity& loadedFile, const char* description, const char* workFileName,
+                const char* confirmation) {
+    return {QString::fromLatin1(description),
+            QString::fromLatin1(workFileName),
+            QString::fromLatin1(confirmation),
+            [&record] { return record.Loaded(); },
+            [&record](const std::filesystem::path& path) { record.Zapisz(path); },
+            record.fileSizeNeeded(),
+            &loadedFile};
+}
+
+} // namespace
+
 void MainWindow::Zapisz_and_CRC_Click() {
     SaveCommand(m_platform, this, m_saveLocations, m_backups)
-        .run({QStringLiteral("option file"), QStringLiteral("Data.bin"), QStringLiteral("Save OPTION.bin"),
-              [this] { return m_option.Loaded(); }, [this](const auto& path) { return m_option.Zapisz(path); }},
+        .run(kindOf(m_option, m_optionFile, "option file", "Data.bin", "Save OPTION.bin"),
              lineEdit("Spd_Zapis_txt")->text());
 }
 
 void MainWindow::cmd_SaveML_Click() {
     SaveCommand(m_platform, this, m_saveLocations, m_backups)
-        .run({QStringLiteral("Master League save"), QStringLiteral("ML.bin"), QStringLiteral("Save ML.bin"),
-              [this] { return m_ml.Loaded(); }, [this](const auto& path) { return m_ml.Zapisz(path); }},
-             lineEdit("Lokalizacja_ML")->text());
+        .run(kindOf(m_ml, m_mlFile, "Master League save", "ML.bin", "Save ML.bin"), lineEdit("Lokalizacja_ML")->text());
 }
 
 void MainWindow::cmd_SaveBL_Click() {
     SaveCommand(m_platform, this, m_saveLocations, m_backups)
-        .run({QStringLiteral("Become a Legend save"), QStringLiteral("BL.bin"), QStringLiteral("Save BL.bin"),
-              [this] { return m_legend.Loaded(); }, [this](const auto& path) { return m_legend.Zapisz(path); }},
+        .run(kindOf(m_legend, m_legendFile, "Become a Legend save", "BL.bin", "Save BL.bin"),
              lineEdit("Lokalizacja_BL")->text());
 }
 

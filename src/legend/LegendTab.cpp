@@ -17,8 +17,11 @@ void MainWindow::cmd_OpenBall_Click() {
 }
 
 void MainWindow::LoadBL() {
-    if (m_legend.Wczytaj(toPath(lineEdit("Lokalizacja_BL")->text())))
-        ShowBL();
+    const QString path = lineEdit("Lokalizacja_BL")->text();
+    if (!m_legend.Wczytaj(toPath(path)))
+        return;
+    rememberLoadedFile(m_legendFile, path, m_legend.fileSizeNeeded(), QStringLiteral("Become a Legend save"));
+    ShowBL();
 }
 
 void MainWindow::ShowBL() {

@@ -44,8 +44,11 @@ void MainWindow::cmd_OpenML_Click() {
 }
 
 void MainWindow::LoadML() {
-    if (m_ml.Wczytaj(toPath(lineEdit("Lokalizacja_ML")->text())))
-        ShowML();
+    const QString path = lineEdit("Lokalizacja_ML")->text();
+    if (!m_ml.Wczytaj(toPath(path)))
+        return;
+    rememberLoadedFile(m_mlFile, path, m_ml.fileSizeNeeded(), QStringLiteral("Master League save"));
+    ShowML();
 }
 
 void MainWindow::ShowML() {

@@ -85,6 +85,7 @@ void MainWindow::LoadOption() {
     }
     if (!m_option.Wczytaj(toPath(path)))
         return;
+    rememberLoadedFile(m_optionFile, path, m_option.fileSizeNeeded(), QStringLiteral("option file"));
     ShowOption();
     switchTab(true);
 }

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -25,7 +26,7 @@ namespace {
 #ifdef _WIN32
 int openFile(const std::filesystem::path& path, RawFile::Mode mode) {
     int fd = -1;
-    const int flags = mode == RawFile::Mode::Read ? (_O_RDONLY | _O_BINARY) : (_O_RDWR | _O_CREAT | _O_BINARY);
+    const int flags = mode == RawFile::Mode::Read ? (_O_RDONLY | _O_BINARY) : (_O_RDWR | _O_BINARY);
     errno = _wsopen_s(&fd, path.c_str(), flags, _SH_DENYNO, _S_IREAD | _S_IWRITE);
     return fd;
 }
@@ -47,7 +48,7 @@ int closeFile(int fd) {
 }
 #else
 int openFile(const std::filesystem::path& path, RawFile::Mode mode) {
-    const int flags = mode == RawFile::Mode::Read ? O_RDONLY : (O_RDWR | O_CREAT);
+    const int flags = mode == RawFile::Mode::Read ? O_RDONLY : O_RDWR;
     int fd;
     do {
         fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
@@ -86,6 +87,18 @@ void RawFile::close() {
     m_fd = -1;
     if (closeFile(fd) != 0)
         throwLastError("cannot close file");
+}
+
+std::uint64_t RawFile::size() const {
+#ifdef _WIN32
+    const long long end = _filelengthi64(m_fd);
+#else
+    struct stat status {};
+    const long long end = ::fstat(m_fd, &status) == 0 ? static_cast<long long>(status.st_size) : -1;
+#endif
+    if (end < 0)
+        throwLastError("cannot read the file's size");
+    return static_cast<std::uint64_t>(end);
 }
 
 void RawFile::readAt(std::uint64_t offset, std::span<std::uint8_t> out) const {

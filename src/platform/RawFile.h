@@ -11,8 +11,8 @@ namespace velmora {
 class RawFile {
 public:
     enum class Mode {
-        Read,            // existing file, read only
-        ReadWriteCreate, // read and write in place; a missing file is created empty, nothing is truncated
+        Read,      // existing file, read only
+        ReadWrite, // existing file, read and write in place; opening creates, truncates and grows nothing
     };
 
     RawFile(const std::filesystem::path& path, Mode mode);
@@ -20,6 +20,7 @@ public:
     RawFile(const RawFile&) = delete;
     RawFile& operator=(const RawFile&) = delete;
 
+    [[nodiscard]] std::uint64_t size() const;
     // Fills `out` from `offset`; bytes beyond the end of the file read as 0.
     void readAt(std::uint64_t offset, std::span<std::uint8_t> out) const;
     // Writes `bytes` at `offset`; a gap left beyond the old end reads as 0.

@@ -41,12 +41,16 @@ public:
         }
     }
 
-    // False when nothing has been loaded yet (no file is touched then). A disk failure throws
-    // std::system_error; the file is closed either way.
+    // False when nothing has been loaded yet (no file is touched then). Writes only into an existing file
+    // that already reaches past the record's last byte: a save is never created, grown or shrunk. A missing
+    // or short file and any disk failure throw std::system_error; the file is closed either way.
     bool Zapisz(const std::filesystem::path& Str_Path) const {
         if (!m_loaded)
             return false;
-        RawFile file(Str_Path, RawFile::Mode::ReadWriteCreate);
+        RawFile file(Str_Path, RawFile::Mode::ReadWrite);
+        if (file.size() < fileSizeNeeded())
+            throw std::system_error(std::make_error_code(std::errc::invalid_argument),
+                                    "the file is shorter than the record");
         std::array<std::uint8_t, maxFieldWidth> bytes{};
         for (const auto& row : m_layout) {
             row.encode(m_values, bytes.data());
@@ -57,6 +61,8 @@ public:
     }
 
     [[nodiscard]] bool Loaded() const { return m_loaded; }
+    // The least size of a file of this kind: the end of the record's last field.
+    [[nodiscard]] std::uint64_t fileSizeNeeded() const { return layoutEnd(m_layout); }
     [[nodiscard]] std::span<const FieldRow<Values>> layout() const { return m_layout; }
 
 protected:

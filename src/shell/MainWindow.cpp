@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -168,6 +169,22 @@ void MainWindow::fillTab(int firstTxt, int lastTxt, const std::function<void()>&
 
 QString MainWindow::savePath(const QString& fileName) const {
     return lineEdit("Lokalizacja_Save")->text() + QDir::separator() + fileName;
+}
+
+void MainWindow::rememberLoadedFile(SaveIdentity& identity, const QString& path, std::uint64_t sizeNeeded,
+                                    const QString& kind) {
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    QByteArray bytes;
+    // A file that cannot be read in whole leaves no identity, so its Save is refused.
+    identity = readWholeFile(canonical, bytes).isEmpty() ? SaveIdentity::of(canonical, bytes) : SaveIdentity{};
+    if (identity.size >= 0 && static_cast<std::uint64_t>(identity.size) < sizeNeeded)
+        m_platform.showMessage(this,
+                               QStringLiteral("%1 is shorter than a %2: it holds %3 bytes, a %2 holds at least %4 "
+                                              "bytes.\nThe values past its end show as 0, and it cannot be saved.")
+                                   .arg(QDir::toNativeSeparators(path), kind)
+                                   .arg(identity.size)
+                                   .arg(sizeNeeded),
+                               MessageIcon::Critical);
 }
 
 void MainWindow::startUp() {

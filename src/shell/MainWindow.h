@@ -1,6 +1,7 @@
 #pragma once
 
 #include "checksum/BackupStore.h"
+#include "checksum/SaveIdentity.h"
 #include "checksum/SaveLocations.h"
 #include "legend/Baza_BL.h"
 #include "masterleague/Baza_ML.h"
@@ -120,6 +121,8 @@ private:
     // reach the record; one sweep at the end applies the edit rules to the loaded values.
     void fillTab(int firstTxt, int lastTxt, const std::function<void()>& showControls = {});
     QString savePath(const QString& fileName) const;
+    // Takes note of the file a tab just loaded, for its Save, and warns when it is shorter than its kind.
+    void rememberLoadedFile(SaveIdentity& identity, const QString& path, std::uint64_t sizeNeeded, const QString& kind);
 
     Platform& m_platform;
     Baza_Option m_option;
@@ -130,6 +133,9 @@ private:
     std::array<QLineEdit*, txtCount> m_txt{};
     SaveLocations m_saveLocations = SaveLocations::defaults();
     BackupStore m_backups;
+    SaveIdentity m_optionFile;
+    SaveIdentity m_mlFile;
+    SaveIdentity m_legendFile;
     QPointer<InstructionWindow> m_instruction;
     QPointer<RelinkWindow> m_relink;
     bool m_filling = false;

@@ -74,7 +74,7 @@ TEST_F(LegendRecordTest, NameIsCutOrPaddedWithBlanksToFortySixBytes) {
     EXPECT_EQ(legend.Name(), std::string(46, 'x'));
 }
 
-TEST_F(LegendRecordTest, ShortFileLoadsZerosBeyondItsEndAndSaveExtendsIt) {
+TEST_F(LegendRecordTest, ShortFileLoadsZerosBeyondItsEndAndIsNeverGrown) {
     auto bytes = fillerBytes(0x4000, 3);
     writeBytes(file, bytes);
     Baza_BL legend;
@@ -82,8 +82,8 @@ TEST_F(LegendRecordTest, ShortFileLoadsZerosBeyondItsEndAndSaveExtendsIt) {
     EXPECT_EQ(legend.Name(), std::string(46, '\0'));
     EXPECT_EQ(legend.Face(), 0);
     EXPECT_EQ(legend.Atack(), bytes[0x3082]);
-    ASSERT_TRUE(legend.Zapisz(file));
-    EXPECT_EQ(readBytes(file).size(), 1847216u);
+    EXPECT_THROW(legend.Zapisz(file), std::system_error);
+    EXPECT_EQ(readBytes(file), bytes);
 }
 
 TEST_F(LegendRecordTest, FolderAndMissingPathLeaveValuesAndNothingIsSavedBeforeALoad) {

@@ -70,7 +70,7 @@ TEST_F(MLRecordTest, NegativeMoneySurvivesARoundTrip) {
     EXPECT_EQ(readBytes(file), bytes);
 }
 
-TEST_F(MLRecordTest, ShortFileLoadsMoneyAsZeroAndSaveZeroFillsUpToIt) {
+TEST_F(MLRecordTest, ShortFileLoadsMoneyAsZeroAndIsNeverGrown) {
     auto bytes = fillerBytes(0x2000, 4);
     put(bytes, 0x1898, {2});
     writeBytes(file, bytes);
@@ -78,11 +78,8 @@ TEST_F(MLRecordTest, ShortFileLoadsMoneyAsZeroAndSaveZeroFillsUpToIt) {
     ASSERT_TRUE(ml.Wczytaj(file));
     EXPECT_EQ(ml.Money(), 0);
     EXPECT_EQ(ml.Unit(), 2);
-    ASSERT_TRUE(ml.Zapisz(file));
-    const auto saved = readBytes(file);
-    ASSERT_EQ(saved.size(), 1988508u);
-    EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), saved.begin()));
-    EXPECT_TRUE(std::all_of(saved.begin() + 0x2000, saved.begin() + 0x1E5794, [](auto b) { return b == 0; }));
+    EXPECT_THROW(ml.Zapisz(file), std::system_error);
+    EXPECT_EQ(readBytes(file), bytes);
 }
 
 TEST_F(MLRecordTest, RefusesToSaveBeforeLoadAndThrowsOnDiskFailure) {
@@ -90,13 +87,13 @@ TEST_F(MLRecordTest, RefusesToSaveBeforeLoadAndThrowsOnDiskFailure) {
     EXPECT_FALSE(ml.Zapisz(file));
     EXPECT_FALSE(std::filesystem::exists(file));
 
-    writeBytes(file, fillerBytes(100, 5));
+    writeBytes(file, fillerBytes(1988508, 5));
     ASSERT_TRUE(ml.Wczytaj(file));
     std::filesystem::permissions(file, std::filesystem::perms::owner_read);
     if (runningAsRoot())
         GTEST_SKIP() << "root may write a read-only file";
     EXPECT_THROW(ml.Zapisz(file), std::system_error);
-    EXPECT_EQ(readBytes(file).size(), 100u);
+    EXPECT_EQ(readBytes(file).size(), 1988508u);
 }
 
 } // namespace

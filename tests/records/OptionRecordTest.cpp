@@ -74,7 +74,7 @@ TEST_F(OptionRecordTest, ReadsTheFirstPlayerCopyAndWritesAllEleven) {
     EXPECT_EQ(saved[0x87EA], bytes[0x87EA]) << "the gap after the stadium group belongs to no field";
 }
 
-TEST_F(OptionRecordTest, ShortFileReadsMissingBytesAsZeroAndSaveExtendsIt) {
+TEST_F(OptionRecordTest, ShortFileReadsMissingBytesAsZeroAndIsNeverGrown) {
     // The file ends after the second byte of Hair (0x87D4).
     auto bytes = fillerBytes(0x87D6, 9);
     put(bytes, 0x87D4, {0x34, 0x12});
@@ -87,11 +87,11 @@ TEST_F(OptionRecordTest, ShortFileReadsMissingBytesAsZeroAndSaveExtendsIt) {
     EXPECT_EQ(option.Ball(), 0);
     EXPECT_EQ(option.Level(), bytes[0x01B2]);
 
-    ASSERT_TRUE(option.Zapisz(file));
-    const auto saved = readBytes(file);
-    ASSERT_EQ(saved.size(), 34842u);
-    EXPECT_TRUE(std::equal(bytes.begin(), bytes.begin() + 0x8738, saved.begin()));
-    EXPECT_EQ(saved[0x87E2], 0) << "bytes skipped by the extension read as 0";
+    EXPECT_THROW(option.Zapisz(file), std::system_error);
+    EXPECT_EQ(readBytes(file), bytes);
+    std::filesystem::remove(file);
+    EXPECT_THROW(option.Zapisz(file), std::system_error);
+    EXPECT_FALSE(std::filesystem::exists(file)) << "a missing file is not created";
 }
 
 TEST_F(OptionRecordTest, SaveBeforeAnyLoadIsRefusedAndCreatesNothing) {

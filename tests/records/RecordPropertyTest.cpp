@@ -10,7 +10,8 @@
 namespace velmora::test {
 namespace {
 
-// For any file and any values, a save changes only the record's own places (and may extend the file).
+// For any file and any values, a save changes only the record's own places, and a file too short for the
+// record is left as it was.
 template <class Record> class RecordPropertyTest : public ::testing::Test {};
 using Records = ::testing::Types<Baza_Option, Baza_ML, Baza_BL>;
 TYPED_TEST_SUITE(RecordPropertyTest, Records);
@@ -34,18 +35,22 @@ TYPED_TEST(RecordPropertyTest, SaveTouchesNothingOutsideTheRecordsPlaces) {
         const auto original = fillerBytes(size, random());
         const auto target = dir / "target.bin";
         writeBytes(target, original);
+        if (size < fullSize) {
+            EXPECT_THROW(record.Zapisz(target), std::system_error);
+            EXPECT_EQ(readBytes(target), original);
+            continue;
+        }
         ASSERT_TRUE(record.Zapisz(target));
 
         auto saved = readBytes(target);
-        ASSERT_EQ(saved.size(), std::max<std::uint64_t>(size, fullSize));
+        ASSERT_EQ(saved.size(), size);
         std::vector<bool> owned(saved.size(), false);
         for (const auto& row : layout)
             std::fill_n(owned.begin() + static_cast<std::ptrdiff_t>(row.offset), row.width, true);
         for (std::size_t i = 0; i < saved.size(); ++i) {
             if (owned[i])
                 continue;
-            const std::uint8_t expected = i < original.size() ? original[i] : 0;
-            ASSERT_EQ(saved[i], expected) << "byte " << i << " in round " << round;
+            ASSERT_EQ(saved[i], original[i]) << "byte " << i << " in round " << round;
         }
 
         // The values read back from the saved file are the values that were written.

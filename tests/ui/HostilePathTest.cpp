@@ -72,7 +72,7 @@ TEST_F(HostilePathTest, ASaveThatAnotherProgramHoldsOpenIsSaved) {
     EXPECT_EQ(runChecksumTool({"--verify", qPath(files.bl)}).exitCode, 0);
 }
 
-TEST_F(HostilePathTest, AFullFileSystemEndsInAMessageAndAnIntactSave) {
+TEST_F(HostilePathTest, ASaveOnAFullDiskIsOverwrittenInPlaceAndStamped) {
 #ifdef _WIN32
     GTEST_SKIP() << "needs a small mounted file system";
 #else
@@ -98,14 +98,16 @@ TEST_F(HostilePathTest, AFullFileSystemEndsInAMessageAndAnIntactSave) {
     }
     const auto before = readBytes(save);
     openAndSave(save);
-    ASSERT_EQ(platform.messages.size(), 1);
-    EXPECT_EQ(platform.messages.first().icon, MessageIcon::Critical);
-    EXPECT_TRUE(platform.messages.first().text.contains(qPath(save)));
-    EXPECT_TRUE(platform.messages.first().text.contains("not stamped"));
+    EXPECT_EQ(platform.messageTexts(), QStringList{"Save BL.bin"});
     const auto after = readBytes(save);
-    ASSERT_EQ(after.size(), before.size()) << "never half-written";
-    EXPECT_EQ(after[0x3082 + 3], 44 + 128) << "the save holds what was written in place";
-    EXPECT_TRUE(std::equal(before.begin(), before.begin() + 0x3000, after.begin()));
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(after[0x3082 + 3], 44 + 128);
+    EXPECT_TRUE(std::equal(before.begin() + 4, before.begin() + 0x3000, after.begin() + 4));
+    EXPECT_EQ(runChecksumTool({"--verify", qPath(save)}).exitCode, 0);
+    std::size_t entries = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(mountPoint))
+        entries += entry.path().filename().string().starts_with(".BL01");
+    EXPECT_EQ(entries, 0u) << "no temporary file is left behind";
 #endif
 }
 

@@ -4,8 +4,10 @@
 #include "checksum/BackupStore.h"
 #include "shell/TextCodec.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 
 namespace velmora::test {
@@ -24,6 +26,17 @@ protected:
         locations.toolPath = path;
         locations.toolTimeoutMs = timeoutMs;
         window->setSaveLocations(locations);
+    }
+    // A stand-in for the checksum tool: a shell script run in the work folder with the tool's arguments.
+    QString scriptTool(const char* name, const QByteArray& body) {
+        const QString path = qPath(dir / name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n" + body + "\n");
+        file.close();
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther |
+                                        QFile::ReadOther);
+        return path;
     }
     // Bytes that differ between two files of equal size.
     static std::vector<std::size_t> differences(const Bytes& a, const Bytes& b) {
@@ -66,10 +79,14 @@ TEST_F(SaveCommandTest, SaveBallWritesTheEditStampsTheSaveAndConfirmsAfterTheFir
     EXPECT_EQ(readBytes(files.ml), otherSaves.first);
     EXPECT_EQ(readBytes(files.option), otherSaves.second);
 
-    const auto backups = QDir(window->saveLocations().backupFolder).entryList(QDir::Files);
+    const QString backupFolder = BackupStore::folderFor(qPath(dir / "saves"), window->saveLocations().backupFolder);
+    const auto backups = QDir(backupFolder).entryList({"*.bak"}, QDir::Files);
     ASSERT_EQ(backups.size(), 1);
     EXPECT_TRUE(QRegularExpression("^BL01\\.bin\\.\\d{8}-\\d{6}\\.bak$").match(backups.first()).hasMatch());
-    EXPECT_EQ(readBytes(toPath(window->saveLocations().backupFolder + "/" + backups.first())), original);
+    EXPECT_EQ(readBytes(toPath(backupFolder + "/" + backups.first())), original);
+    QFile origin(backupFolder + "/save-folder.txt");
+    ASSERT_TRUE(origin.open(QIODevice::ReadOnly));
+    EXPECT_EQ(origin.readAll(), qPath(dir / "saves").toUtf8() + "\n") << "the backup says which save it is of";
 }
 
 TEST_F(SaveCommandTest, EachSaveCommandTouchesOnlyItsOwnSaveAndWorkFile) {
@@ -99,29 +116,29 @@ TEST_F(SaveCommandTest, EachSaveCommandTouchesOnlyItsOwnSaveAndWorkFile) {
     }
 }
 
-TEST_F(SaveCommandTest, ToolFaultsLeaveTheSaveAsWrittenAndSaySoWithoutConfirming) {
+TEST_F(SaveCommandTest, AToolThatFailsOrLeavesAWrongResultChangesNothingAndSaysWhy) {
     const auto original = readBytes(files.bl);
     window->setTxt(27, "33");
+    const QByteArray realTool = checksumToolPath().toLocal8Bit();
     struct Fault {
         const char* what;
         std::function<void()> arrange;
         const char* reason;
     };
-    const QString hanging = qPath(dir / "hanging-tool.sh");
-    const QString failing = qPath(dir / "failing-tool.sh");
-    const auto script = [](const QString& path, const QByteArray& body) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("#!/bin/sh\n" + body + "\n");
-    };
-    script(hanging, "sleep 30");
-    script(failing, "echo broken >&2; exit 3");
-    QFile::setPermissions(hanging, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QFile::setPermissions(failing, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const Fault faults[] = {
         {"tool absent", [&] { setTool(qPath(dir / "CRC" / "Checksum")); }, "missing"},
-        {"tool exits non-zero", [&] { setTool(failing); }, "exit status 3"},
-        {"tool hangs", [&] { setTool(hanging, 300); }, "did not finish"},
+        {"tool exits non-zero", [&] { setTool(scriptTool("failing.sh", "echo broken >&2; exit 3")); },
+         "(exit status 3): broken"},
+        {"tool hangs", [&] { setTool(scriptTool("hanging.sh", "sleep 30"), 300); }, "did not finish"},
+        {"tool crashes", [&] { setTool(scriptTool("crashing.sh", "kill -SEGV $$")); }, "crashed"},
+        {"tool truncates the work file",
+         [&] { setTool(scriptTool("truncating.sh", "'" + realTool + "' \"$@\" && truncate -s 100 BL.bin")); },
+         "with 100 bytes instead of 1847216"},
+        {"tool empties the work file", [&] { setTool(scriptTool("emptying.sh", ": > BL.bin")); },
+         "with 0 bytes instead of"},
+        {"tool extends the work file",
+         [&] { setTool(scriptTool("extending.sh", "'" + realTool + "' \"$@\" && printf xx >> BL.bin")); },
+         "with 1847218 bytes instead of"},
     };
     for (const auto& fault : faults) {
         fault.arrange();
@@ -131,16 +148,113 @@ TEST_F(SaveCommandTest, ToolFaultsLeaveTheSaveAsWrittenAndSaySoWithoutConfirming
         const auto& message = platform.messages.first();
         EXPECT_EQ(message.icon, MessageIcon::Critical) << fault.what;
         EXPECT_TRUE(message.text.contains(qPath(files.bl))) << fault.what;
-        EXPECT_TRUE(message.text.contains("not stamped")) << fault.what;
+        EXPECT_TRUE(message.text.contains("was not changed")) << fault.what;
         EXPECT_TRUE(message.text.contains(fault.reason)) << message.text.toStdString();
-        const auto saved = readBytes(files.bl);
-        EXPECT_EQ(saved[0x3082], 33) << fault.what;
-        for (const auto at : differences(original, saved))
-            EXPECT_EQ(at, 0x3082u) << fault.what << ": only the edit, not even the stamp";
+        EXPECT_EQ(readBytes(files.bl), original) << fault.what << ": not even the edit";
+    }
+    setTool(checksumToolPath());
+    platform.messages.clear();
+    click("cmd_SaveBL");
+    EXPECT_EQ(platform.messageTexts(), QStringList{"Save BL.bin"}) << "the failures left nothing behind";
+    EXPECT_EQ(readBytes(files.bl)[0x3082], 33);
+}
+
+TEST_F(SaveCommandTest, ASaveThatIsNotTheFileAsOpenedIsRefusedAndNeitherWrittenNorCreated) {
+    window->setTxt(27, "33");
+    struct Change {
+        const char* what;
+        std::function<void()> byAnotherProgram;
+        const char* reason;
+    };
+    const Change changes[] = {
+        {"one byte written",
+         [&] {
+             auto bytes = readBytes(files.bl);
+             bytes[100] ^= 0xFF;
+             writeBytes(files.bl, bytes);
+         },
+         "changed it since it was opened"},
+        {"cut short", [&] { std::filesystem::resize_file(files.bl, 4096); },
+         "holds 4096 bytes, but a Become a Legend save holds at least"},
+        {"deleted", [&] { std::filesystem::remove(files.bl); }, "does not exist"},
+        {"replaced by another save",
+         [&] { std::filesystem::copy_file(files.ml, files.bl, std::filesystem::copy_options::overwrite_existing); },
+         "changed it since it was opened"},
+    };
+    const auto loaded = readBytes(files.bl);
+    for (const auto& change : changes) {
+        writeBytes(files.bl, loaded);
+        platform.fileAnswers << qPath(files.bl);
+        click("cmd_OpenBall");
+        window->setTxt(27, "33");
+        change.byAnotherProgram();
+        const bool existed = std::filesystem::exists(files.bl);
+        const auto before = existed ? readBytes(files.bl) : Bytes{};
+        platform.messages.clear();
+        click("cmd_SaveBL");
+        ASSERT_EQ(platform.messages.size(), 1) << change.what;
+        EXPECT_TRUE(platform.messages.first().text.contains(change.reason))
+            << platform.messages.first().text.toStdString();
+        EXPECT_TRUE(platform.messages.first().text.contains("Nothing was written")) << change.what;
+        EXPECT_EQ(std::filesystem::exists(files.bl), existed) << change.what;
+        if (existed) {
+            EXPECT_EQ(readBytes(files.bl), before) << change.what;
+        }
+        EXPECT_TRUE(platform.toolRuns.isEmpty()) << change.what;
+    }
+
+    // A location typed by hand that names another file is not what the tab holds.
+    writeBytes(files.bl, loaded);
+    const auto other = dir / "saves" / "BL02.bin";
+    std::filesystem::copy_file(files.bl, other);
+    window->lineEdit("Lokalizacja_BL")->setText(qPath(other));
+    platform.messages.clear();
+    click("cmd_SaveBL");
+    ASSERT_EQ(platform.messages.size(), 1);
+    EXPECT_TRUE(platform.messages.first().text.contains("not the file that was opened on this tab"));
+    EXPECT_EQ(readBytes(other), loaded);
+}
+
+TEST_F(SaveCommandTest, AWriteByAnotherProgramWhileTheToolRunsStopsTheCopyBack) {
+    // The stand-in stamps the work file for real, but first writes into the save named in Checksum.txt.
+    const QByteArray realTool = checksumToolPath().toLocal8Bit();
+    setTool(scriptTool("meddling.sh", "save=$(head -n 1 Checksum.txt | tr -d '\\r')\n"
+                                      "printf Z | dd of=\"$save\" bs=1 seek=200 conv=notrunc 2>/dev/null\n"
+                                      "exec '" +
+                                          realTool + "' \"$@\""));
+    window->setTxt(27, "33");
+    click("cmd_SaveBL");
+    ASSERT_EQ(platform.messages.size(), 1);
+    EXPECT_TRUE(platform.messages.first().text.contains("changed it while it was being saved"));
+    EXPECT_TRUE(platform.messages.first().text.contains("was not changed"));
+    const auto saved = readBytes(files.bl);
+    EXPECT_EQ(saved[200], 'Z') << "the other program's write stands";
+    EXPECT_NE(saved[0x3082], 33);
+}
+
+TEST_F(SaveCommandTest, AShortFileIsReportedWhenOpenedAndNeverGrown) {
+    for (const std::size_t size : {std::size_t{0}, std::size_t{0x3000}}) {
+        const auto shortSave = dir / "saves" / ("BL0" + std::to_string(size % 7) + ".bin");
+        writeBytes(shortSave, fillerBytes(size, 3));
+        platform.messages.clear();
+        platform.fileAnswers << qPath(shortSave);
+        click("cmd_OpenBall");
+        ASSERT_EQ(platform.messages.size(), 1);
+        EXPECT_EQ(platform.messages.first().text,
+                  QStringLiteral("%1 is shorter than a Become a Legend save: it holds %2 bytes, a Become a Legend save "
+                                 "holds at least 1847216 bytes.\nThe values past its end show as 0, and it cannot be "
+                                 "saved.")
+                      .arg(qPath(shortSave))
+                      .arg(size));
+        platform.messages.clear();
+        click("cmd_SaveBL");
+        ASSERT_EQ(platform.messages.size(), 1);
+        EXPECT_TRUE(platform.messages.first().text.startsWith("Cannot save " + qPath(shortSave)));
+        EXPECT_EQ(readBytes(shortSave).size(), size);
     }
 }
 
-TEST_F(SaveCommandTest, WriteAndSetUpFaultsWriteNothingAndNameTheFile) {
+TEST_F(SaveCommandTest, SetUpFaultsWriteNothingAndNameTheFile) {
     // Nothing loaded: nothing is written, copied or stamped.
     FakePlatform fresh;
     MainWindow empty(fresh);
@@ -152,22 +266,27 @@ TEST_F(SaveCommandTest, WriteAndSetUpFaultsWriteNothingAndNameTheFile) {
     EXPECT_FALSE(std::filesystem::exists(dir / "new.bin"));
     EXPECT_TRUE(fresh.toolRuns.isEmpty());
 
-    // The disk refuses the write: the system's reason is shown.
-    const QString nowhere = qPath(dir / "no-such-folder" / "BL01.bin");
-    window->lineEdit("Lokalizacja_BL")->setText(nowhere);
-    click("cmd_SaveBL");
-    ASSERT_EQ(platform.messages.size(), 1);
-    EXPECT_TRUE(platform.messages.first().text.contains(nowhere));
-    EXPECT_TRUE(platform.messages.first().text.contains("No such file or directory"));
-    EXPECT_TRUE(platform.toolRuns.isEmpty());
-
-    // A save path that is a folder cannot be backed up, so nothing is written.
+    // A save path that is a folder.
     window->lineEdit("Lokalizacja_BL")->setText(qPath(dir / "saves"));
     platform.messages.clear();
     click("cmd_SaveBL");
     ASSERT_EQ(platform.messages.size(), 1);
-    EXPECT_TRUE(platform.messages.first().text.startsWith("Cannot"));
+    EXPECT_TRUE(platform.messages.first().text.startsWith("Cannot save " + qPath(dir / "saves")));
     EXPECT_TRUE(platform.toolRuns.isEmpty());
+
+    // A work folder that cannot be made.
+    window->lineEdit("Lokalizacja_BL")->setText(qPath(files.bl));
+    writeBytes(dir / "plain-file", Bytes{1});
+    auto locations = window->saveLocations();
+    locations.workFolder = qPath(dir / "plain-file" / "work");
+    window->setSaveLocations(locations);
+    const auto original = readBytes(files.bl);
+    window->setTxt(27, "33");
+    platform.messages.clear();
+    click("cmd_SaveBL");
+    ASSERT_EQ(platform.messages.size(), 1);
+    EXPECT_TRUE(platform.messages.first().text.contains("cannot create the work folder"));
+    EXPECT_EQ(readBytes(files.bl), original);
 }
 
 TEST_F(SaveCommandTest, AnUnwritableBackupFolderStopsTheSaveBeforeAnyWrite) {
@@ -184,37 +303,58 @@ TEST_F(SaveCommandTest, AnUnwritableBackupFolderStopsTheSaveBeforeAnyWrite) {
     EXPECT_EQ(readBytes(files.ml), original);
 }
 
-TEST(BackupStoreTest, KeepsTheTenNewestPerFileNameAndNeverOverwrites) {
+TEST(BackupStoreTest, TheBackupJustMadeSurvivesBackupsDatedInTheFuture) {
     TempDir dir;
-    const QString folder = qPath(dir / "backups");
+    std::filesystem::create_directories(dir / "saves");
+    writeBytes(dir / "saves" / "BL01.bin", Bytes{7, 7});
+    const QString save = qPath(dir / "saves" / "BL01.bin");
+    const QString root = qPath(dir / "backups");
+    const QString folder = BackupStore::folderFor(qPath(dir / "saves"), root);
     QDir().mkpath(folder);
-    for (int day = 1; day <= 12; ++day)
-        writeBytes(toPath(folder + QStringLiteral("/BL01.bin.202001%1-000000.bak").arg(day, 2, 10, QChar('0'))),
-                   Bytes{0});
+    for (int day = 1; day <= 12; ++day) {
+        const QString name = folder + QStringLiteral("/BL01.bin.209901%1-000000.bak").arg(day, 2, 10, QChar('0'));
+        writeBytes(toPath(name), Bytes{0});
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.setFileTime(QDateTime(QDate(2099, 1, day), QTime(0, 0)), QFileDevice::FileModificationTime);
+    }
     writeBytes(toPath(folder + "/ML01.bin.20200101-000000.bak"), Bytes{0});
-    writeBytes(toPath(folder + "/notes.txt"), Bytes{0});
-    writeBytes(dir / "BL01.bin", Bytes{7, 7});
 
     BackupStore store;
-    EXPECT_EQ(store.backUpOnce(qPath(dir / "BL01.bin"), folder), "");
-    writeBytes(dir / "BL01.bin", Bytes{8});
-    EXPECT_EQ(store.backUpOnce(qPath(dir / "BL01.bin"), folder), "") << "once per run";
-    BackupStore nextRun;
-    EXPECT_EQ(nextRun.backUpOnce(qPath(dir / "BL01.bin"), folder), "");
+    const auto first = store.backUpOnce(save, root);
+    ASSERT_EQ(first.error, "");
+    EXPECT_TRUE(first.madeNow);
+    EXPECT_EQ(readBytes(toPath(first.backup)), (Bytes{7, 7})) << "the copy of the original is kept";
+    writeBytes(dir / "saves" / "BL01.bin", Bytes{8});
+    const auto again = store.backUpOnce(save, root);
+    EXPECT_FALSE(again.madeNow) << "once per run";
+    EXPECT_EQ(again.backup, first.backup);
 
-    const auto names = QDir(folder).entryList(QDir::Files, QDir::Name);
-    EXPECT_EQ(names.filter(QRegularExpression("^BL01\\.bin\\.")).size(), 10);
-    EXPECT_FALSE(names.contains("BL01.bin.20200102-000000.bak")) << "the oldest go";
-    EXPECT_TRUE(names.contains("BL01.bin.20200112-000000.bak"));
-    EXPECT_TRUE(names.contains("ML01.bin.20200101-000000.bak"));
-    EXPECT_TRUE(names.contains("notes.txt"));
-    const auto today = names.filter(QRegularExpression("^BL01\\.bin\\.2\\d{7}-\\d{6}(-2)?\\.bak$"))
-                           .filter(QDate::currentDate().toString("yyyyMMdd"));
-    ASSERT_EQ(today.size(), 2) << "two runs, two backups, neither overwritten";
-    std::vector<Bytes> contents;
-    for (const auto& name : today)
-        contents.push_back(readBytes(toPath(folder + "/" + name)));
-    EXPECT_NE(contents[0], contents[1]);
+    const auto names = QDir(folder).entryList({"BL01.bin.*"}, QDir::Files);
+    EXPECT_EQ(names.size(), BackupStore::kept);
+    EXPECT_TRUE(names.contains("BL01.bin.20990112-000000.bak"));
+    EXPECT_FALSE(names.contains("BL01.bin.20990103-000000.bak")) << "the oldest by time go";
+    EXPECT_TRUE(QFile::exists(folder + "/ML01.bin.20200101-000000.bak")) << "other saves are not counted";
+}
+
+TEST(BackupStoreTest, SavesOfOneNameFromTwoFoldersAreKeptApartAndSayWhereTheyCameFrom) {
+    TempDir dir;
+    const QString root = qPath(dir / "backups");
+    BackupStore store;
+    std::vector<QString> backups;
+    for (const char* folder : {"install-a", "install-b"}) {
+        std::filesystem::create_directories(dir / folder / "saves");
+        writeBytes(dir / folder / "saves" / "BL01.bin", Bytes{static_cast<std::uint8_t>(folder[8])});
+        const auto made = store.backUpOnce(qPath(dir / folder / "saves" / "BL01.bin"), root);
+        ASSERT_EQ(made.error, "");
+        backups.push_back(made.backup);
+        QFile origin(QFileInfo(made.backup).absolutePath() + "/save-folder.txt");
+        ASSERT_TRUE(origin.open(QIODevice::ReadOnly));
+        EXPECT_EQ(origin.readAll(), qPath(dir / folder / "saves").toUtf8() + "\n");
+    }
+    EXPECT_NE(QFileInfo(backups[0]).absolutePath(), QFileInfo(backups[1]).absolutePath());
+    EXPECT_EQ(readBytes(toPath(backups[0])), Bytes{'a'});
+    EXPECT_EQ(readBytes(toPath(backups[1])), Bytes{'b'});
 }
 
 } // namespace
