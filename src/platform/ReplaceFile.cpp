@@ -151,6 +151,9 @@ ReplaceMethod replaceFileContents(const std::filesystem::path& file, std::span<c
     struct stat old {};
     if (::stat(target.c_str(), &old) != 0)
         fail(errno, "cannot read the file's attributes", false);
+    // A rename would replace a file that this user may not write, as if it were not read-only.
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        fail(errno, "the file is not writable", false);
     const auto temporary = target.parent_path() / ("." + target.filename().string() + ".velmora-new");
     std::filesystem::remove(temporary, error); // left over from a run that was killed
 #endif

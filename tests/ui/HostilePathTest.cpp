@@ -6,7 +6,10 @@
 #include <QPushButton>
 
 #ifndef _WIN32
+#include <pwd.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace velmora::test {
@@ -110,6 +113,93 @@ TEST_F(HostilePathTest, ASaveOnAFullDiskIsOverwrittenInPlaceAndStamped) {
     EXPECT_EQ(entries, 0u) << "no temporary file is left behind";
 #endif
 }
+
+#ifndef _WIN32
+// While alive, the test acts as the user "nobody" (the process must be root): real permission checks.
+class ActingAsNobody {
+public:
+    static const passwd* nobody() { return ::getpwnam("nobody"); }
+    ActingAsNobody() {
+        if (::setegid(nobody()->pw_gid) != 0 || ::seteuid(nobody()->pw_uid) != 0)
+            ADD_FAILURE() << "cannot act as nobody";
+    }
+    ~ActingAsNobody() {
+        if (::seteuid(0) != 0 || ::setegid(0) != 0)
+            std::abort();
+    }
+    ActingAsNobody(const ActingAsNobody&) = delete;
+    ActingAsNobody& operator=(const ActingAsNobody&) = delete;
+};
+
+class PermissionTest : public HostilePathTest {
+protected:
+    void SetUp() override {
+        if (!runningAsRoot() || !ActingAsNobody::nobody())
+            GTEST_SKIP() << "needs root and a user nobody to act as another user";
+        HostilePathTest::SetUp();
+        // nobody's own work and backup folders, as they would be in nobody's home.
+        for (const char* folder : {"work", "backups"}) {
+            std::filesystem::create_directories(dir / folder);
+            giveToNobody(dir / folder, 0700);
+        }
+    }
+    static void giveToNobody(const std::filesystem::path& path, mode_t mode) {
+        ASSERT_EQ(::chown(path.c_str(), ActingAsNobody::nobody()->pw_uid, ActingAsNobody::nobody()->pw_gid), 0);
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+    }
+    static struct stat statusOf(const std::filesystem::path& path) {
+        struct stat status {};
+        ::stat(path.c_str(), &status);
+        return status;
+    }
+    std::size_t leftovers() const {
+        std::size_t count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir / "saves"))
+            count += entry.path().filename().string().starts_with(".");
+        return count;
+    }
+};
+
+TEST_F(PermissionTest, AWritableSaveInAFolderThatIsNotIsSavedInPlace) {
+    giveToNobody(files.bl, 0600); // the folder stays root's, read-only for nobody
+    {
+        ActingAsNobody nobody;
+        openAndSave(files.bl);
+    }
+    EXPECT_EQ(platform.messageTexts(), QStringList{"Save BL.bin"});
+    EXPECT_EQ(readBytes(files.bl)[0x3082 + 3], 44 + 128);
+    EXPECT_EQ(runChecksumTool({"--verify", qPath(files.bl)}).exitCode, 0);
+    EXPECT_EQ(statusOf(files.bl).st_uid, ActingAsNobody::nobody()->pw_uid);
+    EXPECT_EQ(leftovers(), 0u);
+}
+
+TEST_F(PermissionTest, AReadOnlySaveIsRefusedWithTheSystemsReasonAndLeftAsItWas) {
+    giveToNobody(files.bl, 0444);
+    giveToNobody(dir / "saves", 0755); // even where a new file could take its place
+    const auto before = readBytes(files.bl);
+    {
+        ActingAsNobody nobody;
+        openAndSave(files.bl);
+    }
+    ASSERT_EQ(platform.messages.size(), 1);
+    EXPECT_EQ(platform.messages.first().text, "Cannot save " + qPath(files.bl) +
+                                                  ": the file is not writable: Permission denied.\nThe file was not "
+                                                  "changed.");
+    EXPECT_EQ(readBytes(files.bl), before);
+    EXPECT_EQ(leftovers(), 0u);
+}
+
+TEST_F(PermissionTest, ASaveOfAnotherUserKeepsItsOwnerGroupAndMode) {
+    giveToNobody(files.bl, 0600);
+    openAndSave(files.bl); // as root, the administrator
+    EXPECT_EQ(platform.messageTexts(), QStringList{"Save BL.bin"});
+    const auto status = statusOf(files.bl);
+    EXPECT_EQ(status.st_uid, ActingAsNobody::nobody()->pw_uid);
+    EXPECT_EQ(status.st_gid, ActingAsNobody::nobody()->pw_gid);
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
+    EXPECT_EQ(readBytes(files.bl)[0x3082 + 3], 44 + 128);
+}
+#endif
 
 } // namespace
 } // namespace velmora::test
