@@ -1,7 +1,12 @@
 #include "checksum/SaveCommand.h"
+#include "checksum/SaveProgress.h"
+#include "relink/RelinkWindow.h"
 #include "shell/MainWindow.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QScopedValueRollback>
 
 namespace velmora {
 
@@ -21,21 +26,33 @@ SaveKind kindOf(Record& record, SaveIdentity& loadedFile, const char* descriptio
 
 } // namespace
 
+void MainWindow::runSave(const SaveKind& kind, const QString& path) {
+    if (saving())
+        return;
+    {
+        SaveProgress progress(this, {centralWidget(), menuBar(), m_relink.data()}, QFileInfo(path).fileName(),
+                              SaveCommand::stampingRuns);
+        const QScopedValueRollback busy(m_saveInProgress, &progress);
+        SaveCommand command(m_platform, this, m_saveLocations, m_backups);
+        command.onRun = [&progress](int run) { progress.showRun(run); };
+        command.run(kind, path);
+    }
+    if (m_closeAfterSave)
+        close();
+}
+
 void MainWindow::Zapisz_and_CRC_Click() {
-    SaveCommand(m_platform, this, m_saveLocations, m_backups)
-        .run(kindOf(m_option, m_optionFile, "option file", "Data.bin", "Save OPTION.bin"),
-             lineEdit("Spd_Zapis_txt")->text());
+    runSave(kindOf(m_option, m_optionFile, "option file", "Data.bin", "Save OPTION.bin"),
+            lineEdit("Spd_Zapis_txt")->text());
 }
 
 void MainWindow::cmd_SaveML_Click() {
-    SaveCommand(m_platform, this, m_saveLocations, m_backups)
-        .run(kindOf(m_ml, m_mlFile, "Master League save", "ML.bin", "Save ML.bin"), lineEdit("Lokalizacja_ML")->text());
+    runSave(kindOf(m_ml, m_mlFile, "Master League save", "ML.bin", "Save ML.bin"), lineEdit("Lokalizacja_ML")->text());
 }
 
 void MainWindow::cmd_SaveBL_Click() {
-    SaveCommand(m_platform, this, m_saveLocations, m_backups)
-        .run(kindOf(m_legend, m_legendFile, "Become a Legend save", "BL.bin", "Save BL.bin"),
-             lineEdit("Lokalizacja_BL")->text());
+    runSave(kindOf(m_legend, m_legendFile, "Become a Legend save", "BL.bin", "Save BL.bin"),
+            lineEdit("Lokalizacja_BL")->text());
 }
 
 } // namespace velmora

@@ -33,7 +33,8 @@ public:
     virtual QString readSetting(const QString& key, const QString& fallback) = 0;
     virtual void writeSetting(const QString& key, const QString& value) = 0;
 
-    // Runs `program` with `arguments` (never through a shell) in `workFolder` and waits for its end.
+    // Runs `program` with `arguments` (never through a shell) in `workFolder` and waits for its end; events
+    // (painting, timers, input) are handled meanwhile.
     virtual ToolRun runTool(const QString& program, const QStringList& arguments, const QString& workFolder,
                             int timeoutMs) = 0;
 };

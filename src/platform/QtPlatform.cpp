@@ -1,10 +1,12 @@
 #include "platform/QtPlatform.h"
 
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
+#include <QTimer>
 
 namespace velmora {
 
@@ -95,7 +97,21 @@ ToolRun QtPlatform::runTool(const QString& program, const QStringList& arguments
         run.errorText = process.errorString();
         return run;
     }
-    if (!process.waitForFinished(timeoutMs)) {
+    // The window keeps painting and reacting while the tool runs; the caller keeps the user from starting
+    // anything that would interfere.
+    QEventLoop waiting;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    bool timedOut = false;
+    QObject::connect(&process, &QProcess::finished, &waiting, &QEventLoop::quit);
+    QObject::connect(&deadline, &QTimer::timeout, &waiting, [&] {
+        timedOut = true;
+        waiting.quit();
+    });
+    deadline.start(timeoutMs);
+    if (process.state() != QProcess::NotRunning)
+        waiting.exec();
+    if (timedOut) {
         process.kill();
         process.waitForFinished(1000);
         run.outcome = ToolRun::Outcome::TimedOut;

@@ -28,7 +28,7 @@ void MainWindow::acceptFileDrops() {
 
 bool MainWindow::handleDrop(QWidget* target, const QMimeData* data, bool perform) {
     const QString path = droppedLocalPath(data);
-    if (path.isEmpty())
+    if (path.isEmpty() || saving())
         return false;
     if (QFileInfo(path).isDir()) {
         if (perform) {

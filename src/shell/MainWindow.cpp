@@ -1,5 +1,6 @@
 #include "shell/MainWindow.h"
 
+#include "checksum/SaveProgress.h"
 #include "masterleague/MLTab.h"
 #include "option/OptionTab.h"
 #include "platform/Platform.h"
@@ -206,6 +207,8 @@ void MainWindow::mnu_Szukaj_Folderu_Click() {
 }
 
 void MainWindow::Funkcja_Browse() {
+    if (saving())
+        return;
     const QString folder = BrowseFolder(m_platform, this, QString());
     // A cancelled choice keeps the folder the user had; nothing is stored or reopened.
     if (folder.isEmpty())
@@ -214,6 +217,8 @@ void MainWindow::Funkcja_Browse() {
 }
 
 void MainWindow::chooseSaveFolder(const QString& folder) {
+    if (saving())
+        return;
     lineEdit("Lokalizacja_Save")->setText(folder);
     m_platform.writeSetting(saveFolderKey, folder);
     lineEdit("Spd_Zapis_txt")->setText(savePath(QStringLiteral("OPTION.bin")));
@@ -248,6 +253,13 @@ void MainWindow::cmd_Relink_Click() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // A Save is never cut off: the window closes once it is done.
+    if (m_saveInProgress) {
+        m_closeAfterSave = true;
+        m_saveInProgress->announceClose();
+        event->ignore();
+        return;
+    }
     // Closing the main window ends the program, whatever secondary window is still open.
     if (m_relink)
         m_relink->close();

@@ -24,6 +24,8 @@ class Platform;
 struct OpenCommand;
 class InstructionWindow;
 class RelinkWindow;
+class SaveProgress;
+struct SaveKind;
 
 // frmMain: the three editing tabs over one record of each kind. Every editable value lives in one element
 // of the `txt` array; any change of any element runs the field sweep into the records.
@@ -74,7 +76,8 @@ public:
     void LoadBL();
     void ShowBL();
     void cmd_AcceptName_Click();
-    // The three Save commands.
+    // The three Save commands. While one runs the window waits for it: no other Save, open or close starts.
+    [[nodiscard]] bool saving() const { return m_saveInProgress != nullptr; }
     void Zapisz_and_CRC_Click();
     void cmd_SaveML_Click();
     void cmd_SaveBL_Click();
@@ -121,6 +124,7 @@ private:
     // reach the record; one sweep at the end applies the edit rules to the loaded values.
     void fillTab(int firstTxt, int lastTxt, const std::function<void()>& showControls = {});
     QString savePath(const QString& fileName) const;
+    void runSave(const SaveKind& kind, const QString& path);
     // Takes note of the file a tab just loaded, for its Save, and warns when it is shorter than its kind.
     void rememberLoadedFile(SaveIdentity& identity, const QString& path, std::uint64_t sizeNeeded, const QString& kind);
 
@@ -139,6 +143,8 @@ private:
     QPointer<InstructionWindow> m_instruction;
     QPointer<RelinkWindow> m_relink;
     bool m_filling = false;
+    SaveProgress* m_saveInProgress = nullptr;
+    bool m_closeAfterSave = false;
 };
 
 } // namespace velmora

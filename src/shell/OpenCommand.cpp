@@ -10,6 +10,8 @@
 namespace velmora {
 
 void MainWindow::openSaveFile(const OpenCommand& command) {
+    if (saving())
+        return;
     Scn_Common_Dialog dialog(m_platform);
     const QString chosen = dialog.OpenFileName(this, command.title, QString(), command.filter);
     // A cancelled picker leaves the location box as it was, so the next Save still goes to the user's file.
@@ -19,6 +21,8 @@ void MainWindow::openSaveFile(const OpenCommand& command) {
 }
 
 void MainWindow::openSaveFileAt(const OpenCommand& command, const QString& path) {
+    if (saving())
+        return;
     lineEdit(command.locationBox)->setText(path);
     m_platform.writeSetting(command.settingKey, path);
     if (!command.exists(toPath(path))) {

@@ -8,7 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenuBar>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 
 namespace velmora::test {
 namespace {
@@ -301,6 +304,50 @@ TEST_F(SaveCommandTest, AnUnwritableBackupFolderStopsTheSaveBeforeAnyWrite) {
     EXPECT_TRUE(platform.messages.first().text.contains("Cannot back up"));
     EXPECT_TRUE(platform.messages.first().text.contains("Nothing was written"));
     EXPECT_EQ(readBytes(files.ml), original);
+}
+
+TEST_F(SaveCommandTest, TheWindowStaysAliveDuringASaveButStartsNothingElseAndClosesWhenItIsDone) {
+    const QByteArray realTool = checksumToolPath().toLocal8Bit();
+    setTool(scriptTool("slow.sh", "sleep 0.25\nexec '" + realTool + "' \"$@\""));
+    window->show();
+    window->setTxt(27, "33");
+
+    int ticks = 0;
+    QStringList progressShown;
+    bool controlsWereOff = true;
+    bool closeWasRefused = false;
+    QTimer sampler;
+    QObject::connect(&sampler, &QTimer::timeout, [&] {
+        ++ticks;
+        controlsWereOff = controlsWereOff && !window->centralWidget()->isEnabled() && !window->menuBar()->isEnabled();
+        if (auto* progress = window->findChild<QProgressDialog*>("SaveProgress"); progress && progress->isVisible())
+            progressShown << progress->labelText();
+        if (ticks == 12) {
+            window->cmd_SaveBL_Click(); // a second Save
+            window->cmd_OpenBall_Click();
+            window->chooseSaveFolder(qPath(dir.path()));
+            closeWasRefused = !window->close();
+        }
+    });
+    sampler.start(50);
+    click("cmd_SaveBL");
+    sampler.stop();
+
+    EXPECT_GE(ticks, 20) << "the event loop ran during the tool's runs";
+    EXPECT_TRUE(controlsWereOff);
+    ASSERT_FALSE(progressShown.isEmpty());
+    EXPECT_TRUE(progressShown.first().startsWith("Saving BL01.bin: stamping run "))
+        << progressShown.first().toStdString();
+    EXPECT_TRUE(
+        progressShown.contains("Saving BL01.bin: stamping run 6 of 6...\nThe window closes when the Save is done."));
+    EXPECT_TRUE(closeWasRefused);
+    EXPECT_EQ(platform.toolRuns.size(), 6) << "no second Save started";
+    EXPECT_TRUE(platform.dialogTitles.isEmpty()) << "no open started";
+    EXPECT_EQ(boxText("Lokalizacja_Save"), qPath(dir / "saves")) << "no folder chosen";
+    EXPECT_EQ(platform.messageTexts(), QStringList{"Save BL.bin"});
+    EXPECT_EQ(readBytes(files.bl)[0x3082], 33);
+    EXPECT_FALSE(window->isVisible()) << "the close asked for during the Save followed it";
+    EXPECT_TRUE(window->centralWidget()->isEnabled());
 }
 
 TEST(BackupStoreTest, TheBackupJustMadeSurvivesBackupsDatedInTheFuture) {

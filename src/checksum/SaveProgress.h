@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+class QProgressDialog;
+
+namespace velmora {
+
+// While a Save runs, the windows' controls are unavailable (and look it), and once the Save has taken a
+// moment a dialog tells which save is being stamped and which run of six is going. Everything returns to
+// how it was when the object goes away.
+class SaveProgress {
+public:
+    SaveProgress(QWidget* owner, const std::vector<QWidget*>& paused, const QString& saveName, int runs);
+    ~SaveProgress();
+    SaveProgress(const SaveProgress&) = delete;
+    SaveProgress& operator=(const SaveProgress&) = delete;
+
+    void showRun(int run);
+    // Adds a line saying that the window closes once the Save is done.
+    void announceClose();
+
+    static constexpr int showAfterMs = 400;
+
+private:
+    [[nodiscard]] QString text() const;
+
+    std::vector<QPointer<QWidget>> m_paused;
+    std::unique_ptr<QProgressDialog> m_dialog;
+    QString m_saveName;
+    int m_runs;
+    int m_run = 0;
+    bool m_closing = false;
+};
+
+} // namespace velmora
