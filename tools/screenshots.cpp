@@ -1,5 +1,6 @@
 // velmora-screenshots OUTDIR: renders the main window's three tabs and the two secondary windows to PNG files,
 // with the stored locations of the current user. For checking the layout by eye.
+#include "checksum/SaveProgress.h"
 #include "platform/QtPlatform.h"
 #include "relink/RelinkWindow.h"
 #include "shell/InstructionWindow.h"
@@ -7,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMenuBar>
 #include <QTabWidget>
 
 int main(int argc, char** argv) {
@@ -29,5 +31,16 @@ int main(int argc, char** argv) {
     window.cmd_Relink_Click();
     QApplication::processEvents();
     window.relinkWindow()->grab().save(out.filePath(QStringLiteral("relink.png")));
+    window.relinkWindow()->close();
+
+    // The progress of a Save, with the window waiting behind it.
+    velmora::SaveProgress progress(&window, {window.centralWidget(), window.menuBar()}, QStringLiteral("BL01.bin"), 6);
+    progress.showRun(2);
+    progress.announceClose();
+    auto* dialog = window.findChild<QWidget*>(QStringLiteral("SaveProgress"));
+    dialog->show();
+    QApplication::processEvents();
+    dialog->grab().save(out.filePath(QStringLiteral("save-progress.png")));
+    window.grab().save(out.filePath(QStringLiteral("saving.png")));
     return 0;
 }

@@ -10,6 +10,8 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTabWidget>
 #include <QValidator>
 #include <algorithm>
@@ -103,6 +105,24 @@ QWidget* create(const ControlSpec& spec, QWidget* parent) {
     return nullptr;
 }
 
+// How much taller the style's title band is than the classic frame caption. That caption was one line of text
+// with the border line across its middle, and the layout puts children just below it; the style reserves a
+// band above the frame's contents for its title and border line instead.
+int titleBandExcess(QGroupBox* frame) {
+    frame->ensurePolished(); // the style sheet's style, when there is one
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = frame->title();
+    option.textAlignment = frame->alignment();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxContents;
+    if (!option.text.isEmpty())
+        option.subControls |= QStyle::SC_GroupBoxLabel;
+    const QRect contents =
+        frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, frame);
+    return std::max(0, contents.top() - frame->fontMetrics().height());
+}
+
 } // namespace
 
 QHash<QString, QWidget*> buildControls(QWidget* client, std::span<const ControlSpec> table) {
@@ -134,6 +154,30 @@ QHash<QString, QWidget*> buildControls(QWidget* client, std::span<const ControlS
             widget->setVisible(false);
         if (spec.flags & Disabled)
             widget->setEnabled(false);
+    }
+    // Children keep their arrangement but move below the style's title band, off the border line; a frame grows
+    // only as far as its lowest child then needs. Inner frames first, so that outer ones see them grown.
+    QList<QGroupBox*> frames;
+    for (QWidget* widget : std::as_const(controls))
+        if (auto* frame = qobject_cast<QGroupBox*>(widget))
+            frames.append(frame);
+    const auto depth = [](const QWidget* widget) {
+        int levels = 0;
+        for (; widget; widget = widget->parentWidget())
+            ++levels;
+        return levels;
+    };
+    std::sort(frames.begin(), frames.end(), [&](QGroupBox* a, QGroupBox* b) { return depth(a) > depth(b); });
+    for (QGroupBox* frame : frames) {
+        const int excess = titleBandExcess(frame);
+        int lowest = 0;
+        for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            child->move(child->x(), child->y() + excess);
+            lowest = std::max(lowest, child->geometry().bottom() + 1);
+        }
+        constexpr int borderRoom = 3;
+        if (excess > 0 && lowest + borderRoom > frame->height())
+            frame->resize(frame->width(), lowest + borderRoom);
     }
     return controls;
 }

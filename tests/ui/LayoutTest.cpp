@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTabWidget>
 #include <QTest>
 
@@ -163,6 +165,29 @@ TEST_F(LayoutTest, SecondaryWindowsHoldTheirControls) {
     EXPECT_FALSE(relink->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(main.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(main.windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+TEST_F(LayoutTest, NothingSitsOnAFramesTitleBandOrPastItsBottom) {
+    auto& main = start();
+    main.show();
+    int framesWithTitles = 0;
+    for (auto* frame : main.findChildren<QGroupBox*>()) {
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = frame->title();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxContents | QStyle::SC_GroupBoxLabel;
+        const QRect contents =
+            frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, frame);
+        framesWithTitles += !frame->title().isEmpty();
+        for (auto* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const QString where = frame->objectName() + " > " + child->objectName();
+            if (!frame->title().isEmpty()) {
+                EXPECT_GE(child->y(), contents.top()) << where.toStdString() << ": on the title band or border";
+            }
+            EXPECT_LE(child->geometry().bottom(), frame->height() - 1) << where.toStdString() << ": past the bottom";
+        }
+    }
+    EXPECT_GE(framesWithTitles, 10);
 }
 
 } // namespace
