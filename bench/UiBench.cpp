@@ -19,7 +19,8 @@ class BenchPlatform final : public Platform {
 public:
     QString chooseOpenFile(QWidget*, const QString&, const QString&) override { return {}; }
     QString chooseFolder(QWidget*, const QString&) override { return {}; }
-    void showMessage(QWidget*, const QString&, MessageIcon) override { ++messages; }
+    // Counts confirmations; a failure shows a critical message instead.
+    void showMessage(QWidget*, const QString&, MessageIcon icon) override { messages += icon == MessageIcon::None; }
     QString readSetting(const QString& key, const QString& fallback) override {
         const auto& files = sampleFolder();
         if (key == QLatin1String("Velmora"))

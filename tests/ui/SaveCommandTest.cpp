@@ -82,6 +82,14 @@ TEST_F(SaveCommandTest, SaveBallWritesTheEditStampsTheSaveAndConfirmsAfterTheFir
     EXPECT_EQ(readBytes(files.ml), otherSaves.first);
     EXPECT_EQ(readBytes(files.option), otherSaves.second);
 
+    // The stamped file is now the one the tab holds: a second Save goes into it.
+    platform.messages.clear();
+    window->setTxt(27, "13");
+    click("cmd_SaveBL");
+    EXPECT_EQ(platform.messageTexts(), QStringList{"Save BL.bin"});
+    EXPECT_EQ(readBytes(files.bl)[0x3082], 13);
+    EXPECT_EQ(runChecksumTool({"--verify", qPath(files.bl)}).exitCode, 0);
+
     const QString backupFolder = BackupStore::folderFor(qPath(dir / "saves"), window->saveLocations().backupFolder);
     const auto backups = QDir(backupFolder).entryList({"*.bak"}, QDir::Files);
     ASSERT_EQ(backups.size(), 1);
