@@ -3,8 +3,8 @@
 #include "SampleSaves.h"
 
 #include <filesystem>
-#include <string>
 #include <random>
+#include <string>
 
 namespace velmora::bench {
 
