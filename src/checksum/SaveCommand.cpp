@@ -126,7 +126,7 @@ void SaveCommand::run(const SaveKind& kind, const QString& savePath) {
     for (int run = 1; run <= stampingRuns; ++run) {
         if (onRun)
             onRun(run);
-        const auto failure = stampingRun(kind, canonical, workFile, current);
+        const auto failure = stampingRun(kind, savePath, canonical, workFile, current);
         if (!failure) {
             if (run == 1)
                 m_platform.showMessage(m_owner, kind.confirmation, MessageIcon::None);
@@ -151,7 +151,8 @@ void SaveCommand::run(const SaveKind& kind, const QString& savePath) {
 }
 
 std::optional<SaveCommand::Failure> SaveCommand::stampingRun(const SaveKind& kind, const QString& savePath,
-                                                             const QString& workFile, QByteArray& current) {
+                                                             const QString& canonical, const QString& workFile,
+                                                             QByteArray& current) {
     QFile handOver(QDir(m_locations.workFolder).filePath(handOverFile));
     if (!handOver.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         handOver.write(toLocal8BitPath(savePath) + "\r\n") < 0 || !handOver.flush())
@@ -178,18 +179,18 @@ std::optional<SaveCommand::Failure> SaveCommand::stampingRun(const SaveKind& kin
 
     // The last moment to notice another program's write: after it, the save is ours.
     QByteArray onDisk;
-    if (const QString error = readWholeFile(savePath, onDisk); !error.isEmpty())
+    if (const QString error = readWholeFile(canonical, onDisk); !error.isEmpty())
         return Failure{QStringLiteral("it cannot be read again before it is replaced (%1)").arg(error)};
     if (onDisk != current)
         return Failure{QStringLiteral("another program changed it while it was being saved, so the stamped result "
                                       "was not written")};
     try {
-        replaceFileContents(toPath(savePath), bytesOf(stamped));
+        replaceFileContents(toPath(canonical), bytesOf(stamped));
     } catch (const ReplaceError& error) {
         return Failure{reasonOf(error), error.fileTouched()};
     }
     current = stamped;
-    *kind.loadedFile = SaveIdentity::of(savePath, stamped);
+    *kind.loadedFile = SaveIdentity::of(canonical, stamped);
     return std::nullopt;
 }
 

@@ -47,10 +47,11 @@ private:
         QString reason;
         bool saveTouched = false; // the save may hold part of the new bytes
     };
-    // One stamping run: write Checksum.txt, run the tool and wait for it, check its result and replace the
-    // save with it when it differs from what the save holds (`current`, updated).
-    std::optional<Failure> stampingRun(const SaveKind& kind, const QString& savePath, const QString& workFile,
-                                       QByteArray& current);
+    // One stamping run: write Checksum.txt with `savePath` as the user named it, run the tool and wait for it,
+    // check its result and replace the save at `canonical` with it when it differs from what the save holds
+    // (`current`, updated).
+    std::optional<Failure> stampingRun(const SaveKind& kind, const QString& savePath, const QString& canonical,
+                                       const QString& workFile, QByteArray& current);
     void fail(const QString& text);
 
     Platform& m_platform;

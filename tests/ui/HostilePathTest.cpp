@@ -63,6 +63,9 @@ TEST_F(HostilePathTest, ASaveBehindASymbolicLinkIsWrittenThroughTheLink) {
     openAndSave(link);
     EXPECT_EQ(platform.messageTexts(), QStringList{"Save BL.bin"});
     EXPECT_TRUE(std::filesystem::is_symlink(link)) << "the link stays a link";
+    QFile handOver(window->saveLocations().workFolder + "/Checksum.txt");
+    ASSERT_TRUE(handOver.open(QIODevice::ReadOnly));
+    EXPECT_EQ(handOver.readAll(), QFile::encodeName(qPath(link)) + "\r\n") << "the save's path as the user named it";
     EXPECT_EQ(readBytes(files.bl)[0x3082 + 3], 44 + 128);
     EXPECT_EQ(runChecksumTool({"--verify", qPath(files.bl)}).exitCode, 0);
 }
