@@ -1,5 +1,8 @@
 #include "Stamp.h"
 
+#include "record/LittleEndian.h"
+
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -40,12 +43,11 @@ std::optional<std::string> stampFile(const std::filesystem::path& path) {
     std::vector<std::uint8_t> bytes;
     if (auto error = readWhole(path, bytes))
         return error;
-    const std::uint32_t crc = stampOf(bytes);
-    const char stamp[stampSize]{static_cast<char>(crc & 0xFF), static_cast<char>((crc >> 8) & 0xFF),
-                                static_cast<char>((crc >> 16) & 0xFF), static_cast<char>((crc >> 24) & 0xFF)};
+    std::array<std::uint8_t, stampSize> stamp{};
+    encodeLE(stampOf(bytes), stamp.data());
     std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
     out.seekp(0);
-    out.write(stamp, stampSize);
+    out.write(reinterpret_cast<const char*>(stamp.data()), stampSize);
     out.flush();
     if (!out)
         return "cannot write the stamp into " + path.string();
@@ -56,10 +58,7 @@ std::optional<std::string> verifyFile(const std::filesystem::path& path, bool& s
     std::vector<std::uint8_t> bytes;
     if (auto error = readWhole(path, bytes))
         return error;
-    const std::uint32_t stored = static_cast<std::uint32_t>(bytes[0]) | (static_cast<std::uint32_t>(bytes[1]) << 8) |
-                                 (static_cast<std::uint32_t>(bytes[2]) << 16) |
-                                 (static_cast<std::uint32_t>(bytes[3]) << 24);
-    stampIsRight = stored == stampOf(bytes);
+    stampIsRight = decodeLE<std::uint32_t>(bytes.data()) == stampOf(bytes);
     return std::nullopt;
 }
 
