@@ -22,6 +22,7 @@ constexpr std::array<FieldRow<V>, 8> legendLayout{{
 }};
 
 static_assert(layoutEnd<V>(legendLayout) == 1847216);
+static_assert(rowsAreDisjoint<V>(legendLayout));
 
 } // namespace
 

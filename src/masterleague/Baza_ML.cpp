@@ -21,6 +21,7 @@ constexpr std::array<FieldRow<V>, 9> mlLayout{{
 }};
 
 static_assert(layoutEnd<V>(mlLayout) == 1988508);
+static_assert(rowsAreDisjoint<V>(mlLayout));
 
 } // namespace
 

@@ -37,6 +37,7 @@ constexpr std::array<FieldRow<V>, 24> optionLayout{{
 }};
 
 static_assert(layoutEnd<V>(optionLayout) == 34842);
+static_assert(rowsAreDisjoint<V>(optionLayout));
 
 } // namespace
 

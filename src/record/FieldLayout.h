@@ -10,8 +10,8 @@ namespace velmora {
 // Some values are stored more than once; only the first place is read, a save writes all of them.
 enum class Copy { Read, WriteOnly };
 
-// Enough for the widest value any record holds (a 46-byte name).
-inline constexpr std::size_t maxFieldWidth = 64;
+// Enough for the widest value any row holds (the 106-byte tail of a catalogue entry).
+inline constexpr std::size_t maxFieldWidth = 128;
 
 // One row of a record's layout: where a member of `Values` lies in the file and how it is coded.
 // Load and save walk the same rows, so the two can never disagree.
@@ -48,6 +48,19 @@ template <class Values> constexpr std::uint64_t layoutEnd(std::span<const FieldR
     for (const auto& row : rows)
         end = row.offset + row.width > end ? row.offset + row.width : end;
     return end;
+}
+
+// True when no two rows share a byte, unless one of them is a stored copy: each byte of a file belongs to one
+// value, so that no save can write two values over each other.
+template <class Values> constexpr bool rowsAreDisjoint(std::span<const FieldRow<Values>> rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        for (std::size_t j = i + 1; j < rows.size(); ++j) {
+            const bool overlap =
+                rows[i].offset < rows[j].offset + rows[j].width && rows[j].offset < rows[i].offset + rows[i].width;
+            if (overlap && rows[i].copy == Copy::Read && rows[j].copy == Copy::Read)
+                return false;
+        }
+    return true;
 }
 
 } // namespace velmora

@@ -1,7 +1,7 @@
 #include "relink/Baza_Relink.h"
 
 #include "platform/RawFile.h"
-#include "record/LittleEndian.h"
+#include "record/FieldLayout.h"
 #include "record/SaveRecord.h"
 
 #include <algorithm>
@@ -11,17 +11,35 @@ namespace velmora {
 
 namespace {
 
-// Places inside one 228-byte record.
-constexpr std::size_t nameAt = 0, nameWidth = 46;
-constexpr std::size_t shirtNameAt = 46, shirtNameWidth = 71;
-constexpr std::size_t idAt = 117;
-constexpr std::size_t faceAt = 118;
-constexpr std::size_t hairAt = 120;
-constexpr std::size_t tailAt = 122, tailWidth = 106;
-static_assert(tailAt + tailWidth == Baza_Relink::recordSize);
+// One 228-byte entry of the catalogue, described with the same rows as the save records.
+struct Entry {
+    std::array<char, 46> Name{};
+    std::array<char, 71> ShirtName{};
+    std::uint8_t ID = 0;
+    std::int16_t Face = 0;
+    std::int16_t Hair = 0;
+    std::array<char, 106> Tail{};
+};
 
-std::string text(const std::uint8_t* record, std::size_t at, std::size_t width) {
-    return {reinterpret_cast<const char*>(record + at), width};
+constexpr auto nameRow = field<&Entry::Name>(0);
+constexpr auto shirtNameRow = field<&Entry::ShirtName>(46);
+constexpr auto idRow = field<&Entry::ID>(117);
+constexpr auto faceRow = field<&Entry::Face>(118);
+constexpr auto hairRow = field<&Entry::Hair>(120);
+constexpr auto tailRow = field<&Entry::Tail>(122);
+constexpr std::array<FieldRow<Entry>, 6> entryLayout{nameRow, shirtNameRow, idRow, faceRow, hairRow, tailRow};
+static_assert(layoutEnd<Entry>(entryLayout) == Baza_Relink::recordSize);
+static_assert(rowsAreDisjoint<Entry>(entryLayout));
+
+// The value of one row of the entry at `record`.
+template <auto Member> auto read(const std::uint8_t* record, const FieldRow<Entry>& row) {
+    Entry entry;
+    row.decode(entry, record + row.offset);
+    return entry.*Member;
+}
+
+template <std::size_t N> std::string text(const std::array<char, N>& bytes) {
+    return {bytes.begin(), bytes.end()};
 }
 
 } // namespace
@@ -64,33 +82,33 @@ std::string Baza_Relink::Get_Nazwa(std::int32_t Index) const {
     const auto* r = record(Index);
     if (!r)
         return {};
-    const auto* end = std::find(r + nameAt, r + nameAt + nameWidth, std::uint8_t{0});
-    return text(r, nameAt, static_cast<std::size_t>(end - (r + nameAt)));
+    const auto name = read<&Entry::Name>(r, nameRow);
+    return {name.begin(), std::find(name.begin(), name.end(), '\0')};
 }
 
 std::string Baza_Relink::Get_SNazwa(std::int32_t Index) const {
     const auto* r = record(Index);
-    return r ? text(r, shirtNameAt, shirtNameWidth) : std::string{};
+    return r ? text(read<&Entry::ShirtName>(r, shirtNameRow)) : std::string{};
 }
 
 std::uint8_t Baza_Relink::Get_ID(std::int32_t Index) const {
     const auto* r = record(Index);
-    return r ? r[idAt] : 0;
+    return r ? read<&Entry::ID>(r, idRow) : std::uint8_t{0};
 }
 
 std::int16_t Baza_Relink::Get_Relink(std::int32_t Index) const {
     const auto* r = record(Index);
-    return r ? decodeLE<std::int16_t>(r + faceAt) : 0;
+    return r ? read<&Entry::Face>(r, faceRow) : std::int16_t{0};
 }
 
 std::int16_t Baza_Relink::Get_Relink2(std::int32_t Index) const {
     const auto* r = record(Index);
-    return r ? decodeLE<std::int16_t>(r + hairAt) : 0;
+    return r ? read<&Entry::Hair>(r, hairRow) : std::int16_t{0};
 }
 
 std::string Baza_Relink::Get_Koniec(std::int32_t Index) const {
     const auto* r = record(Index);
-    return r ? text(r, tailAt, tailWidth) : std::string{};
+    return r ? text(read<&Entry::Tail>(r, tailRow)) : std::string{};
 }
 
 } // namespace velmora
