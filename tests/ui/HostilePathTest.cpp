@@ -150,6 +150,15 @@ protected:
         ASSERT_EQ(::chown(path.c_str(), ActingAsNobody::nobody()->pw_uid, ActingAsNobody::nobody()->pw_gid), 0);
         ASSERT_EQ(::chmod(path.c_str(), mode), 0);
     }
+    // A sanitized checksum tool cannot run in a process whose real and effective users differ: its leak
+    // checker stops it. Those tests run in the plain build.
+    static bool toolRunsAsNobody() {
+#if defined(__SANITIZE_ADDRESS__)
+        return false;
+#else
+        return true;
+#endif
+    }
     static struct stat statusOf(const std::filesystem::path& path) {
         struct stat status {};
         ::stat(path.c_str(), &status);
@@ -164,6 +173,8 @@ protected:
 };
 
 TEST_F(PermissionTest, AWritableSaveInAFolderThatIsNotIsSavedInPlace) {
+    if (!toolRunsAsNobody())
+        GTEST_SKIP() << "the sanitized checksum tool cannot run as another user";
     giveToNobody(files.bl, 0600); // the folder stays root's, read-only for nobody
     {
         ActingAsNobody nobody;
@@ -177,6 +188,8 @@ TEST_F(PermissionTest, AWritableSaveInAFolderThatIsNotIsSavedInPlace) {
 }
 
 TEST_F(PermissionTest, AReadOnlySaveIsRefusedWithTheSystemsReasonAndLeftAsItWas) {
+    if (!toolRunsAsNobody())
+        GTEST_SKIP() << "the sanitized checksum tool cannot run as another user";
     giveToNobody(files.bl, 0444);
     giveToNobody(dir / "saves", 0755); // even where a new file could take its place
     const auto before = readBytes(files.bl);
