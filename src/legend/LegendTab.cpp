@@ -25,7 +25,7 @@ void MainWindow::LoadBL() {
 }
 
 void MainWindow::ShowBL() {
-    fillTab(23, 52);
+    fillTab(legendTxts);
 }
 
 void MainWindow::cmd_AcceptName_Click() {

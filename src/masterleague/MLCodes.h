@@ -18,14 +18,14 @@ inline constexpr std::array<std::string_view, 3> frequencyTexts{"Low", "Normal",
 // In the order of their ...ToCode procedures: MLLevelToCode, MLTimeToCode, MLNegoToCode, MLCPlayerToCode,
 // MLPlayerDToCode, MLUnitToCode, MLPreveToCode, MLTranToCode.
 inline constexpr std::array<CodeList, 8> settings{{
-    {"Combo4", 15, Extra::levelTexts},
-    {"Combo5", 16, Extra::timeTexts},
-    {"Combo6", 17, negoTexts},
-    {"Combo7", 18, noYesTexts},
-    {"Combo8", 19, developmentTexts},
-    {"Combo9", 20, unitTexts},
-    {"Combo10", 21, noYesTexts},
-    {"Combo11", 22, frequencyTexts},
+    {"Combo4", txtOf(RecordKind::ML, "Level"), Extra::levelTexts},
+    {"Combo5", txtOf(RecordKind::ML, "Time"), Extra::timeTexts},
+    {"Combo6", txtOf(RecordKind::ML, "Nego"), negoTexts},
+    {"Combo7", txtOf(RecordKind::ML, "CPlayer"), noYesTexts},
+    {"Combo8", txtOf(RecordKind::ML, "PlayerD"), developmentTexts},
+    {"Combo9", txtOf(RecordKind::ML, "Unit"), unitTexts},
+    {"Combo10", txtOf(RecordKind::ML, "Preve"), noYesTexts},
+    {"Combo11", txtOf(RecordKind::ML, "Tran"), frequencyTexts},
 }};
 
 } // namespace velmora::ML

@@ -52,7 +52,7 @@ void MainWindow::LoadML() {
 }
 
 void MainWindow::ShowML() {
-    fillTab(14, 22, [this] { ML::ShowMLCodes(*this); });
+    fillTab(mlTxts, [this] { ML::ShowMLCodes(*this); });
 }
 
 } // namespace velmora

@@ -19,6 +19,9 @@ QCheckBox* checkBoxOf(MainWindow& window, const Extra::UnlockCheck& check) {
     return window.checkBox(std::string(check.checkBox).c_str());
 }
 
+// The box behind the game speed list.
+constexpr int speedTxt = txtOf(RecordKind::Option, "Speed");
+
 // The frames the option load switches together with the tab's Save button.
 constexpr std::array<const char*, 6> switchedByLoad{"Frame1", "Frame2", "Frame3", "Frame4", "Frame5", "Zapisz_and_CRC"};
 
@@ -49,7 +52,7 @@ void Extra::CheckToCode(MainWindow& window, int check) {
     const auto& unlock = unlockChecks[static_cast<std::size_t>(check - 1)];
     const bool checked = checkBoxOf(window, unlock)->checkState() != Qt::Unchecked;
     window.setTxt(unlock.firstTxt, checked ? qtText(unlock.firstCode) : QStringLiteral("0"));
-    if (unlock.secondTxt >= 0)
+    if (unlock.secondTxt != Extra::noSecondBox)
         window.setTxt(unlock.secondTxt, checked ? qtText(unlock.secondCode) : QStringLiteral("0"));
 }
 
@@ -67,7 +70,7 @@ void MainWindow::connectOptionTab() {
                 Extra::CheckToCode(*this, check);
         });
     auto* speed = comboBox("Combo1");
-    onListChange(speed, [this, speed] { setTxt(0, speed->currentText()); });
+    onListChange(speed, [this, speed] { setTxt(speedTxt, speed->currentText()); });
     onListChange(comboOf(*this, Extra::levelList), [this] { Extra::LevelToCode(*this); });
     onListChange(comboOf(*this, Extra::timeList), [this] { Extra::TimeToCode(*this); });
 }
@@ -91,8 +94,8 @@ void MainWindow::LoadOption() {
 }
 
 void MainWindow::ShowOption() {
-    fillTab(0, 13, [this] {
-        comboBox("Combo1")->setCurrentText(txt(0)->text());
+    fillTab(optionTxts, [this] {
+        comboBox("Combo1")->setCurrentText(txt(speedTxt)->text());
         Extra::ShowOptionCodes(*this);
     });
 }

@@ -86,9 +86,9 @@ void RelinkWindow::selectEntry(int entry) {
 }
 
 void RelinkWindow::cmd_Import_Click() {
-    m_main.setTxt(24, txt(0)->text());
-    m_main.setTxt(23, txt(1)->text());
-    m_main.setTxt(25, txt(2)->text());
+    m_main.setTxt(legendIdTxt, txt(0)->text());
+    m_main.setTxt(legendFaceTxt, txt(1)->text());
+    m_main.setTxt(legendHairTxt, txt(2)->text());
     const QString name = m_picked >= 0 ? fromCodePage(m_catalogue.Get_Nazwa(m_picked)) : QString();
     m_main.platform().showMessage(this, QStringLiteral("Import Face - ") + name, MessageIcon::None);
     hide();

@@ -146,10 +146,10 @@ void MainWindow::setTxt(int index, const QString& text) {
     txt(index)->setText(text);
 }
 
-void MainWindow::fillTab(int firstTxt, int lastTxt, const std::function<void()>& showControls) {
+void MainWindow::fillTab(TxtRange boxes, const std::function<void()>& showControls) {
     const auto format = numberFormat();
     QStringList shown;
-    for (int i = firstTxt; i <= lastTxt; ++i) {
+    for (int i = boxes.first; i <= boxes.last; ++i) {
         if (i == nameTxt) {
             // A text box cannot hold a zero character: the name shows up to its first one.
             const auto name = m_legend.Name();
@@ -160,8 +160,8 @@ void MainWindow::fillTab(int firstTxt, int lastTxt, const std::function<void()>&
     }
     {
         const QScopedValueRollback filling(m_filling, true);
-        for (int i = firstTxt; i <= lastTxt; ++i)
-            setTxt(i, shown[i - firstTxt]);
+        for (int i = boxes.first; i <= boxes.last; ++i)
+            setTxt(i, shown[i - boxes.first]);
         if (showControls)
             showControls();
     }

@@ -122,7 +122,7 @@ private:
     // Shows a tab's boxes, then its lists and check boxes (`showControls`), from the record. While they change
     // nothing is swept and no list or check box rule runs, so no box still holding an earlier file's text can
     // reach the record; one sweep at the end applies the edit rules to the loaded values.
-    void fillTab(int firstTxt, int lastTxt, const std::function<void()>& showControls = {});
+    void fillTab(TxtRange boxes, const std::function<void()>& showControls = {});
     QString savePath(const QString& fileName) const;
     void runSave(const SaveKind& kind, const QString& path);
     // Takes note of the file a tab just loaded, for its Save, and warns when it is shorter than its kind.
