@@ -66,7 +66,7 @@ template <class T> constexpr FieldType fieldTypeOf() {
 // Field types follow from the accessors, so a row cannot claim a type its field does not have.
 #define VELMORA_BIND(Index, Member, Record, Field, Rule)                                                               \
     TxtBinding {                                                                                                       \
-        Index, RecordKind::Record, #Field, detail::fieldTypeOf<decltype(std::declval<Baza_##Record>().Field())>(),             \
+        Index, RecordKind::Record, #Field, detail::fieldTypeOf<decltype(std::declval<Baza_##Record>().Field())>(),     \
             EditRule::Rule, [](const Records& r) -> std::int64_t { return r.Member.Field(); },                         \
             [](Records& r, std::int64_t value) {                                                                       \
                 r.Member.set##Field(static_cast<decltype(std::declval<Baza_##Record>().Field())>(value));              \
@@ -137,7 +137,6 @@ static_assert([] {
             return false;
     return true;
 }());
-
 
 // Where a record's field is shown, by the field's name in the table above.
 consteval int txtOf(RecordKind record, std::string_view field) {
