@@ -29,8 +29,8 @@ struct UnlockCheck {
 };
 
 inline constexpr std::array<UnlockCheck, 8> unlockChecks{{
-    {"Check1", txtOf(RecordKind::Option, "Hair"), "2097150", noSecondBox, {}}, // hairstyles: bits 1 to 20, bit 0 stays
-                                                                               // clear
+    // Hairstyles: bits 1 to 20, bit 0 stays clear.
+    {"Check1", txtOf(RecordKind::Option, "Hair"), "2097150", noSecondBox, {}},
     {"Check2", txtOf(RecordKind::Option, "Ball"), "31", noSecondBox, {}},
     {"Check3", txtOf(RecordKind::Option, "Stadium1"), "-1", txtOf(RecordKind::Option, "Stadium2"), "1023"},
     {"Check4", txtOf(RecordKind::Option, "Kits"), "63", noSecondBox, {}},
