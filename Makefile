@@ -2,14 +2,16 @@
 BUILD_DIR ?= build
 SAMPLE_DIR ?= sample-saves
 JOBS ?= 2
+# CI sets VELMORA_WERROR=ON: a warning there fails the build.
+VELMORA_WERROR ?= OFF
 
-.PHONY: deps configure build run test test-asan fuzz bench sample install clean
+.PHONY: deps configure build run test test-asan fuzz bench sample install clean format-check
 
 deps:
 	@./scripts/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_WERROR=$(VELMORA_WERROR) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -25,7 +27,7 @@ test: build
 
 # The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan: deps
-	@cmake -S . -B $(BUILD_DIR)-asan -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(BUILD_DIR)-asan -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON -DVELMORA_WERROR=$(VELMORA_WERROR) >/dev/null
 	@cmake --build $(BUILD_DIR)-asan -j $(JOBS)
 	cd $(BUILD_DIR)-asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 		UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
@@ -56,3 +58,7 @@ bench: build
 
 clean:
 	rm -rf $(BUILD_DIR) $(BUILD_DIR)-asan $(BUILD_DIR)-fuzz
+
+# Every C++ file as clang-format (the project's .clang-format) would write it.
+format-check: deps
+	git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run -Werror

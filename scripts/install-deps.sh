@@ -9,6 +9,7 @@ packages=(
     libbenchmark-dev              # make bench
     zlib1g-dev                    # CRC-32 in the checksum tool
     fonts-liberation              # metric-compatible stand-in for Arial
+    clang-format                  # the formatting gate (make format-check)
 )
 
 # make fuzz also needs clang and its sanitizer and libFuzzer runtimes.

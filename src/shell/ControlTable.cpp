@@ -42,12 +42,12 @@ private:
     qsizetype m_length = 0;
 };
 
-QWidget* create(const ControlSpec& spec, QWidget* parent) {
-    QString caption = qtText(spec.caption);
+QWidget* create(const ControlRow& row, QWidget* parent) {
+    QString caption = qtText(row.caption);
     // "&" is shown as it stands, never taken as a keyboard accelerator.
-    if (spec.kind == ControlKind::Frame || spec.kind == ControlKind::CheckBox || spec.kind == ControlKind::Button)
+    if (row.kind == ControlKind::Frame || row.kind == ControlKind::CheckBox || row.kind == ControlKind::Button)
         caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    switch (spec.kind) {
+    switch (row.kind) {
     case ControlKind::TabControl:
         return new QTabWidget(parent);
     case ControlKind::TabPage: {
@@ -57,7 +57,7 @@ QWidget* create(const ControlSpec& spec, QWidget* parent) {
     }
     case ControlKind::Frame: {
         auto* frame = new QGroupBox(caption, parent);
-        if (spec.flags & BlueCaption)
+        if (row.flags & BlueCaption)
             frame->setProperty("blueCaption", true);
         return frame;
     }
@@ -76,11 +76,11 @@ QWidget* create(const ControlSpec& spec, QWidget* parent) {
     }
     case ControlKind::TextBox: {
         auto* box = new QLineEdit(caption, parent);
-        if (spec.flags & Centered)
+        if (row.flags & Centered)
             box->setAlignment(Qt::AlignCenter);
-        if (spec.flags & ReadOnly)
+        if (row.flags & ReadOnly)
             box->setReadOnly(true);
-        if (spec.flags & MaxLength8)
+        if (row.flags & MaxLength8)
             box->setValidator(new TypingLimit(8, box));
         return box;
     }
@@ -125,34 +125,34 @@ int titleBandExcess(QGroupBox* frame) {
 
 } // namespace
 
-QHash<QString, QWidget*> buildControls(QWidget* client, std::span<const ControlSpec> table) {
+QHash<QString, QWidget*> buildControls(QWidget* client, std::span<const ControlRow> table) {
     QHash<QString, QWidget*> controls;
-    for (const auto& spec : table) {
-        QWidget* parent = spec.parent.empty() ? client : controls.value(qtText(spec.parent));
+    for (const auto& row : table) {
+        QWidget* parent = row.parent.empty() ? client : controls.value(qtText(row.parent));
         Q_ASSERT(parent);
-        QWidget* widget = create(spec, parent);
-        widget->setObjectName(qtText(spec.name));
+        QWidget* widget = create(row, parent);
+        widget->setObjectName(qtText(row.name));
         controls.insert(widget->objectName(), widget);
-        if (spec.kind == ControlKind::TabPage)
+        if (row.kind == ControlKind::TabPage)
             continue;
 
-        int left = spec.left;
-        int top = spec.top;
+        int left = row.left;
+        int top = row.top;
         if (parent->parentWidget() && qobject_cast<QTabWidget*>(parent->parentWidget()->parentWidget())) {
             left -= tabBorderTwips;
             top -= tabRowTwips;
         }
-        int width = twipsToPixels(spec.width);
+        int width = twipsToPixels(row.width);
         // Captions are never cut: a face wider than the one the layout was drawn with grows the control.
-        const bool showsCaption = spec.kind == ControlKind::Label || spec.kind == ControlKind::CheckBox;
-        if (spec.flags & FitCaption)
+        const bool showsCaption = row.kind == ControlKind::Label || row.kind == ControlKind::CheckBox;
+        if (row.flags & FitCaption)
             width = widget->sizeHint().width();
         else if (showsCaption)
             width = std::max(width, widget->sizeHint().width());
-        widget->setGeometry(twipsToPixels(left), twipsToPixels(top), width, twipsToPixels(spec.height));
-        if (spec.flags & Hidden)
+        widget->setGeometry(twipsToPixels(left), twipsToPixels(top), width, twipsToPixels(row.height));
+        if (row.flags & Hidden)
             widget->setVisible(false);
-        if (spec.flags & Disabled)
+        if (row.flags & Disabled)
             widget->setEnabled(false);
     }
     // Children keep their arrangement but move below the style's title band, off the border line; a frame grows

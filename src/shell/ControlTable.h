@@ -34,9 +34,9 @@ enum ControlFlag : unsigned {
     MaxLength8 = 1u << 6,
 };
 
-// One control of a window: its name, kind, container, caption or initial text, rectangle in twips
+// One row of a window's control table: a control's name, kind, container, caption or initial text, rectangle in twips
 // (15 twips are one pixel at 96 dpi) relative to the container, and initial state.
-struct ControlSpec {
+struct ControlRow {
     std::string_view name;
     ControlKind kind;
     std::string_view parent; // "" for the window's client area
@@ -51,6 +51,6 @@ constexpr int twipsToPixels(int twips) {
 
 // Creates the controls in table order under `client`, each named after its row (objectName). Returns the
 // controls by name.
-QHash<QString, QWidget*> buildControls(QWidget* client, std::span<const ControlSpec> table);
+QHash<QString, QWidget*> buildControls(QWidget* client, std::span<const ControlRow> table);
 
 } // namespace velmora

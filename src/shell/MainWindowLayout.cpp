@@ -15,14 +15,14 @@ constexpr int abilityRowTop(int row) {
 constexpr std::array<int, 3> abilityLabelLeft{240, 2040, 4440};
 constexpr std::array<int, 3> abilityBoxLeft{1320, 3720, 6000};
 
-constexpr ControlSpec abilityLabel(std::string_view name, std::string_view caption, int column, int row) {
+constexpr ControlRow abilityLabel(std::string_view name, std::string_view caption, int column, int row) {
     return {name, K::Label, "Frame16", caption, abilityLabelLeft[column], abilityRowTop(row), 0, 210, FitCaption};
 }
-constexpr ControlSpec abilityBox(std::string_view name, int column, int row) {
+constexpr ControlRow abilityBox(std::string_view name, int column, int row) {
     return {name, K::TextBox, "Frame16", "", abilityBoxLeft[column], abilityRowTop(row), 495, 315, Centered};
 }
 
-constexpr auto mainControls = std::to_array<ControlSpec>({
+constexpr auto mainControls = std::to_array<ControlRow>({
     {"SSTab", K::TabControl, "", "", 120, 120, 9135, 6735},
     {"Lokalizacja_Save", K::TextBox, "", "", 120, 6960, 9015, 315},
 
@@ -173,7 +173,7 @@ constexpr auto mainControls = std::to_array<ControlSpec>({
     {"cmd_OpenBall", K::Button, "tabBL", "Open BL", 7680, 6240, 1215, 375},
 });
 
-constexpr auto relinkControls = std::to_array<ControlSpec>({
+constexpr auto relinkControls = std::to_array<ControlRow>({
     {"List1", K::ListBox, "", "", 120, 120, 3975, 4050},
     {"txt_0", K::TextBox, "", "", 4200, 120, 1095, 315, Centered},
     {"txt_1", K::TextBox, "", "", 4200, 480, 1095, 315, Centered},
@@ -185,19 +185,19 @@ constexpr auto relinkControls = std::to_array<ControlSpec>({
     {"Text1", K::TextBox, "", "Not File Edit.bin", 120, 4920, 5175, 315},
 });
 
-constexpr auto instructionControls = std::to_array<ControlSpec>({
+constexpr auto instructionControls = std::to_array<ControlRow>({
     {"Text1", K::MultiLineText, "", "", 120, 120, 5775, 5175},
 });
 
 } // namespace
 
-std::span<const ControlSpec> mainWindowControls() {
+std::span<const ControlRow> mainWindowControls() {
     return mainControls;
 }
-std::span<const ControlSpec> relinkWindowControls() {
+std::span<const ControlRow> relinkWindowControls() {
     return relinkControls;
 }
-std::span<const ControlSpec> instructionWindowControls() {
+std::span<const ControlRow> instructionWindowControls() {
     return instructionControls;
 }
 

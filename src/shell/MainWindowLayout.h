@@ -11,8 +11,8 @@ inline constexpr int mainClientWidth = 9375, mainClientHeight = 7335;
 inline constexpr int relinkClientWidth = 5370, relinkClientHeight = 5280;
 inline constexpr int instructionClientWidth = 6015, instructionClientHeight = 5475;
 
-std::span<const ControlSpec> mainWindowControls();
-std::span<const ControlSpec> relinkWindowControls();
-std::span<const ControlSpec> instructionWindowControls();
+std::span<const ControlRow> mainWindowControls();
+std::span<const ControlRow> relinkWindowControls();
+std::span<const ControlRow> instructionWindowControls();
 
 } // namespace velmora
