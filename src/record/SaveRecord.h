@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/RawFile.h"
+#include "record/ByteStore.h"
 #include "record/FieldLayout.h"
 
 #include <array>
@@ -19,24 +19,39 @@ template <class Values> class SaveRecord {
 public:
     [[nodiscard]] bool File_Exists(const std::filesystem::path& Str_Path) const { return pathExists(Str_Path); }
 
-    // False, with the record unchanged, when the path names nothing or the file cannot be read.
+    // False, with the record unchanged, when the path names nothing or the file cannot be read; lastError()
+    // then tells why.
     bool Wczytaj(const std::filesystem::path& Str_Path) {
-        if (!File_Exists(Str_Path))
+        if (!File_Exists(Str_Path)) {
+            m_lastError = std::make_error_code(std::errc::no_such_file_or_directory);
             return false;
+        }
         try {
-            const RawFile file(Str_Path, RawFile::Mode::Read);
+            const FileStore file(Str_Path, RawFile::Mode::Read);
+            return Wczytaj(file);
+        } catch (const std::system_error& error) {
+            m_lastError = error.code();
+            return false;
+        }
+    }
+
+    // Takes all values from `bytes`, or none (false, lastError() tells why). Places past the end read as 0.
+    bool Wczytaj(const ByteStore& bytes) {
+        try {
             Values loaded{};
-            std::array<std::uint8_t, maxFieldWidth> bytes{};
+            std::array<std::uint8_t, maxFieldWidth> field{};
             for (const auto& row : m_layout) {
                 if (row.copy != Copy::Read)
                     continue;
-                file.readAt(row.offset, std::span(bytes.data(), row.width));
-                row.decode(loaded, bytes.data());
+                bytes.readAt(row.offset, std::span(field.data(), row.width));
+                row.decode(loaded, field.data());
             }
             m_values = loaded;
             m_loaded = true;
+            m_lastError.clear();
             return true;
-        } catch (const std::system_error&) {
+        } catch (const std::system_error& error) {
+            m_lastError = error.code();
             return false;
         }
     }
@@ -47,18 +62,29 @@ public:
     bool Zapisz(const std::filesystem::path& Str_Path) const {
         if (!m_loaded)
             return false;
-        RawFile file(Str_Path, RawFile::Mode::ReadWrite);
-        if (file.size() < fileSizeNeeded())
-            throw std::system_error(std::make_error_code(std::errc::invalid_argument),
-                                    "the file is shorter than the record");
-        std::array<std::uint8_t, maxFieldWidth> bytes{};
-        for (const auto& row : m_layout) {
-            row.encode(m_values, bytes.data());
-            file.writeAt(row.offset, std::span<const std::uint8_t>(bytes.data(), row.width));
-        }
+        FileStore file(Str_Path, RawFile::Mode::ReadWrite);
+        Zapisz(file);
         file.close();
         return true;
     }
+
+    // As above, into `bytes`; a failure part-way leaves the rows before it written.
+    bool Zapisz(ByteStore& bytes) const {
+        if (!m_loaded)
+            return false;
+        if (bytes.size() < fileSizeNeeded())
+            throw std::system_error(std::make_error_code(std::errc::invalid_argument),
+                                    "the file is shorter than the record");
+        std::array<std::uint8_t, maxFieldWidth> field{};
+        for (const auto& row : m_layout) {
+            row.encode(m_values, field.data());
+            bytes.writeAt(row.offset, std::span<const std::uint8_t>(field.data(), row.width));
+        }
+        return true;
+    }
+
+    // Why the last load failed.
+    [[nodiscard]] std::error_code lastError() const { return m_lastError; }
 
     [[nodiscard]] bool Loaded() const { return m_loaded; }
     // The least size of a file of this kind: the end of the record's last field.
@@ -74,6 +100,7 @@ protected:
 private:
     std::span<const FieldRow<Values>> m_layout;
     bool m_loaded = false;
+    std::error_code m_lastError;
 };
 
 } // namespace velmora

@@ -1,6 +1,6 @@
 #include "relink/Baza_Relink.h"
 
-#include "platform/RawFile.h"
+#include "record/ByteStore.h"
 #include "record/FieldLayout.h"
 #include "record/SaveRecord.h"
 
@@ -51,18 +51,33 @@ bool Baza_Relink::File_Exists(const std::filesystem::path& Str_Path) const {
 bool Baza_Relink::Wczytaj(const std::filesystem::path& Str_Path) {
     if (!Str_Path.empty())
         m_path = Str_Path;
-    if (!File_Exists(m_path))
+    if (!File_Exists(m_path)) {
+        m_lastError = std::make_error_code(std::errc::no_such_file_or_directory);
         return false;
+    }
     m_table.clear();
     m_loaded = true;
     try {
-        const RawFile file(m_path, RawFile::Mode::Read);
-        file.readAt(0, m_header);
+        const FileStore file(m_path, RawFile::Mode::Read);
+        return Wczytaj(file);
+    } catch (const std::system_error& error) {
+        m_lastError = error.code();
+        return false;
+    }
+}
+
+bool Baza_Relink::Wczytaj(const ByteStore& bytes) {
+    m_table.clear();
+    m_loaded = true;
+    try {
+        bytes.readAt(0, m_header);
         std::vector<std::uint8_t> table(recordSize * recordCount);
-        file.readAt(headerSize, table);
+        bytes.readAt(headerSize, table);
         m_table = std::move(table);
+        m_lastError.clear();
         return true;
-    } catch (const std::system_error&) {
+    } catch (const std::system_error& error) {
+        m_lastError = error.code();
         return false;
     }
 }

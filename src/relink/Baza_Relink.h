@@ -4,9 +4,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace velmora {
+
+class ByteStore;
 
 // Read-only catalogue of the players in the edit data file EDIT.bin: 10160 records of 228 bytes after a
 // 466-byte header. The table is kept as read and each answer is decoded from it on demand.
@@ -31,6 +34,10 @@ public:
     // short file read as 0. A file that passes the existence test but cannot be read leaves the catalogue
     // empty and marked loaded.
     bool Wczytaj(const std::filesystem::path& Str_Path);
+    // The same from bytes at hand (the path stays as it was).
+    bool Wczytaj(const ByteStore& bytes);
+    // Why the last load failed.
+    [[nodiscard]] std::error_code lastError() const { return m_lastError; }
     [[nodiscard]] bool File_Exists(const std::filesystem::path& Str_Path) const;
     [[nodiscard]] std::int32_t Count() const;
     [[nodiscard]] bool Loaded() const { return m_loaded; }
@@ -42,6 +49,7 @@ private:
     std::filesystem::path m_path;
     bool m_loaded = false;
     std::vector<std::uint8_t> m_table;
+    std::error_code m_lastError;
 };
 
 } // namespace velmora

@@ -1,0 +1,54 @@
+#include "record/ByteStore.h"
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+[[noreturn]] void refuseGrowth() {
+    throw std::system_error(std::make_error_code(std::errc::invalid_argument), "a write past the end of the bytes");
+}
+
+} // namespace
+
+void FileStore::writeAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+    if (offset + bytes.size() > m_file.size())
+        refuseGrowth();
+    m_file.writeAt(offset, bytes);
+}
+
+void MemoryStore::readAt(std::uint64_t offset, std::span<std::uint8_t> out) const {
+    const std::size_t available =
+        offset < m_bytes.size() ? static_cast<std::size_t>(std::min<std::uint64_t>(out.size(), m_bytes.size() - offset))
+                                : 0;
+    if (available > 0)
+        std::copy_n(m_bytes.begin() + static_cast<std::ptrdiff_t>(offset), available, out.begin());
+    std::fill(out.begin() + static_cast<std::ptrdiff_t>(available), out.end(), std::uint8_t{0});
+}
+
+void MemoryStore::writeAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+    if (offset + bytes.size() > m_bytes.size())
+        refuseGrowth();
+    std::copy(bytes.begin(), bytes.end(), m_bytes.begin() + static_cast<std::ptrdiff_t>(offset));
+}
+
+std::size_t FailingStore::passing(std::uint64_t offset, std::size_t size) const {
+    return offset >= m_failAt ? 0 : static_cast<std::size_t>(std::min<std::uint64_t>(size, m_failAt - offset));
+}
+
+void FailingStore::readAt(std::uint64_t offset, std::span<std::uint8_t> out) const {
+    const auto first = passing(offset, out.size());
+    m_inner.readAt(offset, out.first(first));
+    if (first < out.size())
+        throw std::system_error(std::make_error_code(m_error), "cannot read file");
+}
+
+void FailingStore::writeAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+    const auto first = passing(offset, bytes.size());
+    m_inner.writeAt(offset, bytes.first(first));
+    if (first < bytes.size())
+        throw std::system_error(std::make_error_code(m_error), "cannot write file");
+}
+
+} // namespace velmora

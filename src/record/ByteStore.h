@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/RawFile.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <system_error>
+#include <vector>
+
+namespace velmora {
+
+// Bytes at positions, under the records and the catalogue: a file, a block of memory, or one that fails on
+// purpose. Reading past the end gives 0; writing never changes the size. Every failure throws
+// std::system_error carrying the reason.
+class ByteStore {
+public:
+    virtual ~ByteStore() = default;
+    [[nodiscard]] virtual std::uint64_t size() const = 0;
+    virtual void readAt(std::uint64_t offset, std::span<std::uint8_t> out) const = 0;
+    virtual void writeAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) = 0;
+};
+
+// A file, opened for as long as the store lives.
+class FileStore final : public ByteStore {
+public:
+    FileStore(const std::filesystem::path& path, RawFile::Mode mode)
+        : m_file(path, mode) {}
+    [[nodiscard]] std::uint64_t size() const override { return m_file.size(); }
+    void readAt(std::uint64_t offset, std::span<std::uint8_t> out) const override { m_file.readAt(offset, out); }
+    void writeAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) override;
+    // Closes now, so that a failure the system reports only at close reaches the caller.
+    void close() { m_file.close(); }
+
+private:
+    RawFile m_file;
+};
+
+// Bytes held by the caller.
+class MemoryStore final : public ByteStore {
+public:
+    explicit MemoryStore(std::vector<std::uint8_t>& bytes)
+        : m_bytes(bytes) {}
+    [[nodiscard]] std::uint64_t size() const override { return m_bytes.size(); }
+    void readAt(std::uint64_t offset, std::span<std::uint8_t> out) const override;
+    void writeAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) override;
+
+private:
+    std::vector<std::uint8_t>& m_bytes;
+};
+
+// Another store that fails with `error` once an access reaches `failAt`: what lies before that place is read or
+// written, the rest is not, as when a disk fails part-way.
+class FailingStore final : public ByteStore {
+public:
+    FailingStore(ByteStore& inner, std::uint64_t failAt, std::errc error)
+        : m_inner(inner)
+        , m_failAt(failAt)
+        , m_error(error) {}
+    [[nodiscard]] std::uint64_t size() const override { return m_inner.size(); }
+    void readAt(std::uint64_t offset, std::span<std::uint8_t> out) const override;
+    void writeAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) override;
+
+private:
+    // How many bytes from `offset` may pass before the failure.
+    [[nodiscard]] std::size_t passing(std::uint64_t offset, std::size_t size) const;
+
+    ByteStore& m_inner;
+    std::uint64_t m_failAt;
+    std::errc m_error;
+};
+
+} // namespace velmora
