@@ -1,15 +1,15 @@
 // The catalogue reads any edit data file and answers every question without failing.
 #include "FuzzFile.h"
+#include "record/ByteStore.h"
 #include "relink/Baza_Relink.h"
 
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const auto input = velmora::fuzz::scratch("EDIT.bin");
-    const auto bytes = velmora::fuzz::stretched(data, size, 2316946 + 64);
-    velmora::fuzz::writeFile(input, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    auto bytes = velmora::fuzz::stretched(data, size, 2316946 + 64);
+    const velmora::MemoryStore store(bytes);
     velmora::Baza_Relink catalogue;
-    if (!catalogue.Wczytaj(input) || catalogue.Count() != 10160)
+    if (!catalogue.Wczytaj(store) || catalogue.Count() != 10160)
         std::abort();
     for (const std::int32_t index : {-1, 0, 1, 4000, 10159, 10160})
         if (catalogue.Get_Nazwa(index).size() > 46 || catalogue.Get_SNazwa(index).size() != 71 ||

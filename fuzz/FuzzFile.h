@@ -5,10 +5,11 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace velmora::fuzz {
 
-// Every input goes through a real file, as a save would.
+// The checksum tool works on files, so its inputs go through a real one.
 inline std::filesystem::path scratch(const char* name) {
     return std::filesystem::temp_directory_path() / ("velmora-fuzz-" + std::to_string(::getpid()) + "-" + name);
 }
@@ -27,14 +28,14 @@ inline std::string readFile(const std::filesystem::path& path) {
 }
 
 // Mostly the input as it is; one input in sixteen is stretched to any length up to `limit` (the first three
-// bytes choose the length, the rest repeats), so that the far fields and the growing of files are reached too.
-inline std::string stretched(const std::uint8_t* data, std::size_t size, std::size_t limit) {
+// bytes choose the length, the rest repeats), so that the far fields and files too short for them are reached.
+inline std::vector<std::uint8_t> stretched(const std::uint8_t* data, std::size_t size, std::size_t limit) {
     if (size < 4 || (data[0] & 0x0F) != 0)
-        return {reinterpret_cast<const char*>(data), size};
+        return {data, data + size};
     const std::size_t length = (data[0] | data[1] << 8 | data[2] << 16) % limit;
-    std::string bytes(length, '\0');
+    std::vector<std::uint8_t> bytes(length);
     for (std::size_t i = 0; i < length; ++i)
-        bytes[i] = static_cast<char>(data[3 + i % (size - 3)]);
+        bytes[i] = data[3 + i % (size - 3)];
     return bytes;
 }
 

@@ -1,4 +1,5 @@
-// A save record loads whatever file it is given; a save of what it loaded changes only the record's places.
+// A save record loads whatever bytes it is given; a save of what it loaded changes only the record's places,
+// and bytes too short for the record are refused untouched.
 #include "FuzzFile.h"
 #include "legend/Baza_BL.h"
 #include "masterleague/Baza_ML.h"
@@ -10,33 +11,41 @@
 using Record = VELMORA_FUZZ_RECORD;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const auto input = velmora::fuzz::scratch("input.bin");
-    static const auto copy = velmora::fuzz::scratch("copy.bin");
     Record record;
-    const auto end = velmora::layoutEnd(record.layout());
-    const auto bytes = velmora::fuzz::stretched(data, size, end + 64);
-    velmora::fuzz::writeFile(input, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-    if (!record.Wczytaj(input))
-        std::abort(); // any existing file loads
+    const auto end = record.fileSizeNeeded();
+    auto input = velmora::fuzz::stretched(data, size, end + 64);
+    const velmora::MemoryStore inputStore(input);
+    if (!record.Wczytaj(inputStore))
+        std::abort(); // any bytes load
 
-    velmora::fuzz::writeFile(copy, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-    record.Zapisz(copy);
-    const auto saved = velmora::fuzz::readFile(copy);
-    if (saved.size() != std::max<std::size_t>(bytes.size(), end))
-        std::abort();
-    // Expected: the input, zero-extended, with the record's places taken from what was saved.
-    std::string expected = bytes;
-    expected.resize(saved.size(), '\0');
+    auto saved = input;
+    velmora::MemoryStore savedStore(saved);
+    if (saved.size() < end) {
+        try {
+            record.Zapisz(savedStore);
+        } catch (const std::system_error&) {
+            if (saved != input)
+                std::abort();
+            return 0;
+        }
+        std::abort(); // a short file must be refused
+    }
+    record.Zapisz(savedStore);
+    // Expected: the input with the record's places taken from what was saved.
+    auto expected = input;
     for (const auto& row : record.layout())
-        expected.replace(row.offset, row.width, saved, row.offset, row.width);
+        std::copy_n(saved.begin() + static_cast<std::ptrdiff_t>(row.offset), row.width,
+                    expected.begin() + static_cast<std::ptrdiff_t>(row.offset));
     if (expected != saved)
         std::abort();
-    // Loading the file it saved gives back the same values.
+    // Loading what it saved gives back the same values.
     Record reread;
-    if (!reread.Wczytaj(copy))
+    if (!reread.Wczytaj(savedStore))
         std::abort();
-    reread.Zapisz(input);
-    if (velmora::fuzz::readFile(input) != saved.substr(0, std::max<std::size_t>(bytes.size(), end)))
+    auto again = input;
+    velmora::MemoryStore againStore(again);
+    reread.Zapisz(againStore);
+    if (again != saved)
         std::abort();
     return 0;
 }

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     velmora::QtPlatform platform;
     velmora::MainWindow window(platform);
     window.show();
-    auto* tabs = window.control<QTabWidget>("SSTab");
+    auto* tabs = window.ui().tabs;
     for (int tab = 0; tab < tabs->count(); ++tab) {
         tabs->setCurrentIndex(tab);
         QApplication::processEvents();

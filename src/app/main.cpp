@@ -2,12 +2,23 @@
 #include "shell/MainWindow.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <memory>
+#include <stdexcept>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(velmora::applicationTitle());
     velmora::QtPlatform platform;
-    velmora::MainWindow window(platform);
-    window.show();
+    std::unique_ptr<velmora::MainWindow> window;
+    try {
+        window = std::make_unique<velmora::MainWindow>(platform);
+    } catch (const std::runtime_error& error) {
+        // A control table that lacks a control the handlers need is a broken build, not a user's mistake.
+        QMessageBox::critical(nullptr, velmora::applicationTitle(),
+                              QStringLiteral("Velmora cannot start: %1.").arg(QString::fromUtf8(error.what())));
+        return 1;
+    }
+    window->show();
     return QApplication::exec();
 }

@@ -42,17 +42,15 @@ void MainWindow::runSave(const SaveKind& kind, const QString& path) {
 }
 
 void MainWindow::Zapisz_and_CRC_Click() {
-    runSave(kindOf(m_option, m_optionFile, "option file", "Data.bin", "Save OPTION.bin"),
-            lineEdit("Spd_Zapis_txt")->text());
+    runSave(kindOf(m_option, m_optionFile, "option file", "Data.bin", "Save OPTION.bin"), m_ui.optionPath->text());
 }
 
 void MainWindow::cmd_SaveML_Click() {
-    runSave(kindOf(m_ml, m_mlFile, "Master League save", "ML.bin", "Save ML.bin"), lineEdit("Lokalizacja_ML")->text());
+    runSave(kindOf(m_ml, m_mlFile, "Master League save", "ML.bin", "Save ML.bin"), m_ui.mlPath->text());
 }
 
 void MainWindow::cmd_SaveBL_Click() {
-    runSave(kindOf(m_legend, m_legendFile, "Become a Legend save", "BL.bin", "Save BL.bin"),
-            lineEdit("Lokalizacja_BL")->text());
+    runSave(kindOf(m_legend, m_legendFile, "Become a Legend save", "BL.bin", "Save BL.bin"), m_ui.legendPath->text());
 }
 
 } // namespace velmora

@@ -8,7 +8,7 @@ namespace velmora {
 
 OpenCommand MainWindow::openBLCommand() {
     return openCommandFor(m_legend, QStringLiteral("Open BL"),
-                          QStringLiteral("BL0x.bin (*.bin)|*.bin| All Files (*.*)|*.*"), "Lokalizacja_BL",
+                          QStringLiteral("BL0x.bin (*.bin)|*.bin| All Files (*.*)|*.*"), &MainControls::legendPath,
                           QStringLiteral("VelmoraBL"), QStringLiteral("Not File BL.bin"), &MainWindow::LoadBL);
 }
 
@@ -17,7 +17,7 @@ void MainWindow::cmd_OpenBall_Click() {
 }
 
 void MainWindow::LoadBL() {
-    const QString path = lineEdit("Lokalizacja_BL")->text();
+    const QString path = m_ui.legendPath->text();
     if (!m_legend.Wczytaj(toPath(path)))
         return;
     rememberLoadedFile(m_legendFile, path, m_legend.fileSizeNeeded(), QStringLiteral("Become a Legend save"));

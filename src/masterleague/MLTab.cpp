@@ -12,30 +12,30 @@
 namespace velmora {
 
 void ML::FillMLLists(MainWindow& window) {
-    for (const auto& setting : settings)
-        appendEntries(comboOf(window, setting), setting.texts);
+    for (std::size_t i = 0; i < settings.size(); ++i)
+        appendEntries(window.ui().mlLists[i], settings[i].texts);
 }
 
 void ML::ShowMLCodes(MainWindow& window) {
-    for (const auto& setting : settings)
-        showCode(window, setting);
+    for (std::size_t i = 0; i < settings.size(); ++i)
+        showCode(window, window.ui().mlLists[i], settings[i]);
 }
 
 void ML::SettingToCode(MainWindow& window, int index) {
-    writeCode(window, settings[static_cast<std::size_t>(index)]);
+    const auto at = static_cast<std::size_t>(index);
+    writeCode(window, window.ui().mlLists[at], settings[at]);
 }
 
 void MainWindow::connectMLTab() {
     for (int index = 0; index < static_cast<int>(ML::settings.size()); ++index) {
-        onListChange(comboOf(*this, ML::settings[static_cast<std::size_t>(index)]),
-                     [this, index] { ML::SettingToCode(*this, index); });
+        onListChange(m_ui.mlLists[static_cast<std::size_t>(index)], [this, index] { ML::SettingToCode(*this, index); });
     }
 }
 
 OpenCommand MainWindow::openMLCommand() {
     return openCommandFor(
         m_ml, QStringLiteral("Open ML"), QStringLiteral("ML0x.bin (*.bin)|*.bin| All Files (*.*)|*.*"),
-        "Lokalizacja_ML", QStringLiteral("VelmoraML"),
+        &MainControls::mlPath, QStringLiteral("VelmoraML"),
         QStringLiteral("Not File ML.bin\n\nThe chosen Master League save does not exist."), &MainWindow::LoadML);
 }
 
@@ -44,7 +44,7 @@ void MainWindow::cmd_OpenML_Click() {
 }
 
 void MainWindow::LoadML() {
-    const QString path = lineEdit("Lokalizacja_ML")->text();
+    const QString path = m_ui.mlPath->text();
     if (!m_ml.Wczytaj(toPath(path)))
         return;
     rememberLoadedFile(m_mlFile, path, m_ml.fileSizeNeeded(), QStringLiteral("Master League save"));

@@ -52,7 +52,7 @@ RelinkWindow::RelinkWindow(MainWindow& main)
 RelinkWindow::~RelinkWindow() = default;
 
 QString RelinkWindow::editDataPath() const {
-    return m_main.lineEdit("Lokalizacja_Save")->text() + QDir::separator() + QStringLiteral("EDIT.bin");
+    return m_main.ui().saveFolder->text() + QDir::separator() + QStringLiteral("EDIT.bin");
 }
 
 void RelinkWindow::OtworzOF() {

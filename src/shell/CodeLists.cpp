@@ -22,17 +22,13 @@ void appendEntries(QComboBox* combo, CodeTable texts) {
     appendEntries(combo, entries);
 }
 
-QComboBox* comboOf(MainWindow& window, const CodeList& list) {
-    return window.comboBox(std::string(list.combo).c_str());
-}
-
-void showCode(MainWindow& window, const CodeList& list) {
+void showCode(MainWindow& window, QComboBox* combo, const CodeList& list) {
     if (const auto text = textForCode(list.texts, window.txt(list.txt)->text().toStdString()))
-        comboOf(window, list)->setCurrentText(qtText(*text));
+        combo->setCurrentText(qtText(*text));
 }
 
-void writeCode(MainWindow& window, const CodeList& list) {
-    if (const auto code = codeForText(list.texts, comboOf(window, list)->currentText().toStdString()))
+void writeCode(MainWindow& window, QComboBox* combo, const CodeList& list) {
+    if (const auto code = codeForText(list.texts, combo->currentText().toStdString()))
         window.setTxt(list.txt, QString::number(*code));
 }
 

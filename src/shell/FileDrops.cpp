@@ -38,13 +38,13 @@ bool MainWindow::handleDrop(QWidget* target, const QMimeData* data, bool perform
         return true;
     }
     // Drag events reach the nearest widget that takes drops, so the tab shown decides, not the exact widget.
-    auto* tabs = control<QTabWidget>("SSTab");
+    auto* tabs = m_ui.tabs;
     if (!tabs->isEnabled() || !(target == tabs || tabs->isAncestorOf(target)))
         return false;
     OpenCommand (MainWindow::*command)() = nullptr;
-    if (tabs->currentWidget() == control<QWidget>("tabML"))
+    if (tabs->currentWidget() == m_ui.mlPage)
         command = &MainWindow::openMLCommand;
-    else if (tabs->currentWidget() == control<QWidget>("tabBL"))
+    else if (tabs->currentWidget() == m_ui.legendPage)
         command = &MainWindow::openBLCommand;
     if (!command)
         return false;

@@ -64,10 +64,9 @@ void MainWindow::buildWindow() {
                       .arg(font().family()));
 
     m_controls = buildControls(client, mainWindowControls());
-    for (int i = 0; i < txtCount; ++i)
-        m_txt[static_cast<std::size_t>(i)] = lineEdit(qPrintable(QStringLiteral("txt_%1").arg(i)));
-    control<QLabel>("Image1")->setPixmap(pitchPicture());
-    control<QTabWidget>("SSTab")->setCurrentIndex(0);
+    m_ui = findMainControls(m_controls);
+    m_ui.picture->setPixmap(pitchPicture());
+    m_ui.tabs->setCurrentIndex(0);
 }
 
 void MainWindow::buildMenu() {
@@ -100,6 +99,7 @@ InstructionWindow* MainWindow::instructionWindow() const {
     return m_instruction;
 }
 
+// For tests: each finds a control by its object name.
 QLineEdit* MainWindow::lineEdit(const char* name) const {
     return control<QLineEdit>(name);
 }
@@ -111,20 +111,20 @@ QCheckBox* MainWindow::checkBox(const char* name) const {
 }
 
 void MainWindow::connectControls() {
-    for (auto* box : m_txt)
+    for (auto* box : m_ui.txt)
         connect(box, &QLineEdit::textChanged, this, &MainWindow::sweep);
     connectOptionTab();
     connectMLTab();
-    const auto onClick = [this](const char* name, void (MainWindow::*handler)()) {
-        connect(control<QPushButton>(name), &QPushButton::clicked, this, handler);
+    const auto onClick = [this](QPushButton* button, void (MainWindow::*handler)()) {
+        connect(button, &QPushButton::clicked, this, handler);
     };
-    onClick("cmd_Relink", &MainWindow::cmd_Relink_Click);
-    onClick("cmd_OpenML", &MainWindow::cmd_OpenML_Click);
-    onClick("cmd_OpenBall", &MainWindow::cmd_OpenBall_Click);
-    onClick("cmd_AcceptName", &MainWindow::cmd_AcceptName_Click);
-    onClick("Zapisz_and_CRC", &MainWindow::Zapisz_and_CRC_Click);
-    onClick("cmd_SaveML", &MainWindow::cmd_SaveML_Click);
-    onClick("cmd_SaveBL", &MainWindow::cmd_SaveBL_Click);
+    onClick(m_ui.relink, &MainWindow::cmd_Relink_Click);
+    onClick(m_ui.openML, &MainWindow::cmd_OpenML_Click);
+    onClick(m_ui.openLegend, &MainWindow::cmd_OpenBall_Click);
+    onClick(m_ui.acceptName, &MainWindow::cmd_AcceptName_Click);
+    onClick(m_ui.saveOption, &MainWindow::Zapisz_and_CRC_Click);
+    onClick(m_ui.saveML, &MainWindow::cmd_SaveML_Click);
+    onClick(m_ui.saveLegend, &MainWindow::cmd_SaveBL_Click);
 }
 
 NumberFormat MainWindow::numberFormat() const {
@@ -169,7 +169,7 @@ void MainWindow::fillTab(TxtRange boxes, const std::function<void()>& showContro
 }
 
 QString MainWindow::savePath(const QString& fileName) const {
-    return lineEdit("Lokalizacja_Save")->text() + QDir::separator() + fileName;
+    return m_ui.saveFolder->text() + QDir::separator() + fileName;
 }
 
 void MainWindow::rememberLoadedFile(SaveIdentity& identity, const QString& path, std::uint64_t sizeNeeded,
@@ -191,10 +191,10 @@ void MainWindow::rememberLoadedFile(SaveIdentity& identity, const QString& path,
 void MainWindow::startUp() {
     Extra::FillOptionLists(*this);
     ML::FillMLLists(*this);
-    lineEdit("Lokalizacja_Save")->setText(m_platform.readSetting(saveFolderKey, defaultLocation));
-    lineEdit("Lokalizacja_ML")->setText(m_platform.readSetting(mlPathKey, defaultLocation));
-    lineEdit("Lokalizacja_BL")->setText(m_platform.readSetting(blPathKey, defaultLocation));
-    lineEdit("Spd_Zapis_txt")->setText(savePath(QStringLiteral("OPTION.bin")));
+    m_ui.saveFolder->setText(m_platform.readSetting(saveFolderKey, defaultLocation));
+    m_ui.mlPath->setText(m_platform.readSetting(mlPathKey, defaultLocation));
+    m_ui.legendPath->setText(m_platform.readSetting(blPathKey, defaultLocation));
+    m_ui.optionPath->setText(savePath(QStringLiteral("OPTION.bin")));
     CheckSave();
     LoadOption();
     LoadML();
@@ -219,14 +219,14 @@ void MainWindow::Funkcja_Browse() {
 void MainWindow::chooseSaveFolder(const QString& folder) {
     if (saving())
         return;
-    lineEdit("Lokalizacja_Save")->setText(folder);
+    m_ui.saveFolder->setText(folder);
     m_platform.writeSetting(saveFolderKey, folder);
-    lineEdit("Spd_Zapis_txt")->setText(savePath(QStringLiteral("OPTION.bin")));
+    m_ui.optionPath->setText(savePath(QStringLiteral("OPTION.bin")));
     LoadOption();
 }
 
 void MainWindow::CheckSave() {
-    control<QTabWidget>("SSTab")->setEnabled(!lineEdit("Lokalizacja_Save")->text().isEmpty());
+    m_ui.tabs->setEnabled(!m_ui.saveFolder->text().isEmpty());
 }
 
 void MainWindow::Instruction_Click() {

@@ -7,6 +7,7 @@
 #include "masterleague/Baza_ML.h"
 #include "option/Baza_Option.h"
 #include "shell/FieldSweep.h"
+#include "shell/MainControls.h"
 
 #include <QComboBox>
 #include <QHash>
@@ -36,7 +37,9 @@ public:
     explicit MainWindow(Platform& platform, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    [[nodiscard]] QLineEdit* txt(int index) const { return m_txt[static_cast<std::size_t>(index)]; }
+    [[nodiscard]] QLineEdit* txt(int index) const { return m_ui.txt[static_cast<std::size_t>(index)]; }
+    [[nodiscard]] const MainControls& ui() const { return m_ui; }
+    // Any control by its object name, as users' tools see it (tests use this; handlers use ui()).
     template <class Widget> [[nodiscard]] Widget* control(const char* name) const {
         return qobject_cast<Widget*>(m_controls.value(QString::fromLatin1(name)));
     }
@@ -134,7 +137,7 @@ private:
     Baza_BL m_legend;
     Records m_records{m_option, m_ml, m_legend};
     QHash<QString, QWidget*> m_controls;
-    std::array<QLineEdit*, txtCount> m_txt{};
+    MainControls m_ui;
     SaveLocations m_saveLocations = SaveLocations::defaults();
     BackupStore m_backups;
     SaveIdentity m_optionFile;

@@ -23,7 +23,7 @@ void MainWindow::openSaveFile(const OpenCommand& command) {
 void MainWindow::openSaveFileAt(const OpenCommand& command, const QString& path) {
     if (saving())
         return;
-    lineEdit(command.locationBox)->setText(path);
+    (m_ui.*command.locationBox)->setText(path);
     m_platform.writeSetting(command.settingKey, path);
     if (!command.exists(toPath(path))) {
         m_platform.showMessage(this, command.missingMessage, MessageIcon::Critical);
@@ -31,7 +31,7 @@ void MainWindow::openSaveFileAt(const OpenCommand& command, const QString& path)
     }
     if (!command.load(toPath(path)))
         return;
-    lineEdit(command.locationBox)->setText(path);
+    (m_ui.*command.locationBox)->setText(path);
     (this->*command.loadTab)();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/MainControls.h"
+
 #include <QString>
 #include <filesystem>
 #include <functional>
@@ -12,7 +14,7 @@ class MainWindow;
 struct OpenCommand {
     QString title;
     QString filter; // "description|pattern|..." pairs
-    const char* locationBox;
+    QLineEdit* MainControls::*locationBox;
     QString settingKey;
     QString missingMessage;
     std::function<bool(const std::filesystem::path&)> exists;
@@ -22,8 +24,8 @@ struct OpenCommand {
 
 // An open command over `record`'s File_Exists and Wczytaj.
 template <class Record>
-OpenCommand openCommandFor(Record& record, QString title, QString filter, const char* locationBox, QString settingKey,
-                           QString missingMessage, void (MainWindow::*loadTab)()) {
+OpenCommand openCommandFor(Record& record, QString title, QString filter, QLineEdit* MainControls::*locationBox,
+                           QString settingKey, QString missingMessage, void (MainWindow::*loadTab)()) {
     return {std::move(title),
             std::move(filter),
             locationBox,

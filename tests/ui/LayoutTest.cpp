@@ -2,6 +2,7 @@
 #include "relink/RelinkWindow.h"
 #include "shell/InstructionText.h"
 #include "shell/InstructionWindow.h"
+#include "shell/MainControls.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -188,6 +189,27 @@ TEST_F(LayoutTest, NothingSitsOnAFramesTitleBandOrPastItsBottom) {
         }
     }
     EXPECT_GE(framesWithTitles, 10);
+}
+
+TEST_F(LayoutTest, AControlTableLackingAControlTheHandlersNeedIsRefusedByName) {
+    auto& main = start();
+    QHash<QString, QWidget*> controls;
+    for (auto* widget : main.findChildren<QWidget*>())
+        if (!widget->objectName().isEmpty())
+            controls.insert(widget->objectName(), widget);
+    EXPECT_NO_THROW(findMainControls(controls));
+    const auto refusal = [&] {
+        try {
+            findMainControls(controls);
+        } catch (const std::runtime_error& error) {
+            return std::string(error.what());
+        }
+        return std::string("accepted");
+    };
+    controls.remove("cmd_SaveML");
+    EXPECT_EQ(refusal(), "the window has no control cmd_SaveML of kind QPushButton");
+    controls.insert("cmd_SaveML", main.txt(0));
+    EXPECT_EQ(refusal(), "the window has no control cmd_SaveML of kind QPushButton") << "a box is no button";
 }
 
 } // namespace
