@@ -1,13 +1,12 @@
 // The catalogue reads any edit data file and answers every question without failing.
-#include "FuzzFile.h"
+#include "FuzzInput.h"
 #include "record/ByteStore.h"
 #include "relink/Baza_Relink.h"
 
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    auto bytes = velmora::fuzz::stretched(data, size, 2316946 + 64);
-    const velmora::MemoryStore store(bytes);
+    const velmora::fuzz::PatternStore store(data, size, 2316946 + 64);
     velmora::Baza_Relink catalogue;
     if (!catalogue.Wczytaj(store) || catalogue.Count() != 10160)
         std::abort();

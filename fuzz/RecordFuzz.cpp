@@ -1,6 +1,6 @@
-// A save record loads whatever bytes it is given; a save of what it loaded changes only the record's places,
+// A save record loads whatever bytes it is given; a save of what it loaded writes only the record's places,
 // and bytes too short for the record are refused untouched.
-#include "FuzzFile.h"
+#include "FuzzInput.h"
 #include "legend/Baza_BL.h"
 #include "masterleague/Baza_ML.h"
 #include "option/Baza_Option.h"
@@ -13,39 +13,38 @@ using Record = VELMORA_FUZZ_RECORD;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Record record;
     const auto end = record.fileSizeNeeded();
-    auto input = velmora::fuzz::stretched(data, size, end + 64);
-    const velmora::MemoryStore inputStore(input);
-    if (!record.Wczytaj(inputStore))
+    const velmora::fuzz::PatternStore input(data, size, end + 64);
+    if (!record.Wczytaj(input))
         std::abort(); // any bytes load
 
-    auto saved = input;
-    velmora::MemoryStore savedStore(saved);
-    if (saved.size() < end) {
+    velmora::fuzz::OverlayStore saved(input);
+    if (input.size() < end) {
         try {
-            record.Zapisz(savedStore);
+            record.Zapisz(saved);
         } catch (const std::system_error&) {
-            if (saved != input)
+            if (!saved.writes().empty())
                 std::abort();
             return 0;
         }
         std::abort(); // a short file must be refused
     }
-    record.Zapisz(savedStore);
-    // Expected: the input with the record's places taken from what was saved.
-    auto expected = input;
-    for (const auto& row : record.layout())
-        std::copy_n(saved.begin() + static_cast<std::ptrdiff_t>(row.offset), row.width,
-                    expected.begin() + static_cast<std::ptrdiff_t>(row.offset));
-    if (expected != saved)
-        std::abort();
-    // Loading what it saved gives back the same values.
+    record.Zapisz(saved);
+    // Each write is exactly one of the record's places.
+    const auto layout = record.layout();
+    for (const auto& write : saved.writes()) {
+        const bool isARow = std::any_of(layout.begin(), layout.end(), [&](const auto& row) {
+            return row.offset == write.first && row.width == write.second.size();
+        });
+        if (!isARow)
+            std::abort();
+    }
+    // Loading what it saved and saving again writes the same bytes.
     Record reread;
-    if (!reread.Wczytaj(savedStore))
+    if (!reread.Wczytaj(saved))
         std::abort();
-    auto again = input;
-    velmora::MemoryStore againStore(again);
-    reread.Zapisz(againStore);
-    if (again != saved)
+    velmora::fuzz::OverlayStore again(input);
+    reread.Zapisz(again);
+    if (again.writes() != saved.writes())
         std::abort();
     return 0;
 }

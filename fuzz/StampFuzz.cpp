@@ -1,5 +1,5 @@
 // The checksum tool stamps any file of four bytes or more so that it verifies, and refuses shorter ones.
-#include "FuzzFile.h"
+#include "FuzzInput.h"
 #include "Stamp.h"
 
 #include <cstdlib>

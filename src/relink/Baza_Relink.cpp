@@ -68,12 +68,17 @@ bool Baza_Relink::Wczytaj(const std::filesystem::path& Str_Path) {
 
 bool Baza_Relink::Wczytaj(const ByteStore& bytes) {
     m_table.clear();
+    m_count = 0;
     m_loaded = true;
     try {
         bytes.readAt(0, m_header);
-        std::vector<std::uint8_t> table(recordSize * recordCount);
+        // Only the entries the file reaches are kept; the rest of a short file's entries read as zeros.
+        const std::uint64_t present = bytes.size() > headerSize ? bytes.size() - headerSize : 0;
+        const auto reached = std::min<std::uint64_t>(recordCount, (present + recordSize - 1) / recordSize);
+        std::vector<std::uint8_t> table(static_cast<std::size_t>(reached) * recordSize);
         bytes.readAt(headerSize, table);
         m_table = std::move(table);
+        m_count = recordCount;
         m_lastError.clear();
         return true;
     } catch (const std::system_error& error) {
@@ -83,14 +88,15 @@ bool Baza_Relink::Wczytaj(const ByteStore& bytes) {
 }
 
 std::int32_t Baza_Relink::Count() const {
-    return static_cast<std::int32_t>(m_table.size() / recordSize);
+    return m_count;
 }
 
 const std::uint8_t* Baza_Relink::record(std::int32_t Index) const {
     if (!m_loaded || Count() < 1)
         return nullptr;
-    const auto checked = std::clamp(Index, 0, Count() - 1);
-    return m_table.data() + static_cast<std::size_t>(checked) * recordSize;
+    static constexpr std::array<std::uint8_t, recordSize> zeros{};
+    const auto at = static_cast<std::size_t>(std::clamp(Index, 0, Count() - 1)) * recordSize;
+    return at < m_table.size() ? m_table.data() + at : zeros.data();
 }
 
 std::string Baza_Relink::Get_Nazwa(std::int32_t Index) const {

@@ -48,7 +48,8 @@ private:
     std::array<std::uint8_t, headerSize> m_header{};
     std::filesystem::path m_path;
     bool m_loaded = false;
-    std::vector<std::uint8_t> m_table;
+    std::vector<std::uint8_t> m_table; // the entries the file reaches
+    std::int32_t m_count = 0;
     std::error_code m_lastError;
 };
 
