@@ -78,22 +78,12 @@ void SaveCommand::run(const SaveKind& kind, const QString& savePath) {
                  .arg(kind.description, shown));
         return;
     }
-    const auto refuse = [&](const QString& reason) {
-        fail(QStringLiteral("Cannot save %1: %2.\nNothing was written.").arg(shown, reason));
-    };
-    const QFileInfo info(savePath);
-    if (!info.exists()) {
-        refuse(QStringLiteral("the file does not exist (any more)"));
-        return;
-    }
-    const QString canonical = info.canonicalFilePath();
+    const QString canonical = QFileInfo(savePath).canonicalFilePath();
     QByteArray original;
-    if (const QString error = readWholeFile(canonical, original); !error.isEmpty()) {
-        refuse(QStringLiteral("it cannot be read (%1)").arg(error));
-        return;
-    }
-    if (const QString reason = refusal(kind, canonical, original); !reason.isEmpty()) {
-        refuse(reason);
+    QString problem = canonical.isEmpty() ? QStringLiteral("the file does not exist (any more)")
+                                          : readLoadedSave(kind, canonical, original);
+    if (!problem.isEmpty()) {
+        fail(QStringLiteral("Cannot save %1: %2.\nNothing was written.").arg(shown, problem));
         return;
     }
     const auto backup = m_backups.backUpOnce(canonical, m_locations.backupFolder);
@@ -101,24 +91,9 @@ void SaveCommand::run(const SaveKind& kind, const QString& savePath) {
         fail(QStringLiteral("Cannot back up %1: %2.\nNothing was written.").arg(shown, backup.error));
         return;
     }
-
-    // The record goes into a copy of the save; the save itself changes only when a stamped copy replaces it.
     const QString workFile = QDir(m_locations.workFolder).filePath(kind.workFileName);
-    QFile work(workFile);
-    if (!QDir().mkpath(m_locations.workFolder)) {
-        refuse(QStringLiteral("cannot create the work folder %1").arg(native(m_locations.workFolder)));
-        return;
-    }
-    if (!work.open(QIODevice::WriteOnly | QIODevice::Truncate) || work.write(original) != original.size() ||
-        !work.flush()) {
-        refuse(QStringLiteral("cannot write the work file %1 (%2)").arg(native(workFile), work.errorString()));
-        return;
-    }
-    work.close();
-    try {
-        kind.write(toPath(workFile));
-    } catch (const std::system_error& error) {
-        refuse(QStringLiteral("cannot write the work file %1 (%2)").arg(native(workFile), reasonOf(error)));
+    if (problem = prepareWorkCopy(kind, original, workFile); !problem.isEmpty()) {
+        fail(QStringLiteral("Cannot save %1: %2.\nNothing was written.").arg(shown, problem));
         return;
     }
 
@@ -126,27 +101,53 @@ void SaveCommand::run(const SaveKind& kind, const QString& savePath) {
     for (int run = 1; run <= stampingRuns; ++run) {
         if (onRun)
             onRun(run);
-        const auto failure = stampingRun(kind, savePath, canonical, workFile, current);
-        if (!failure) {
-            if (run == 1)
-                m_platform.showMessage(m_owner, kind.confirmation, MessageIcon::None);
-            continue;
+        if (const auto failure = stampingRun(kind, savePath, canonical, workFile, current)) {
+            reportFailure(*failure, shown, backup, current != original);
+            return;
         }
-        if (failure->saveTouched) {
-            const QString copy = backup.backup.isEmpty()
-                                     ? QStringLiteral("There is no backup of it.")
-                                     : QStringLiteral("A copy of it as it was before %1 is %2.")
-                                           .arg(backup.madeNow ? QStringLiteral("this Save")
-                                                               : QStringLiteral("the first Save of this session"),
-                                                native(backup.backup));
-            fail(QStringLiteral("Cannot write %1: %2.\nThe file may be damaged. %3").arg(shown, failure->reason, copy));
-        } else if (current == original) {
-            fail(QStringLiteral("Cannot save %1: %2.\nThe file was not changed.").arg(shown, failure->reason));
-        } else {
-            fail(QStringLiteral("%1: a later stamping run failed: %2.\nThe save keeps its earlier stamp.")
-                     .arg(shown, failure->reason));
-        }
-        return;
+        if (run == 1)
+            m_platform.showMessage(m_owner, kind.confirmation, MessageIcon::None);
+    }
+}
+
+QString SaveCommand::readLoadedSave(const SaveKind& kind, const QString& canonical, QByteArray& bytes) const {
+    if (const QString error = readWholeFile(canonical, bytes); !error.isEmpty())
+        return QStringLiteral("it cannot be read (%1)").arg(error);
+    return refusal(kind, canonical, bytes);
+}
+
+QString SaveCommand::prepareWorkCopy(const SaveKind& kind, const QByteArray& original, const QString& workFile) const {
+    // The record goes into a copy of the save; the save itself changes only when a stamped copy replaces it.
+    if (!QDir().mkpath(m_locations.workFolder))
+        return QStringLiteral("cannot create the work folder %1").arg(native(m_locations.workFolder));
+    QFile work(workFile);
+    if (!work.open(QIODevice::WriteOnly | QIODevice::Truncate) || work.write(original) != original.size() ||
+        !work.flush())
+        return QStringLiteral("cannot write the work file %1 (%2)").arg(native(workFile), work.errorString());
+    work.close();
+    try {
+        kind.write(toPath(workFile));
+    } catch (const std::system_error& error) {
+        return QStringLiteral("cannot write the work file %1 (%2)").arg(native(workFile), reasonOf(error));
+    }
+    return {};
+}
+
+void SaveCommand::reportFailure(const Failure& failure, const QString& shown, const BackupStore::Result& backup,
+                                bool saveReplaced) {
+    if (failure.saveTouched) {
+        const QString copy = backup.backup.isEmpty()
+                                 ? QStringLiteral("There is no backup of it.")
+                                 : QStringLiteral("A copy of it as it was before %1 is %2.")
+                                       .arg(backup.madeNow ? QStringLiteral("this Save")
+                                                           : QStringLiteral("the first Save of this session"),
+                                            native(backup.backup));
+        fail(QStringLiteral("Cannot write %1: %2.\nThe file may be damaged. %3").arg(shown, failure.reason, copy));
+    } else if (!saveReplaced) {
+        fail(QStringLiteral("Cannot save %1: %2.\nThe file was not changed.").arg(shown, failure.reason));
+    } else {
+        fail(QStringLiteral("%1: a later stamping run failed: %2.\nThe save keeps its earlier stamp.")
+                 .arg(shown, failure.reason));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "checksum/BackupStore.h"
 #include "checksum/SaveLocations.h"
 
 #include <QString>
@@ -11,7 +12,6 @@ class QWidget;
 
 namespace velmora {
 
-class BackupStore;
 class Platform;
 struct SaveIdentity;
 
@@ -52,6 +52,12 @@ private:
     // (`current`, updated).
     std::optional<Failure> stampingRun(const SaveKind& kind, const QString& savePath, const QString& canonical,
                                        const QString& workFile, QByteArray& current);
+    // The save as it is now, read whole; or why it must not be saved into (not the loaded file, changed, short).
+    QString readLoadedSave(const SaveKind& kind, const QString& canonical, QByteArray& bytes) const;
+    // The work file: the save's bytes with the record written into them; or why it could not be made.
+    QString prepareWorkCopy(const SaveKind& kind, const QByteArray& original, const QString& workFile) const;
+    void reportFailure(const Failure& failure, const QString& shown, const BackupStore::Result& backup,
+                       bool saveReplaced);
     void fail(const QString& text);
 
     Platform& m_platform;
