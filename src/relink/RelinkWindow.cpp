@@ -2,7 +2,6 @@
 
 #include "platform/Platform.h"
 #include "relink/RelinkListModel.h"
-#include "shell/MainWindow.h"
 #include "shell/MainWindowLayout.h"
 #include "shell/TextCodec.h"
 #include "shell/WindowFrame.h"
@@ -16,9 +15,10 @@
 
 namespace velmora {
 
-RelinkWindow::RelinkWindow(MainWindow& main)
-    : QWidget(&main)
-    , m_main(main)
+RelinkWindow::RelinkWindow(Platform& platform, const QString& saveFolder, QWidget* parent)
+    : QWidget(parent)
+    , m_platform(platform)
+    , m_editDataPath(saveFolder + QDir::separator() + QStringLiteral("EDIT.bin"))
     , m_model(new RelinkListModel(this)) {
     setObjectName(QStringLiteral("frmRelink"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -45,18 +45,14 @@ RelinkWindow::RelinkWindow(MainWindow& main)
     });
 
     OtworzOF();
-    qobject_cast<QLineEdit*>(controls.value(QStringLiteral("Text1")))->setText(editDataPath());
+    qobject_cast<QLineEdit*>(controls.value(QStringLiteral("Text1")))->setText(m_editDataPath);
     centreOnScreen(this);
 }
 
 RelinkWindow::~RelinkWindow() = default;
 
-QString RelinkWindow::editDataPath() const {
-    return m_main.ui().saveFolder->text() + QDir::separator() + QStringLiteral("EDIT.bin");
-}
-
 void RelinkWindow::OtworzOF() {
-    if (!m_catalogue.Wczytaj(toPath(editDataPath())))
+    if (!m_catalogue.Wczytaj(toPath(m_editDataPath)))
         return;
     m_model->setCatalogue(m_catalogue);
 }
@@ -86,11 +82,9 @@ void RelinkWindow::selectEntry(int entry) {
 }
 
 void RelinkWindow::cmd_Import_Click() {
-    m_main.setTxt(legendIdTxt, txt(0)->text());
-    m_main.setTxt(legendFaceTxt, txt(1)->text());
-    m_main.setTxt(legendHairTxt, txt(2)->text());
+    Q_EMIT imported(txt(0)->text(), txt(1)->text(), txt(2)->text());
     const QString name = m_picked >= 0 ? fromCodePage(m_catalogue.Get_Nazwa(m_picked)) : QString();
-    m_main.platform().showMessage(this, QStringLiteral("Import Face - ") + name, MessageIcon::None);
+    m_platform.showMessage(this, QStringLiteral("Import Face - ") + name, MessageIcon::None);
     hide();
 }
 

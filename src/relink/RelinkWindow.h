@@ -11,15 +11,15 @@ class QPushButton;
 
 namespace velmora {
 
-class MainWindow;
+class Platform;
 class RelinkListModel;
 
 // frmRelink: lists the players of EDIT.bin so that the legend can take over one's face and hair.
 class RelinkWindow : public QWidget {
     Q_OBJECT
 public:
-    // Loading the window reads EDIT.bin of the save folder once.
-    explicit RelinkWindow(MainWindow& main);
+    // Loading the window reads EDIT.bin of `saveFolder` once.
+    RelinkWindow(Platform& platform, const QString& saveFolder, QWidget* parent);
     ~RelinkWindow() override;
 
     void OtworzOF();
@@ -33,11 +33,14 @@ public:
     [[nodiscard]] RelinkListModel* model() const { return m_model; }
     [[nodiscard]] int pickedEntry() const { return m_picked; }
 
+Q_SIGNALS:
+    // "Import": the three boxes' texts, for the legend's ID, face and hair.
+    void imported(const QString& id, const QString& face, const QString& hair);
+
 private:
     void selectEntry(int entry);
-    QString editDataPath() const;
-
-    MainWindow& m_main;
+    Platform& m_platform;
+    QString m_editDataPath;
     Baza_Relink m_catalogue;
     RelinkListModel* m_model;
     QListView* m_list;

@@ -245,8 +245,15 @@ void MainWindow::Copyright_Click() {
 }
 
 void MainWindow::cmd_Relink_Click() {
-    if (!m_relink)
-        m_relink = new RelinkWindow(*this);
+    if (!m_relink) {
+        m_relink = new RelinkWindow(m_platform, m_ui.saveFolder->text(), this);
+        connect(m_relink, &RelinkWindow::imported, this,
+                [this](const QString& id, const QString& face, const QString& hair) {
+                    setTxt(legendIdTxt, id);
+                    setTxt(legendFaceTxt, face);
+                    setTxt(legendHairTxt, hair);
+                });
+    }
     m_relink->show();
     m_relink->raise();
     m_relink->activateWindow();
