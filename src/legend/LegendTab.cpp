@@ -7,9 +7,10 @@
 namespace velmora {
 
 OpenCommand MainWindow::openBLCommand() {
-    return openCommandFor(m_legend, QStringLiteral("Open BL"),
+    return openCommandFor(m_legend, m_legendFile, QStringLiteral("Open BL"),
                           QStringLiteral("BL0x.bin (*.bin)|*.bin| All Files (*.*)|*.*"), &MainControls::legendPath,
-                          QStringLiteral("VelmoraBL"), QStringLiteral("Not File BL.bin"), &MainWindow::LoadBL);
+                          QStringLiteral("VelmoraBL"), QStringLiteral("Not File BL.bin"),
+                          QStringLiteral("Become a Legend save"), &MainWindow::ShowBL);
 }
 
 void MainWindow::cmd_OpenBall_Click() {
@@ -17,11 +18,7 @@ void MainWindow::cmd_OpenBall_Click() {
 }
 
 void MainWindow::LoadBL() {
-    const QString path = m_ui.legendPath->text();
-    if (!m_legend.Wczytaj(toPath(path)))
-        return;
-    rememberLoadedFile(m_legendFile, path, m_legend.fileSizeNeeded(), QStringLiteral("Become a Legend save"));
-    ShowBL();
+    loadSaveFile(openBLCommand());
 }
 
 void MainWindow::ShowBL() {

@@ -33,10 +33,11 @@ void MainWindow::connectMLTab() {
 }
 
 OpenCommand MainWindow::openMLCommand() {
-    return openCommandFor(
-        m_ml, QStringLiteral("Open ML"), QStringLiteral("ML0x.bin (*.bin)|*.bin| All Files (*.*)|*.*"),
-        &MainControls::mlPath, QStringLiteral("VelmoraML"),
-        QStringLiteral("Not File ML.bin\n\nThe chosen Master League save does not exist."), &MainWindow::LoadML);
+    return openCommandFor(m_ml, m_mlFile, QStringLiteral("Open ML"),
+                          QStringLiteral("ML0x.bin (*.bin)|*.bin| All Files (*.*)|*.*"), &MainControls::mlPath,
+                          QStringLiteral("VelmoraML"),
+                          QStringLiteral("Not File ML.bin\n\nThe chosen Master League save does not exist."),
+                          QStringLiteral("Master League save"), &MainWindow::ShowML);
 }
 
 void MainWindow::cmd_OpenML_Click() {
@@ -44,11 +45,7 @@ void MainWindow::cmd_OpenML_Click() {
 }
 
 void MainWindow::LoadML() {
-    const QString path = m_ui.mlPath->text();
-    if (!m_ml.Wczytaj(toPath(path)))
-        return;
-    rememberLoadedFile(m_mlFile, path, m_ml.fileSizeNeeded(), QStringLiteral("Master League save"));
-    ShowML();
+    loadSaveFile(openMLCommand());
 }
 
 void MainWindow::ShowML() {

@@ -88,6 +88,8 @@ public:
     // Opens a Master League or Become a Legend save through the file picker, or at a given path.
     void openSaveFile(const OpenCommand& command);
     void openSaveFileAt(const OpenCommand& command, const QString& path);
+    // Loads the save named in the command's location box and shows it on its tab.
+    void loadSaveFile(const OpenCommand& command);
     [[nodiscard]] OpenCommand openMLCommand();
     [[nodiscard]] OpenCommand openBLCommand();
 

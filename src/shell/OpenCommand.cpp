@@ -29,10 +29,15 @@ void MainWindow::openSaveFileAt(const OpenCommand& command, const QString& path)
         m_platform.showMessage(this, command.missingMessage, MessageIcon::Critical);
         return;
     }
+    loadSaveFile(command);
+}
+
+void MainWindow::loadSaveFile(const OpenCommand& command) {
+    const QString path = (m_ui.*command.locationBox)->text();
     if (!command.load(toPath(path)))
         return;
-    (m_ui.*command.locationBox)->setText(path);
-    (this->*command.loadTab)();
+    rememberLoadedFile(*command.loadedFile, path, command.sizeNeeded, command.kind);
+    (this->*command.showTab)();
 }
 
 } // namespace velmora
