@@ -7,7 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const velmora::fuzz::PatternStore store(data, size, 2316946 + 64);
-    velmora::Baza_Relink catalogue;
+    static velmora::Baza_Relink catalogue; // one catalogue loads every input, as the relink window reloads one
     if (!catalogue.Wczytaj(store) || catalogue.Count() != 10160)
         std::abort();
     for (const std::int32_t index : {-1, 0, 1, 4000, 10159, 10160})

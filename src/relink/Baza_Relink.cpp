@@ -67,21 +67,21 @@ bool Baza_Relink::Wczytaj(const std::filesystem::path& Str_Path) {
 }
 
 bool Baza_Relink::Wczytaj(const ByteStore& bytes) {
-    m_table.clear();
     m_count = 0;
     m_loaded = true;
     try {
         bytes.readAt(0, m_header);
-        // Only the entries the file reaches are kept; the rest of a short file's entries read as zeros.
+        // Only the entries the file reaches are kept; the rest of a short file's entries read as zeros. The
+        // table keeps its memory from an earlier load.
         const std::uint64_t present = bytes.size() > headerSize ? bytes.size() - headerSize : 0;
         const auto reached = std::min<std::uint64_t>(recordCount, (present + recordSize - 1) / recordSize);
-        std::vector<std::uint8_t> table(static_cast<std::size_t>(reached) * recordSize);
-        bytes.readAt(headerSize, table);
-        m_table = std::move(table);
+        m_table.resize(static_cast<std::size_t>(reached) * recordSize);
+        bytes.readAt(headerSize, m_table);
         m_count = recordCount;
         m_lastError.clear();
         return true;
     } catch (const std::system_error& error) {
+        m_table.clear();
         m_lastError = error.code();
         return false;
     }
