@@ -4,7 +4,6 @@
 
 #include <array>
 #include <fstream>
-#include <iterator>
 #include <vector>
 #include <zlib.h>
 
@@ -15,11 +14,16 @@ namespace {
 constexpr std::size_t stampSize = 4;
 
 std::optional<std::string> readWhole(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in)
         return "cannot open " + path.string();
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad())
+    // One read of the whole file, not one call per byte.
+    const auto size = static_cast<std::streamsize>(in.tellg());
+    if (size < 0)
+        return "cannot read " + path.string();
+    bytes.resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size))
         return "cannot read " + path.string();
     if (bytes.size() < stampSize)
         return path.string() + " is shorter than its 4-byte stamp";
