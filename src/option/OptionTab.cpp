@@ -78,9 +78,10 @@ void MainWindow::LoadOption() {
         switchTab(false);
         return;
     }
-    if (!m_option.Wczytaj(toPath(path)))
+    if (!loadFile(
+            path, [this](const ByteStore& bytes) { return m_option.Wczytaj(bytes); }, m_optionFile,
+            m_option.fileSizeNeeded(), QStringLiteral("option file")))
         return;
-    rememberLoadedFile(m_optionFile, path, m_option.fileSizeNeeded(), QStringLiteral("option file"));
     ShowOption();
     switchTab(true);
 }

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <span>
 #include <system_error>
-#include <vector>
 
 namespace velmora {
 
@@ -36,17 +35,17 @@ private:
     RawFile m_file;
 };
 
-// Bytes held by the caller.
+// Bytes held by the caller; their number never changes.
 class MemoryStore final : public ByteStore {
 public:
-    explicit MemoryStore(std::vector<std::uint8_t>& bytes)
+    explicit MemoryStore(std::span<std::uint8_t> bytes)
         : m_bytes(bytes) {}
     [[nodiscard]] std::uint64_t size() const override { return m_bytes.size(); }
     void readAt(std::uint64_t offset, std::span<std::uint8_t> out) const override;
     void writeAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) override;
 
 private:
-    std::vector<std::uint8_t>& m_bytes;
+    std::span<std::uint8_t> m_bytes;
 };
 
 // Another store that fails with `error` once an access reaches `failAt`: what lies before that place is read or

@@ -172,20 +172,26 @@ QString MainWindow::savePath(const QString& fileName) const {
     return m_ui.saveFolder->text() + QDir::separator() + fileName;
 }
 
-void MainWindow::rememberLoadedFile(SaveIdentity& identity, const QString& path, std::uint64_t sizeNeeded,
-                                    const QString& kind) {
+bool MainWindow::loadFile(const QString& path, const std::function<bool(const ByteStore&)>& load,
+                          SaveIdentity& identity, std::uint64_t sizeNeeded, const QString& kind) {
     const QString canonical = QFileInfo(path).canonicalFilePath();
     QByteArray bytes;
-    // A file that cannot be read in whole leaves no identity, so its Save is refused.
-    identity = readWholeFile(canonical, bytes).isEmpty() ? SaveIdentity::of(canonical, bytes) : SaveIdentity{};
-    if (identity.size >= 0 && static_cast<std::uint64_t>(identity.size) < sizeNeeded)
+    if (canonical.isEmpty() || !readWholeFile(canonical, bytes).isEmpty())
+        return false;
+    const MemoryStore store(
+        std::span(reinterpret_cast<std::uint8_t*>(bytes.data()), static_cast<std::size_t>(bytes.size())));
+    if (!load(store))
+        return false;
+    identity = SaveIdentity::of(canonical, bytes);
+    if (static_cast<std::uint64_t>(bytes.size()) < sizeNeeded)
         m_platform.showMessage(this,
                                QStringLiteral("%1 is shorter than a %2: it holds %3 bytes, a %2 holds at least %4 "
                                               "bytes.\nThe values past its end show as 0, and it cannot be saved.")
                                    .arg(QDir::toNativeSeparators(path), kind)
-                                   .arg(identity.size)
+                                   .arg(bytes.size())
                                    .arg(sizeNeeded),
                                MessageIcon::Critical);
+    return true;
 }
 
 void MainWindow::startUp() {

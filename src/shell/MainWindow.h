@@ -130,8 +130,11 @@ private:
     void fillTab(TxtRange boxes, const std::function<void()>& showControls = {});
     QString savePath(const QString& fileName) const;
     void runSave(const SaveKind& kind, const QString& path);
-    // Takes note of the file a tab just loaded, for its Save, and warns when it is shorter than its kind.
-    void rememberLoadedFile(SaveIdentity& identity, const QString& path, std::uint64_t sizeNeeded, const QString& kind);
+    // Reads the file at `path` once: `load` takes the record's values from those bytes and `identity`, which the
+    // tab's Save checks, is taken from the same bytes. Warns when the file is shorter than its kind. False,
+    // with record and identity unchanged, when the file cannot be read.
+    bool loadFile(const QString& path, const std::function<bool(const ByteStore&)>& load, SaveIdentity& identity,
+                  std::uint64_t sizeNeeded, const QString& kind);
 
     Platform& m_platform;
     Baza_Option m_option;

@@ -34,10 +34,8 @@ void MainWindow::openSaveFileAt(const OpenCommand& command, const QString& path)
 
 void MainWindow::loadSaveFile(const OpenCommand& command) {
     const QString path = (m_ui.*command.locationBox)->text();
-    if (!command.load(toPath(path)))
-        return;
-    rememberLoadedFile(*command.loadedFile, path, command.sizeNeeded, command.kind);
-    (this->*command.showTab)();
+    if (loadFile(path, command.load, *command.loadedFile, command.sizeNeeded, command.kind))
+        (this->*command.showTab)();
 }
 
 } // namespace velmora

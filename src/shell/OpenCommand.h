@@ -20,7 +20,7 @@ struct OpenCommand {
     QString missingMessage;
     QString kind; // "Master League save", for messages
     std::function<bool(const std::filesystem::path&)> exists;
-    std::function<bool(const std::filesystem::path&)> load;
+    std::function<bool(const ByteStore&)> load;
     std::uint64_t sizeNeeded;
     SaveIdentity* loadedFile; // what the tab's Save may write into
     void (MainWindow::*showTab)();
@@ -38,7 +38,7 @@ OpenCommand openCommandFor(Record& record, SaveIdentity& loadedFile, QString tit
             std::move(missingMessage),
             std::move(kind),
             [&record](const std::filesystem::path& path) { return record.File_Exists(path); },
-            [&record](const std::filesystem::path& path) { return record.Wczytaj(path); },
+            [&record](const ByteStore& bytes) { return record.Wczytaj(bytes); },
             record.fileSizeNeeded(),
             &loadedFile,
             showTab};
