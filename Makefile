@@ -5,7 +5,7 @@ JOBS ?= 2
 # CI sets VELMORA_WERROR=ON: a warning there fails the build.
 VELMORA_WERROR ?= OFF
 
-.PHONY: deps configure build run test test-asan fuzz bench sample install clean format-check
+.PHONY: deps configure build run test test-asan test-windows fuzz bench sample install clean format-check
 
 deps:
 	@./scripts/install-deps.sh
@@ -32,6 +32,16 @@ test-asan: deps
 	cd $(BUILD_DIR)-asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 		UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
+# The Qt-free core, the checksum tool and their tests, cross-built for 64-bit Windows and run under Wine.
+test-windows:
+	@./scripts/install-deps.sh --windows
+	@cmake -S . -B $(BUILD_DIR)-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DVELMORA_CORE_ONLY=ON \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_WERROR=$(VELMORA_WERROR) >/dev/null
+	@cmake --build $(BUILD_DIR)-windows -j $(JOBS)
+	@# The Wine prefix is made once, before tests run side by side in it.
+	@WINEPREFIX=$(CURDIR)/$(BUILD_DIR)-windows/wine WINEDEBUG=-all /usr/lib/wine/wine64 wineboot --init
+	cd $(BUILD_DIR)-windows && ctest --output-on-failure -j $(JOBS)
+
 # Each fuzzer runs for FUZZ_SECONDS; what it finds is left in build-fuzz/crashes.
 FUZZ_SECONDS ?= 60
 FUZZERS = fuzz_option fuzz_ml fuzz_bl fuzz_catalogue fuzz_stamp
@@ -57,7 +67,7 @@ bench: build
 	./$(BUILD_DIR)/velmora-bench
 
 clean:
-	rm -rf $(BUILD_DIR) $(BUILD_DIR)-asan $(BUILD_DIR)-fuzz
+	rm -rf $(BUILD_DIR) $(BUILD_DIR)-asan $(BUILD_DIR)-fuzz $(BUILD_DIR)-windows
 
 # Every C++ file as clang-format (the project's .clang-format) would write it.
 format-check: deps

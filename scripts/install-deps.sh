@@ -17,6 +17,11 @@ if [ "${1:-}" = "--fuzz" ]; then
     packages+=(clang libclang-rt-14-dev)
 fi
 
+# make test-windows cross-builds the Qt-free part for 64-bit Windows and runs its tests under Wine.
+if [ "${1:-}" = "--windows" ]; then
+    packages+=(g++-mingw-w64-x86-64 libz-mingw-w64-dev googletest wine64)
+fi
+
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then

@@ -55,7 +55,9 @@ bool Baza_Relink::Wczytaj(const std::filesystem::path& Str_Path) {
         m_lastError = std::make_error_code(std::errc::no_such_file_or_directory);
         return false;
     }
+    // A file that cannot even be opened (on Windows, a folder) leaves the catalogue empty, as a failed read does.
     m_table.clear();
+    m_count = 0;
     m_loaded = true;
     try {
         const FileStore file(m_path, RawFile::Mode::Read);

@@ -90,8 +90,8 @@ TEST_F(MLRecordTest, RefusesToSaveBeforeLoadAndThrowsOnDiskFailure) {
     writeBytes(file, fillerBytes(1988508, 5));
     ASSERT_TRUE(ml.Wczytaj(file));
     std::filesystem::permissions(file, std::filesystem::perms::owner_read);
-    if (runningAsRoot())
-        GTEST_SKIP() << "root may write a read-only file";
+    if (mayWriteReadOnlyFile(file))
+        GTEST_SKIP() << "this user may write a read-only file";
     EXPECT_THROW(ml.Zapisz(file), std::system_error);
     EXPECT_EQ(readBytes(file).size(), 1988508u);
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #ifndef _WIN32
 #include <unistd.h>
@@ -24,6 +25,12 @@ inline bool runningAsRoot() {
 #else
     return ::geteuid() == 0;
 #endif
+}
+
+// True when this user may open a read-only file for writing after all: root on Linux, and root running
+// Windows programs under Wine, whose read-only attribute is a Unix mode.
+inline bool mayWriteReadOnlyFile(const std::filesystem::path& path) {
+    return std::fstream(path, std::ios::binary | std::ios::in | std::ios::out).is_open();
 }
 
 using samples::fillerBytes;

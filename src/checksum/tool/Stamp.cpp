@@ -16,21 +16,26 @@ constexpr std::size_t stampSize = 4;
 std::optional<std::string> readWhole(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in)
-        return "cannot open " + path.string();
+        return "cannot open " + shownPath(path);
     // One read of the whole file, not one call per byte.
     const auto size = static_cast<std::streamsize>(in.tellg());
     if (size < 0)
-        return "cannot read " + path.string();
+        return "cannot read " + shownPath(path);
     bytes.resize(static_cast<std::size_t>(size));
     in.seekg(0);
     if (!in.read(reinterpret_cast<char*>(bytes.data()), size))
-        return "cannot read " + path.string();
+        return "cannot read " + shownPath(path);
     if (bytes.size() < stampSize)
-        return path.string() + " is shorter than its 4-byte stamp";
+        return shownPath(path) + " is shorter than its 4-byte stamp";
     return std::nullopt;
 }
 
 } // namespace
+
+std::string shownPath(const std::filesystem::path& path) {
+    const auto utf8 = path.u8string();
+    return {utf8.begin(), utf8.end()};
+}
 
 std::uint32_t stampOf(std::span<const std::uint8_t> file) {
     // zlib takes the length as uInt; feed it in pieces so any size works.
@@ -54,7 +59,7 @@ std::optional<std::string> stampFile(const std::filesystem::path& path) {
     out.write(reinterpret_cast<const char*>(stamp.data()), stampSize);
     out.flush();
     if (!out)
-        return "cannot write the stamp into " + path.string();
+        return "cannot write the stamp into " + shownPath(path);
     return std::nullopt;
 }
 

@@ -4,9 +4,11 @@
 //                             Checksum.txt names the save the work file stands for
 //   Checksum --verify FILE    exit 0 when FILE's stamp is right, 1 when not
 //
-// Exit status 0 on success; otherwise non-zero with one line on stderr.
+// Exit status 0 on success, 1 for a wrong stamp; otherwise 2 with one line on stderr.
+// On Windows the arguments arrive as UTF-16, so that a path outside the 8-bit code page stays whole.
 #include "Stamp.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <iostream>
@@ -20,20 +22,20 @@ int fail(const std::string& line, int status = 2) {
     return status;
 }
 
-int verify(const char* file) {
+int verify(const std::filesystem::path& file) {
     bool right = false;
     if (const auto error = velmora::checksum::verifyFile(file, right))
         return fail(*error);
     if (!right)
-        return fail(std::string(file) + ": the stamp is wrong", 1);
+        return fail(velmora::checksum::shownPath(file) + ": the stamp is wrong", 1);
     return 0;
 }
 
-int stampWorkFiles(const char* handOver) {
+int stampWorkFiles(const std::filesystem::path& handOver) {
     std::ifstream list(handOver, std::ios::binary);
     std::string savePath;
     if (!list || !std::getline(list, savePath))
-        return fail(std::string("cannot read ") + handOver + " in the working folder");
+        return fail("cannot read " + velmora::checksum::shownPath(handOver) + " in the working folder");
     if (!savePath.empty() && savePath.back() == '\r')
         savePath.pop_back();
 
@@ -52,12 +54,25 @@ int stampWorkFiles(const char* handOver) {
     return 0;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    if (argc == 3 && std::string_view(argv[1]) == "--verify")
+template <class Char> int run(int argc, Char** argv) {
+    const auto is = [](const Char* argument, std::string_view word) {
+        return std::equal(word.begin(), word.end(), argument, argument + std::char_traits<Char>::length(argument));
+    };
+    if (argc == 3 && is(argv[1], "--verify"))
         return verify(argv[2]);
-    if (argc == 3 && std::string_view(argv[1]) == "&")
+    if (argc == 3 && is(argv[1], "&"))
         return stampWorkFiles(argv[2]);
     return fail("usage: Checksum & Checksum.txt | Checksum --verify FILE");
 }
+
+} // namespace
+
+#ifdef _WIN32
+int wmain(int argc, wchar_t** argv) {
+    return run(argc, argv);
+}
+#else
+int main(int argc, char** argv) {
+    return run(argc, argv);
+}
+#endif
