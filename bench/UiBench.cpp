@@ -1,8 +1,10 @@
 #include "BenchFolder.h"
+#include "common/FieldSweep.h"
+#include "common/TxtBoxes.h"
+#include "legend/LegendTab.h"
 #include "platform/Platform.h"
 #include "platform/QtPlatform.h"
 #include "relink/RelinkWindow.h"
-#include "shell/FieldSweep.h"
 #include "shell/MainWindow.h"
 
 #include <QApplication>
@@ -64,8 +66,8 @@ void OpenRelinkWindowAndPaint(benchmark::State& state) {
     MainWindow window(platform);
     window.show();
     for (auto _ : state) {
-        window.cmd_Relink_Click();
-        RelinkWindow* relink = window.relinkWindow();
+        window.legendTab().cmd_Relink_Click();
+        RelinkWindow* relink = window.legendTab().relinkWindow();
         relink->list()->grab(); // paints the visible lines
         state.PauseTiming();
         relink->close();
@@ -77,8 +79,8 @@ void OpenRelinkWindowAndPaint(benchmark::State& state) {
 void RelinkFilterKeystroke(benchmark::State& state) {
     BenchPlatform platform;
     MainWindow window(platform);
-    window.cmd_Relink_Click();
-    RelinkWindow* relink = window.relinkWindow();
+    window.legendTab().cmd_Relink_Click();
+    RelinkWindow* relink = window.legendTab().relinkWindow();
     const QStringList typed{"o", "or", "orv", "orva", "ka", "k", ""};
     int i = 0;
     for (auto _ : state) {
@@ -90,13 +92,13 @@ void RelinkFilterKeystroke(benchmark::State& state) {
 void WholeSaveOfLegendSave(benchmark::State& state) {
     BenchPlatform platform;
     MainWindow window(platform);
-    auto locations = window.saveLocations();
+    auto locations = window.saves().locations();
     const auto root = sampleFolder().option.parent_path();
     locations.workFolder = QString::fromStdString((root / "work").string());
     locations.backupFolder = QString::fromStdString((root / "backups").string());
-    window.setSaveLocations(locations);
+    window.saves().setLocations(locations);
     for (auto _ : state)
-        window.cmd_SaveBL_Click();
+        window.legendTab().cmd_SaveBL_Click();
     if (platform.messages != static_cast<int>(state.iterations()))
         state.SkipWithError("a save reported a failure");
 }

@@ -1,6 +1,7 @@
 // velmora-screenshots OUTDIR: renders the main window's three tabs and the two secondary windows to PNG files,
 // with the stored locations of the current user. For checking the layout by eye.
 #include "checksum/SaveProgress.h"
+#include "legend/LegendTab.h"
 #include "platform/QtPlatform.h"
 #include "relink/RelinkWindow.h"
 #include "shell/InstructionWindow.h"
@@ -28,10 +29,10 @@ int main(int argc, char** argv) {
     window.Instruction_Click();
     QApplication::processEvents();
     window.instructionWindow()->grab().save(out.filePath(QStringLiteral("instruction.png")));
-    window.cmd_Relink_Click();
+    window.legendTab().cmd_Relink_Click();
     QApplication::processEvents();
-    window.relinkWindow()->grab().save(out.filePath(QStringLiteral("relink.png")));
-    window.relinkWindow()->close();
+    window.legendTab().relinkWindow()->grab().save(out.filePath(QStringLiteral("relink.png")));
+    window.legendTab().relinkWindow()->close();
 
     // The progress of a Save, with the window waiting behind it.
     velmora::SaveProgress progress(&window, {window.centralWidget(), window.menuBar()}, QStringLiteral("BL01.bin"), 6);

@@ -2,9 +2,9 @@
 
 #include "checksum/BackupStore.h"
 #include "checksum/SaveIdentity.h"
+#include "common/TextCodec.h"
 #include "platform/Platform.h"
 #include "platform/ReplaceFile.h"
-#include "shell/TextCodec.h"
 
 #include <QDir>
 #include <QFile>

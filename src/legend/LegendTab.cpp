@@ -1,32 +1,53 @@
-#include "shell/MainWindow.h"
-#include "shell/OpenCommand.h"
-#include "shell/TextCodec.h"
+#include "legend/LegendTab.h"
+
+#include "common/TextCodec.h"
+#include "common/TxtBoxes.h"
+#include "relink/RelinkWindow.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace velmora {
 
-OpenCommand MainWindow::openBLCommand() {
-    return openCommandFor(m_legend, m_legendFile, QStringLiteral("Open BL"),
-                          QStringLiteral("BL0x.bin (*.bin)|*.bin| All Files (*.*)|*.*"), &MainControls::legendPath,
-                          QStringLiteral("VelmoraBL"), QStringLiteral("Not File BL.bin"),
-                          QStringLiteral("Become a Legend save"), &MainWindow::ShowBL);
+LegendTab::LegendTab(const TabServices& services, Baza_BL& record)
+    : RecordTab(services, record,
+                {.kind = QStringLiteral("Become a Legend save"),
+                 .workFileName = QStringLiteral("BL.bin"),
+                 .confirmation = QStringLiteral("Save BL.bin"),
+                 .boxes = legendTxts,
+                 .locationBox = &MainControls::legendPath,
+                 .saveButton = &MainControls::saveLegend,
+                 .openButton = &MainControls::openLegend,
+                 .openTitle = QStringLiteral("Open BL"),
+                 .openFilter = QStringLiteral("BL0x.bin (*.bin)|*.bin| All Files (*.*)|*.*"),
+                 .settingKey = QStringLiteral("VelmoraBL"),
+                 .missingMessage = QStringLiteral("Not File BL.bin")})
+    , m_record(record) {
+    connect(m_services.ui.acceptName, &QPushButton::clicked, this, &LegendTab::cmd_AcceptName_Click);
+    connect(m_services.ui.relink, &QPushButton::clicked, this, &LegendTab::cmd_Relink_Click);
 }
 
-void MainWindow::cmd_OpenBall_Click() {
-    openSaveFile(openBLCommand());
+void LegendTab::cmd_AcceptName_Click() {
+    m_record.setName(toCodePage(m_services.boxes.text(nameTxt)));
 }
 
-void MainWindow::LoadBL() {
-    loadSaveFile(openBLCommand());
+RelinkWindow* LegendTab::relinkWindow() const {
+    return m_relink;
 }
 
-void MainWindow::ShowBL() {
-    fillTab(legendTxts);
-}
-
-void MainWindow::cmd_AcceptName_Click() {
-    m_legend.setName(toCodePage(txt(nameTxt)->text()));
+void LegendTab::cmd_Relink_Click() {
+    if (!m_relink) {
+        m_relink = new RelinkWindow(m_services.platform, m_services.ui.saveFolder->text(), m_services.window);
+        connect(m_relink, &RelinkWindow::imported, this,
+                [this](const QString& id, const QString& face, const QString& hair) {
+                    m_services.boxes.set(legendIdTxt, id);
+                    m_services.boxes.set(legendFaceTxt, face);
+                    m_services.boxes.set(legendHairTxt, hair);
+                });
+    }
+    m_relink->show();
+    m_relink->raise();
+    m_relink->activateWindow();
 }
 
 } // namespace velmora

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/CodeTable.h"
 #include "option/OptionCodes.h"
-#include "shell/CodeTable.h"
 
 #include <array>
 #include <string_view>

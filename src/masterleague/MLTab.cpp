@@ -1,55 +1,52 @@
 #include "masterleague/MLTab.h"
 
+#include "common/CodeLists.h"
+#include "common/TxtBoxes.h"
 #include "masterleague/MLCodes.h"
-#include "shell/CodeLists.h"
-#include "shell/MainWindow.h"
-#include "shell/OpenCommand.h"
-#include "shell/TextCodec.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 
 namespace velmora {
 
-void ML::FillMLLists(MainWindow& window) {
+void ML::FillMLLists(const MainControls& ui) {
     for (std::size_t i = 0; i < settings.size(); ++i)
-        appendEntries(window.ui().mlLists[i], settings[i].texts);
+        appendEntries(ui.mlLists[i], settings[i].texts);
 }
 
-void ML::ShowMLCodes(MainWindow& window) {
+void ML::ShowMLCodes(const MainControls& ui, const TxtBoxes& boxes) {
     for (std::size_t i = 0; i < settings.size(); ++i)
-        showCode(window, window.ui().mlLists[i], settings[i]);
+        showCode(boxes, ui.mlLists[i], settings[i]);
 }
 
-void ML::SettingToCode(MainWindow& window, int index) {
-    const auto at = static_cast<std::size_t>(index);
-    writeCode(window, window.ui().mlLists[at], settings[at]);
+void ML::SettingToCode(const MainControls& ui, TxtBoxes& boxes, int setting) {
+    const auto at = static_cast<std::size_t>(setting);
+    writeCode(boxes, ui.mlLists[at], settings[at]);
 }
 
-void MainWindow::connectMLTab() {
-    for (int index = 0; index < static_cast<int>(ML::settings.size()); ++index) {
-        onListChange(m_ui.mlLists[static_cast<std::size_t>(index)], [this, index] { ML::SettingToCode(*this, index); });
-    }
+MLTab::MLTab(const TabServices& services, Baza_ML& record)
+    : RecordTab(
+          services, record,
+          {.kind = QStringLiteral("Master League save"),
+           .workFileName = QStringLiteral("ML.bin"),
+           .confirmation = QStringLiteral("Save ML.bin"),
+           .boxes = mlTxts,
+           .locationBox = &MainControls::mlPath,
+           .saveButton = &MainControls::saveML,
+           .openButton = &MainControls::openML,
+           .openTitle = QStringLiteral("Open ML"),
+           .openFilter = QStringLiteral("ML0x.bin (*.bin)|*.bin| All Files (*.*)|*.*"),
+           .settingKey = QStringLiteral("VelmoraML"),
+           .missingMessage = QStringLiteral("Not File ML.bin\n\nThe chosen Master League save does not exist.")}) {
+    const auto& ui = m_services.ui;
+    auto& boxes = m_services.boxes;
+    ML::FillMLLists(ui);
+    for (int setting = 0; setting < static_cast<int>(ML::settings.size()); ++setting)
+        boxes.onListChange(ui.mlLists[static_cast<std::size_t>(setting)],
+                           [&ui, &boxes, setting] { ML::SettingToCode(ui, boxes, setting); });
 }
 
-OpenCommand MainWindow::openMLCommand() {
-    return openCommandFor(m_ml, m_mlFile, QStringLiteral("Open ML"),
-                          QStringLiteral("ML0x.bin (*.bin)|*.bin| All Files (*.*)|*.*"), &MainControls::mlPath,
-                          QStringLiteral("VelmoraML"),
-                          QStringLiteral("Not File ML.bin\n\nThe chosen Master League save does not exist."),
-                          QStringLiteral("Master League save"), &MainWindow::ShowML);
-}
-
-void MainWindow::cmd_OpenML_Click() {
-    openSaveFile(openMLCommand());
-}
-
-void MainWindow::LoadML() {
-    loadSaveFile(openMLCommand());
-}
-
-void MainWindow::ShowML() {
-    fillTab(mlTxts, [this] { ML::ShowMLCodes(*this); });
+void MLTab::showControls() {
+    ML::ShowMLCodes(m_services.ui, m_services.boxes);
 }
 
 } // namespace velmora

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/CodeTable.h"
-#include "shell/TxtBindings.h"
+#include "common/CodeTable.h"
+#include "common/TxtBindings.h"
 
 #include <array>
 #include <string_view>

@@ -1,10 +1,10 @@
 #include "option/OptionTab.h"
 
+#include "common/CodeLists.h"
+#include "common/TextCodec.h"
+#include "common/TxtBoxes.h"
 #include "option/OptionCodes.h"
 #include "platform/Platform.h"
-#include "shell/CodeLists.h"
-#include "shell/MainWindow.h"
-#include "shell/TextCodec.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,77 +20,80 @@ constexpr int speedTxt = txtOf(RecordKind::Option, "Speed");
 
 } // namespace
 
-void Extra::FillOptionLists(MainWindow& window) {
+void Extra::FillOptionLists(const MainControls& ui) {
     QStringList speeds;
     for (int value = 0; value < speedEntries; ++value)
         speeds << QString::number(value);
-    appendEntries(window.ui().speedList, speeds);
-    appendEntries(window.ui().levelList, levelTexts);
-    appendEntries(window.ui().timeList, timeTexts);
+    appendEntries(ui.speedList, speeds);
+    appendEntries(ui.levelList, levelTexts);
+    appendEntries(ui.timeList, timeTexts);
 }
 
-void Extra::ShowOptionCodes(MainWindow& window) {
+void Extra::ShowOptionCodes(const MainControls& ui, const TxtBoxes& boxes) {
     for (std::size_t i = 0; i < unlockChecks.size(); ++i) {
-        const QString code = window.txt(unlockChecks[i].firstTxt)->text();
+        const QString code = boxes.text(unlockChecks[i].firstTxt);
         if (code == qtText(unlockChecks[i].firstCode))
-            window.ui().unlockChecks[i]->setChecked(true);
+            ui.unlockChecks[i]->setChecked(true);
         else if (code == QLatin1String("0"))
-            window.ui().unlockChecks[i]->setChecked(false);
+            ui.unlockChecks[i]->setChecked(false);
     }
-    showCode(window, window.ui().levelList, levelList);
-    showCode(window, window.ui().timeList, timeList);
+    showCode(boxes, ui.levelList, levelList);
+    showCode(boxes, ui.timeList, timeList);
 }
 
-void Extra::CheckToCode(MainWindow& window, int check) {
-    const auto& unlock = unlockChecks[static_cast<std::size_t>(check - 1)];
-    const bool checked = window.ui().unlockChecks[static_cast<std::size_t>(check - 1)]->checkState() != Qt::Unchecked;
-    window.setTxt(unlock.firstTxt, checked ? qtText(unlock.firstCode) : QStringLiteral("0"));
+void Extra::CheckToCode(const MainControls& ui, TxtBoxes& boxes, int check) {
+    const auto at = static_cast<std::size_t>(check - 1);
+    const auto& unlock = unlockChecks[at];
+    const bool checked = ui.unlockChecks[at]->checkState() != Qt::Unchecked;
+    boxes.set(unlock.firstTxt, checked ? qtText(unlock.firstCode) : QStringLiteral("0"));
     if (unlock.secondTxt != Extra::noSecondBox)
-        window.setTxt(unlock.secondTxt, checked ? qtText(unlock.secondCode) : QStringLiteral("0"));
+        boxes.set(unlock.secondTxt, checked ? qtText(unlock.secondCode) : QStringLiteral("0"));
 }
 
-void Extra::LevelToCode(MainWindow& window) {
-    writeCode(window, window.ui().levelList, levelList);
+void Extra::LevelToCode(const MainControls& ui, TxtBoxes& boxes) {
+    writeCode(boxes, ui.levelList, levelList);
 }
-void Extra::TimeToCode(MainWindow& window) {
-    writeCode(window, window.ui().timeList, timeList);
+void Extra::TimeToCode(const MainControls& ui, TxtBoxes& boxes) {
+    writeCode(boxes, ui.timeList, timeList);
 }
 
-void MainWindow::connectOptionTab() {
+OptionTab::OptionTab(const TabServices& services, Baza_Option& record)
+    : RecordTab(services, record,
+                {.kind = QStringLiteral("option file"),
+                 .workFileName = QStringLiteral("Data.bin"),
+                 .confirmation = QStringLiteral("Save OPTION.bin"),
+                 .boxes = optionTxts,
+                 .locationBox = &MainControls::optionPath,
+                 .saveButton = &MainControls::saveOption}) {
+    const auto& ui = m_services.ui;
+    auto& boxes = m_services.boxes;
+    Extra::FillOptionLists(ui);
     for (int check = 1; check <= static_cast<int>(Extra::unlockChecks.size()); ++check)
-        connect(m_ui.unlockChecks[static_cast<std::size_t>(check - 1)], &QCheckBox::toggled, this, [this, check] {
-            if (!m_filling)
-                Extra::CheckToCode(*this, check);
-        });
-    onListChange(m_ui.speedList, [this] { setTxt(speedTxt, m_ui.speedList->currentText()); });
-    onListChange(m_ui.levelList, [this] { Extra::LevelToCode(*this); });
-    onListChange(m_ui.timeList, [this] { Extra::TimeToCode(*this); });
+        boxes.onToggle(ui.unlockChecks[static_cast<std::size_t>(check - 1)],
+                       [&ui, &boxes, check] { Extra::CheckToCode(ui, boxes, check); });
+    boxes.onListChange(ui.speedList, [&ui, &boxes] { boxes.set(speedTxt, ui.speedList->currentText()); });
+    boxes.onListChange(ui.levelList, [&ui, &boxes] { Extra::LevelToCode(ui, boxes); });
+    boxes.onListChange(ui.timeList, [&ui, &boxes] { Extra::TimeToCode(ui, boxes); });
 }
 
-void MainWindow::LoadOption() {
-    const QString path = m_ui.optionPath->text();
+void OptionTab::LoadOption() {
     const auto switchTab = [this](bool on) {
-        for (QWidget* switched : m_ui.switchedByLoad)
+        for (QWidget* switched : m_services.ui.switchedByLoad)
             switched->setEnabled(on);
     };
-    if (!m_option.File_Exists(toPath(path))) {
-        m_platform.showMessage(this, QStringLiteral("Not File OPTION.bin"), MessageIcon::Critical);
+    if (!pathExists(toPath(location()))) {
+        m_services.platform.showMessage(m_services.window, QStringLiteral("Not File OPTION.bin"),
+                                        MessageIcon::Critical);
         switchTab(false);
         return;
     }
-    if (!loadFile(
-            path, [this](const ByteStore& bytes) { return m_option.Wczytaj(bytes); }, m_optionFile,
-            m_option.fileSizeNeeded(), QStringLiteral("option file")))
-        return;
-    ShowOption();
-    switchTab(true);
+    if (load())
+        switchTab(true);
 }
 
-void MainWindow::ShowOption() {
-    fillTab(optionTxts, [this] {
-        m_ui.speedList->setCurrentText(txt(speedTxt)->text());
-        Extra::ShowOptionCodes(*this);
-    });
+void OptionTab::showControls() {
+    m_services.ui.speedList->setCurrentText(m_services.boxes.text(speedTxt));
+    Extra::ShowOptionCodes(m_services.ui, m_services.boxes);
 }
 
 } // namespace velmora

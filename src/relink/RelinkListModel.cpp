@@ -1,7 +1,7 @@
 #include "relink/RelinkListModel.h"
 
+#include "common/TextCodec.h"
 #include "relink/Baza_Relink.h"
-#include "shell/TextCodec.h"
 
 #include <algorithm>
 #include <array>

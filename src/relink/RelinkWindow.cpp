@@ -1,10 +1,10 @@
 #include "relink/RelinkWindow.h"
 
+#include "common/TextCodec.h"
+#include "common/WindowFrame.h"
+#include "common/WindowLayouts.h"
 #include "platform/Platform.h"
 #include "relink/RelinkListModel.h"
-#include "shell/MainWindowLayout.h"
-#include "shell/TextCodec.h"
-#include "shell/WindowFrame.h"
 
 #include <QDir>
 #include <QItemSelectionModel>

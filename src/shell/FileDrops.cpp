@@ -1,5 +1,6 @@
+#include "legend/LegendTab.h"
+#include "masterleague/MLTab.h"
 #include "shell/MainWindow.h"
-#include "shell/OpenCommand.h"
 
 #include <QDir>
 #include <QDropEvent>
@@ -28,7 +29,7 @@ void MainWindow::acceptFileDrops() {
 
 bool MainWindow::handleDrop(QWidget* target, const QMimeData* data, bool perform) {
     const QString path = droppedLocalPath(data);
-    if (path.isEmpty() || saving())
+    if (path.isEmpty() || m_saves.saving())
         return false;
     if (QFileInfo(path).isDir()) {
         if (perform) {
@@ -41,15 +42,15 @@ bool MainWindow::handleDrop(QWidget* target, const QMimeData* data, bool perform
     auto* tabs = m_ui.tabs;
     if (!tabs->isEnabled() || !(target == tabs || tabs->isAncestorOf(target)))
         return false;
-    OpenCommand (MainWindow::*command)() = nullptr;
+    RecordTab* tab = nullptr;
     if (tabs->currentWidget() == m_ui.mlPage)
-        command = &MainWindow::openMLCommand;
+        tab = m_mlTab;
     else if (tabs->currentWidget() == m_ui.legendPage)
-        command = &MainWindow::openBLCommand;
-    if (!command)
+        tab = m_legendTab;
+    if (!tab)
         return false;
     if (perform)
-        openSaveFileAt((this->*command)(), path);
+        tab->openAt(path);
     return true;
 }
 

@@ -1,9 +1,9 @@
 #include "shell/InstructionWindow.h"
 
-#include "shell/ControlTable.h"
+#include "common/ControlTable.h"
+#include "common/WindowFrame.h"
+#include "common/WindowLayouts.h"
 #include "shell/InstructionText.h"
-#include "shell/MainWindowLayout.h"
-#include "shell/WindowFrame.h"
 
 #include <QPlainTextEdit>
 

@@ -2,6 +2,7 @@
 // Arguments: save folder, legend save, work folder, backup folder, checksum tool. Exits 0 after a confirmed Save.
 
 #include "FakePlatform.h"
+#include "common/TxtBoxes.h"
 #include "shell/MainWindow.h"
 
 #include <QApplication>
@@ -18,8 +19,8 @@ int main(int argc, char** argv) {
     platform.settings.insert(QStringLiteral("Velmora"), arguments[1]);
     platform.settings.insert(QStringLiteral("VelmoraBL"), arguments[2]);
     velmora::MainWindow window(platform);
-    window.setSaveLocations({arguments[3], arguments[5], arguments[4]});
-    window.setTxt(27, QStringLiteral("77"));
+    window.saves().setLocations({arguments[3], arguments[5], arguments[4]});
+    window.boxes().set(27, QStringLiteral("77"));
     window.control<QPushButton>("cmd_SaveBL")->click();
     for (const auto& text : platform.messageTexts())
         std::printf("%s\n", qPrintable(text));

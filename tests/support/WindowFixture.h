@@ -4,8 +4,12 @@
 #include "QtPrinters.h"
 #include "SampleSaves.h"
 #include "TempDir.h"
+#include "common/TextCodec.h"
+#include "common/TxtBoxes.h"
+#include "legend/LegendTab.h"
+#include "masterleague/MLTab.h"
+#include "option/OptionTab.h"
 #include "shell/MainWindow.h"
-#include "shell/TextCodec.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -39,13 +43,13 @@ protected:
         SaveLocations locations = SaveLocations::defaults();
         locations.workFolder = qPath(dir / "work");
         locations.backupFolder = qPath(dir / "backups");
-        window->setSaveLocations(locations);
+        window->saves().setLocations(locations);
         return *window;
     }
 
     [[nodiscard]] QString text(int index) const { return window->txt(index)->text(); }
-    [[nodiscard]] QString boxText(const char* name) const { return window->lineEdit(name)->text(); }
-    [[nodiscard]] QString comboText(const char* name) const { return window->comboBox(name)->currentText(); }
+    [[nodiscard]] QString boxText(const char* name) const { return window->control<QLineEdit>(name)->text(); }
+    [[nodiscard]] QString comboText(const char* name) const { return window->control<QComboBox>(name)->currentText(); }
 };
 
 } // namespace velmora::test

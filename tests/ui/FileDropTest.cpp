@@ -30,7 +30,7 @@ TEST_F(FileDropTest, AFolderDroppedAnywhereBecomesTheSaveFolder) {
     platform.settings.insert("Velmora", "");
     auto& main = start();
     ASSERT_FALSE(main.control<QWidget>("SSTab")->isEnabled());
-    EXPECT_TRUE(drop(main.lineEdit("Lokalizacja_Save"), dir / "saves"));
+    EXPECT_TRUE(drop(main.control<QLineEdit>("Lokalizacja_Save"), dir / "saves"));
     EXPECT_EQ(boxText("Lokalizacja_Save"), qPath(dir / "saves"));
     EXPECT_EQ(platform.settings.value("Velmora"), qPath(dir / "saves"));
     EXPECT_TRUE(main.control<QWidget>("SSTab")->isEnabled());
@@ -45,7 +45,7 @@ TEST_F(FileDropTest, ASaveDroppedOnItsTabOpensAsTheOpenCommandWould) {
     std::filesystem::copy_file(files.ml, otherMl);
     auto* tabs = main.control<QTabWidget>("SSTab");
     tabs->setCurrentIndex(1);
-    EXPECT_TRUE(drop(main.comboBox("Combo9"), otherMl));
+    EXPECT_TRUE(drop(main.control<QComboBox>("Combo9"), otherMl));
     EXPECT_EQ(boxText("Lokalizacja_ML"), qPath(otherMl));
     EXPECT_EQ(platform.settings.value("VelmoraML"), qPath(otherMl));
     EXPECT_EQ(comboText("Combo9"), "Euro") << "a drop does not type the path into the list";

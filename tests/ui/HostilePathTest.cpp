@@ -26,7 +26,7 @@ protected:
         platform.messages.clear();
         platform.fileAnswers << qPath(path);
         window->control<QPushButton>("cmd_OpenBall")->click();
-        window->setTxt(30, "44");
+        window->boxes().set(30, "44");
         window->control<QPushButton>("cmd_SaveBL")->click();
     }
 };
@@ -50,7 +50,7 @@ TEST_F(HostilePathTest, AwkwardNamesSaveAndStampLikeAnyOther) {
         EXPECT_EQ(platform.messageTexts(), QStringList{"Save BL.bin"}) << path;
         EXPECT_EQ(runChecksumTool({"--verify", qPath(path)}).exitCode, 0) << path;
         EXPECT_EQ(readBytes(path)[0x3082 + 3], 44 + 128) << path;
-        QFile handOver(window->saveLocations().workFolder + "/Checksum.txt");
+        QFile handOver(window->saves().locations().workFolder + "/Checksum.txt");
         ASSERT_TRUE(handOver.open(QIODevice::ReadOnly));
         EXPECT_EQ(handOver.readAll(), QFile::encodeName(qPath(path)) + "\r\n");
     }
@@ -63,7 +63,7 @@ TEST_F(HostilePathTest, ASaveBehindASymbolicLinkIsWrittenThroughTheLink) {
     openAndSave(link);
     EXPECT_EQ(platform.messageTexts(), QStringList{"Save BL.bin"});
     EXPECT_TRUE(std::filesystem::is_symlink(link)) << "the link stays a link";
-    QFile handOver(window->saveLocations().workFolder + "/Checksum.txt");
+    QFile handOver(window->saves().locations().workFolder + "/Checksum.txt");
     ASSERT_TRUE(handOver.open(QIODevice::ReadOnly));
     EXPECT_EQ(handOver.readAll(), QFile::encodeName(qPath(link)) + "\r\n") << "the save's path as the user named it";
     EXPECT_EQ(readBytes(files.bl)[0x3082 + 3], 44 + 128);

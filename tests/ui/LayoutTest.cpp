@@ -1,8 +1,8 @@
 #include "WindowFixture.h"
+#include "common/MainControls.h"
 #include "relink/RelinkWindow.h"
 #include "shell/InstructionText.h"
 #include "shell/InstructionWindow.h"
-#include "shell/MainControls.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -107,7 +107,7 @@ TEST_F(LayoutTest, OnlyTheListedBoxesCanBeTypedInto) {
     }
     EXPECT_FALSE(main.txt(0)->isEnabled());
     EXPECT_TRUE(main.txt(0)->isReadOnly());
-    EXPECT_TRUE(main.lineEdit("Spd_Zapis_txt")->isReadOnly());
+    EXPECT_TRUE(main.control<QLineEdit>("Spd_Zapis_txt")->isReadOnly());
     EXPECT_TRUE(main.control<QLabel>("Label_TeamWork")->isHidden());
     EXPECT_FALSE(main.control<QGroupBox>("Frame14")->isEnabled());
     EXPECT_EQ(main.txt(11)->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
@@ -124,7 +124,7 @@ TEST_F(LayoutTest, MoneyAndGpBoxesTakeAtMostEightTypedCharacters) {
         QTest::keyClicks(box, "1234567890");
         EXPECT_EQ(box->text(), "12345678") << index;
     }
-    main.setTxt(14, QStringLiteral("1234567.8912"));
+    main.boxes().set(14, QStringLiteral("1234567.8912"));
     EXPECT_EQ(main.txt(14)->text(), "1234567.8912") << "the program may show longer money";
     QTest::keyClick(main.txt(14), Qt::Key_Backspace);
     EXPECT_EQ(main.txt(14)->text(), "1234567.891") << "and the user may shorten it";
@@ -157,8 +157,8 @@ TEST_F(LayoutTest, SecondaryWindowsHoldTheirControls) {
     EXPECT_TRUE(instructionText().contains("-Relink Face and Hair  (behind the help import face to Edit.bin)\r\n"));
     EXPECT_TRUE(main.instructionWindow()->windowTitle().isEmpty());
 
-    main.cmd_Relink_Click();
-    auto* relink = main.relinkWindow();
+    main.legendTab().cmd_Relink_Click();
+    auto* relink = main.legendTab().relinkWindow();
     EXPECT_EQ(relink->windowTitle(), "Relink Form");
     EXPECT_FALSE(relink->findChild<QPushButton*>("cmd_Import")->isEnabled());
     EXPECT_EQ(relink->findChild<QLineEdit*>("Text1")->text(), "Change.../EDIT.bin");

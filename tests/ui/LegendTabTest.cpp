@@ -95,7 +95,7 @@ TEST_F(LegendTabTest, AcceptNameStoresTheBoxThroughTheWriteAccessor) {
     EXPECT_FALSE(window->txt(nameTxt)->isEnabled());
     window->txt(nameTxt)->setText(QString::fromUtf8("Zo\u00eb"));
     EXPECT_EQ(window->legendRecord().Name().substr(0, 3), "Tar") << "the name is not swept";
-    window->cmd_AcceptName_Click();
+    window->legendTab().cmd_AcceptName_Click();
     EXPECT_EQ(window->legendRecord().Name(), std::string("Zo\xEB") + std::string(43, ' '));
 }
 
@@ -103,15 +103,15 @@ TEST_F(LegendTabTest, TypingIntoAbilityBoxesFollowsTheirRules) {
     storeSampleLocations();
     start();
     auto& bl = window->legendRecord();
-    window->setTxt(28, "150");
+    window->boxes().set(28, "150");
     EXPECT_EQ(bl.Defence(), 227);
-    window->setTxt(28, "20");
+    window->boxes().set(28, "20");
     EXPECT_EQ(bl.Defence(), 148);
-    window->setTxt(28, "-1");
+    window->boxes().set(28, "-1");
     EXPECT_EQ(bl.Defence(), 148);
-    window->setTxt(23, "7.9");
+    window->boxes().set(23, "7.9");
     EXPECT_EQ(bl.Face(), 7);
-    window->setTxt(49, "10");
+    window->boxes().set(49, "10");
     EXPECT_EQ(bl.TW(), 138);
 }
 

@@ -86,14 +86,14 @@ TEST_F(MLTabTest, ListNamesBecomeCodesInTheirOwnBoxOnly) {
         {"Combo10", "No", 21, "0"},    {"Combo4", "Top Player", 15, "4"},
     };
     for (const auto& c : cases) {
-        window->comboBox(c.combo)->setCurrentText(c.typed);
+        window->control<QComboBox>(c.combo)->setCurrentText(c.typed);
         EXPECT_EQ(text(c.txt), c.code) << c.combo << " " << c.typed;
     }
     const auto& ml = window->mlRecord();
     EXPECT_EQ(ml.Time(), 3);
     EXPECT_EQ(ml.Unit(), 3);
     EXPECT_EQ(ml.Level(), 4);
-    window->setTxt(14, "12.34567");
+    window->boxes().set(14, "12.34567");
     EXPECT_EQ(ml.Money(), 123457);
 }
 
@@ -122,7 +122,7 @@ TEST_F(MLTabTest, MoneyUsesTheUsersDecimalSeparator) {
     start();
     EXPECT_EQ(text(14), "1234567,8912");
     EXPECT_EQ(window->mlRecord().Money(), 12345678912);
-    window->setTxt(14, "1.000,5");
+    window->boxes().set(14, "1.000,5");
     EXPECT_EQ(window->mlRecord().Money(), 10005000);
     QLocale::setDefault(QLocale::c());
 }

@@ -10,7 +10,7 @@ namespace {
 
 class OptionTabTest : public WindowFixture {
 protected:
-    QCheckBox* check(int n) const { return window->checkBox(qPrintable(QStringLiteral("Check%1").arg(n))); }
+    QCheckBox* check(int n) const { return window->control<QCheckBox>(qPrintable(QStringLiteral("Check%1").arg(n))); }
     void browseTo(const std::filesystem::path& folder) {
         platform.folderAnswers << qPath(folder);
         window->findChild<QAction*>("mnu_Szukaj_Folderu")->trigger();
@@ -96,7 +96,7 @@ TEST_F(OptionTabTest, ListsNeitherCompleteNorFoldCaseOnTypingEnterTabOrLeaving) 
         {"Combo3", 13, "20 MIN", Qt::Key_Return}, {"Combo3", 13, "20 mi", Qt::Key_Tab},
     };
     for (const auto& typed : cases) {
-        auto* combo = main.comboBox(typed.combo);
+        auto* combo = main.control<QComboBox>(typed.combo);
         const QString before = text(typed.txt);
         combo->setFocus();
         combo->lineEdit()->clear();
@@ -107,7 +107,7 @@ TEST_F(OptionTabTest, ListsNeitherCompleteNorFoldCaseOnTypingEnterTabOrLeaving) 
         EXPECT_EQ(combo->currentText(), typed.text) << typed.text << ": the typed text stays as typed";
         EXPECT_EQ(text(typed.txt), before) << typed.text << ": no entry's code is written";
     }
-    auto* level = main.comboBox("Combo2");
+    auto* level = main.control<QComboBox>("Combo2");
     level->lineEdit()->clear();
     QTest::keyClicks(level->lineEdit(), "Regular");
     QTest::keyClick(level->lineEdit(), Qt::Key_Return);
@@ -119,10 +119,10 @@ TEST_F(OptionTabTest, ListsAndCheckBoxesWriteTheirCodesIntoTheRecord) {
     auto& main = start();
     main.show();
     auto& option = main.optionRecord();
-    auto* level = main.comboBox("Combo2");
-    ASSERT_EQ(main.comboBox("Combo1")->count(), 101);
-    EXPECT_EQ(main.comboBox("Combo1")->itemText(0), "0");
-    EXPECT_EQ(main.comboBox("Combo1")->itemText(100), "100");
+    auto* level = main.control<QComboBox>("Combo2");
+    ASSERT_EQ(main.control<QComboBox>("Combo1")->count(), 101);
+    EXPECT_EQ(main.control<QComboBox>("Combo1")->itemText(0), "0");
+    EXPECT_EQ(main.control<QComboBox>("Combo1")->itemText(100), "100");
     EXPECT_EQ(level->count(), 5);
 
     level->lineEdit()->clear();
@@ -140,7 +140,7 @@ TEST_F(OptionTabTest, ListsAndCheckBoxesWriteTheirCodesIntoTheRecord) {
     EXPECT_EQ(text(12), "4");
     EXPECT_EQ(option.Level(), 4);
 
-    main.comboBox("Combo3")->setCurrentText("30 min");
+    main.control<QComboBox>("Combo3")->setCurrentText("30 min");
     EXPECT_EQ(option.Time(), 5);
 
     check(7)->click();
@@ -151,7 +151,7 @@ TEST_F(OptionTabTest, ListsAndCheckBoxesWriteTheirCodesIntoTheRecord) {
     EXPECT_EQ(option.Player(), 0);
     EXPECT_EQ(option.Player2(), 0);
 
-    main.comboBox("Combo1")->setCurrentText("99");
+    main.control<QComboBox>("Combo1")->setCurrentText("99");
     EXPECT_EQ(text(0), "99");
     EXPECT_EQ(option.Speed(), 99);
 

@@ -16,7 +16,7 @@ protected:
     void SetUp() override { storeSampleLocations(); }
     RelinkWindow& openRelink() {
         window->control<QPushButton>("cmd_Relink")->click();
-        return *window->relinkWindow();
+        return *window->legendTab().relinkWindow();
     }
     static void pickRow(RelinkWindow& relink, int row) {
         QListView* list = relink.list();

@@ -2,7 +2,7 @@
 #include "ToolRunner.h"
 #include "WindowFixture.h"
 #include "checksum/BackupStore.h"
-#include "shell/TextCodec.h"
+#include "common/TextCodec.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -23,12 +23,12 @@ protected:
         start();
     }
     void click(const char* button) { window->control<QPushButton>(button)->click(); }
-    QString work(const char* name) const { return window->saveLocations().workFolder + "/" + name; }
+    QString work(const char* name) const { return window->saves().locations().workFolder + "/" + name; }
     void setTool(const QString& path, int timeoutMs = 30000) {
-        auto locations = window->saveLocations();
+        auto locations = window->saves().locations();
         locations.toolPath = path;
         locations.toolTimeoutMs = timeoutMs;
-        window->setSaveLocations(locations);
+        window->saves().setLocations(locations);
     }
     // A stand-in for the checksum tool: a shell script run in the work folder with the tool's arguments.
     QString scriptTool(const char* name, const QByteArray& body) {
@@ -57,7 +57,7 @@ TEST_F(SaveCommandTest, SaveBallWritesTheEditStampsTheSaveAndConfirmsAfterTheFir
     qsizetype runsAtConfirmation = -1;
     platform.onMessage = [&](const FakePlatform::Message&) { runsAtConfirmation = platform.toolRuns.size(); };
 
-    window->setTxt(27, "12"); // Attack, at 0x3082
+    window->boxes().set(27, "12"); // Attack, at 0x3082
     click("cmd_SaveBL");
 
     ASSERT_EQ(platform.messageTexts(), QStringList{"Save BL.bin"});
@@ -84,13 +84,13 @@ TEST_F(SaveCommandTest, SaveBallWritesTheEditStampsTheSaveAndConfirmsAfterTheFir
 
     // The stamped file is now the one the tab holds: a second Save goes into it.
     platform.messages.clear();
-    window->setTxt(27, "13");
+    window->boxes().set(27, "13");
     click("cmd_SaveBL");
     EXPECT_EQ(platform.messageTexts(), QStringList{"Save BL.bin"});
     EXPECT_EQ(readBytes(files.bl)[0x3082], 13);
     EXPECT_EQ(runChecksumTool({"--verify", qPath(files.bl)}).exitCode, 0);
 
-    const QString backupFolder = BackupStore::folderFor(qPath(dir / "saves"), window->saveLocations().backupFolder);
+    const QString backupFolder = BackupStore::folderFor(qPath(dir / "saves"), window->saves().locations().backupFolder);
     const auto backups = QDir(backupFolder).entryList({"*.bak"}, QDir::Files);
     ASSERT_EQ(backups.size(), 1);
     EXPECT_TRUE(QRegularExpression("^BL01\\.bin\\.\\d{8}-\\d{6}\\.bak$").match(backups.first()).hasMatch());
@@ -129,7 +129,7 @@ TEST_F(SaveCommandTest, EachSaveCommandTouchesOnlyItsOwnSaveAndWorkFile) {
 
 TEST_F(SaveCommandTest, AToolThatFailsOrLeavesAWrongResultChangesNothingAndSaysWhy) {
     const auto original = readBytes(files.bl);
-    window->setTxt(27, "33");
+    window->boxes().set(27, "33");
     const QByteArray realTool = checksumToolPath().toLocal8Bit();
     struct Fault {
         const char* what;
@@ -171,7 +171,7 @@ TEST_F(SaveCommandTest, AToolThatFailsOrLeavesAWrongResultChangesNothingAndSaysW
 }
 
 TEST_F(SaveCommandTest, ASaveThatIsNotTheFileAsOpenedIsRefusedAndNeitherWrittenNorCreated) {
-    window->setTxt(27, "33");
+    window->boxes().set(27, "33");
     struct Change {
         const char* what;
         std::function<void()> byAnotherProgram;
@@ -197,7 +197,7 @@ TEST_F(SaveCommandTest, ASaveThatIsNotTheFileAsOpenedIsRefusedAndNeitherWrittenN
         writeBytes(files.bl, loaded);
         platform.fileAnswers << qPath(files.bl);
         click("cmd_OpenBall");
-        window->setTxt(27, "33");
+        window->boxes().set(27, "33");
         change.byAnotherProgram();
         const bool existed = std::filesystem::exists(files.bl);
         const auto before = existed ? readBytes(files.bl) : Bytes{};
@@ -218,7 +218,7 @@ TEST_F(SaveCommandTest, ASaveThatIsNotTheFileAsOpenedIsRefusedAndNeitherWrittenN
     writeBytes(files.bl, loaded);
     const auto other = dir / "saves" / "BL02.bin";
     std::filesystem::copy_file(files.bl, other);
-    window->lineEdit("Lokalizacja_BL")->setText(qPath(other));
+    window->control<QLineEdit>("Lokalizacja_BL")->setText(qPath(other));
     platform.messages.clear();
     click("cmd_SaveBL");
     ASSERT_EQ(platform.messages.size(), 1);
@@ -233,7 +233,7 @@ TEST_F(SaveCommandTest, AWriteByAnotherProgramWhileTheToolRunsStopsTheCopyBack) 
                                       "printf Z | dd of=\"$save\" bs=1 seek=200 conv=notrunc 2>/dev/null\n"
                                       "exec '" +
                                           realTool + "' \"$@\""));
-    window->setTxt(27, "33");
+    window->boxes().set(27, "33");
     click("cmd_SaveBL");
     ASSERT_EQ(platform.messages.size(), 1);
     EXPECT_TRUE(platform.messages.first().text.contains("changed it while it was being saved"));
@@ -269,7 +269,7 @@ TEST_F(SaveCommandTest, SetUpFaultsWriteNothingAndNameTheFile) {
     // Nothing loaded: nothing is written, copied or stamped.
     FakePlatform fresh;
     MainWindow empty(fresh);
-    empty.lineEdit("Lokalizacja_ML")->setText(qPath(dir / "new.bin"));
+    empty.control<QLineEdit>("Lokalizacja_ML")->setText(qPath(dir / "new.bin"));
     fresh.messages.clear();
     empty.control<QPushButton>("cmd_SaveML")->click();
     ASSERT_EQ(fresh.messages.size(), 1);
@@ -278,7 +278,7 @@ TEST_F(SaveCommandTest, SetUpFaultsWriteNothingAndNameTheFile) {
     EXPECT_TRUE(fresh.toolRuns.isEmpty());
 
     // A save path that is a folder.
-    window->lineEdit("Lokalizacja_BL")->setText(qPath(dir / "saves"));
+    window->control<QLineEdit>("Lokalizacja_BL")->setText(qPath(dir / "saves"));
     platform.messages.clear();
     click("cmd_SaveBL");
     ASSERT_EQ(platform.messages.size(), 1);
@@ -286,13 +286,13 @@ TEST_F(SaveCommandTest, SetUpFaultsWriteNothingAndNameTheFile) {
     EXPECT_TRUE(platform.toolRuns.isEmpty());
 
     // A work folder that cannot be made.
-    window->lineEdit("Lokalizacja_BL")->setText(qPath(files.bl));
+    window->control<QLineEdit>("Lokalizacja_BL")->setText(qPath(files.bl));
     writeBytes(dir / "plain-file", Bytes{1});
-    auto locations = window->saveLocations();
+    auto locations = window->saves().locations();
     locations.workFolder = qPath(dir / "plain-file" / "work");
-    window->setSaveLocations(locations);
+    window->saves().setLocations(locations);
     const auto original = readBytes(files.bl);
-    window->setTxt(27, "33");
+    window->boxes().set(27, "33");
     platform.messages.clear();
     click("cmd_SaveBL");
     ASSERT_EQ(platform.messages.size(), 1);
@@ -303,10 +303,10 @@ TEST_F(SaveCommandTest, SetUpFaultsWriteNothingAndNameTheFile) {
 TEST_F(SaveCommandTest, AnUnwritableBackupFolderStopsTheSaveBeforeAnyWrite) {
     const auto original = readBytes(files.ml);
     writeBytes(dir / "plain-file", Bytes{1});
-    auto locations = window->saveLocations();
+    auto locations = window->saves().locations();
     locations.backupFolder = qPath(dir / "plain-file" / "backups");
-    window->setSaveLocations(locations);
-    window->setTxt(14, "5");
+    window->saves().setLocations(locations);
+    window->boxes().set(14, "5");
     click("cmd_SaveML");
     ASSERT_EQ(platform.messages.size(), 1);
     EXPECT_TRUE(platform.messages.first().text.contains("Cannot back up"));
@@ -318,7 +318,7 @@ TEST_F(SaveCommandTest, TheWindowStaysAliveDuringASaveButStartsNothingElseAndClo
     const QByteArray realTool = checksumToolPath().toLocal8Bit();
     setTool(scriptTool("slow.sh", "sleep 0.25\nexec '" + realTool + "' \"$@\""));
     window->show();
-    window->setTxt(27, "33");
+    window->boxes().set(27, "33");
 
     int ticks = 0;
     QStringList progressShown;
@@ -331,8 +331,8 @@ TEST_F(SaveCommandTest, TheWindowStaysAliveDuringASaveButStartsNothingElseAndClo
         if (auto* progress = window->findChild<QProgressDialog*>("SaveProgress"); progress && progress->isVisible())
             progressShown << progress->labelText();
         if (ticks == 12) {
-            window->cmd_SaveBL_Click(); // a second Save
-            window->cmd_OpenBall_Click();
+            window->legendTab().cmd_SaveBL_Click(); // a second Save
+            window->legendTab().cmd_OpenBall_Click();
             window->chooseSaveFolder(qPath(dir.path()));
             closeWasRefused = !window->close();
         }

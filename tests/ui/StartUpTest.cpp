@@ -65,7 +65,7 @@ TEST_F(StartUpTest, EmptyStoredFolderMakesTheTabsUnavailable) {
     EXPECT_FALSE(tabsAvailable());
     EXPECT_EQ(boxText("Spd_Zapis_txt"), "/OPTION.bin");
     EXPECT_TRUE(window->menuBar()->isEnabled());
-    EXPECT_TRUE(window->lineEdit("Lokalizacja_Save")->isEnabled());
+    EXPECT_TRUE(window->control<QLineEdit>("Lokalizacja_Save")->isEnabled());
 }
 
 TEST_F(StartUpTest, FolderEndingInASeparatorIsUsedUnchanged) {
@@ -112,7 +112,7 @@ TEST_F(StartUpTest, CancellingTheFolderBrowserChangesNothing) {
 TEST_F(StartUpTest, TypingAFolderChangesNothingUntilTheNextBrowse) {
     storeSampleLocations();
     start();
-    window->lineEdit("Lokalizacja_Save")->setText("");
+    window->control<QLineEdit>("Lokalizacja_Save")->setText("");
     EXPECT_TRUE(tabsAvailable());
     EXPECT_EQ(boxText("Spd_Zapis_txt"), qPath(dir / "saves") + "/OPTION.bin");
     EXPECT_EQ(platform.settings.value("Velmora"), qPath(dir / "saves"));
@@ -129,9 +129,9 @@ TEST_F(StartUpTest, SecondaryWindowsExistOnceAndCloseWithTheMainWindow) {
     EXPECT_TRUE(help->isVisible());
 
     window->control<QPushButton>("cmd_Relink")->click();
-    QPointer<RelinkWindow> relink = window->relinkWindow();
+    QPointer<RelinkWindow> relink = window->legendTab().relinkWindow();
     window->control<QPushButton>("cmd_Relink")->click();
-    EXPECT_EQ(window->relinkWindow(), relink.data());
+    EXPECT_EQ(window->legendTab().relinkWindow(), relink.data());
     EXPECT_TRUE(relink->isVisible());
 
     QPointer<InstructionWindow> helpWatch = help;

@@ -1,4 +1,4 @@
-#include "shell/FieldSweep.h"
+#include "common/FieldSweep.h"
 
 #include <gtest/gtest.h>
 #include <optional>

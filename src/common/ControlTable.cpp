@@ -1,6 +1,6 @@
-#include "shell/ControlTable.h"
+#include "common/ControlTable.h"
 
-#include "shell/TextCodec.h"
+#include "common/TextCodec.h"
 
 #include <QCheckBox>
 #include <QComboBox>

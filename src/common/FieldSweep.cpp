@@ -1,4 +1,4 @@
-#include "shell/FieldSweep.h"
+#include "common/FieldSweep.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "shell/MainControls.h"
+#include "common/MainControls.h"
 
 #include "masterleague/MLCodes.h"
 #include "option/OptionCodes.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/NumberText.h"
-#include "shell/TxtBindings.h"
+#include "common/NumberText.h"
+#include "common/TxtBindings.h"
 
 #include <array>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "shell/NumberText.h"
+#include "common/NumberText.h"
 
 #include <algorithm>
 #include <limits>

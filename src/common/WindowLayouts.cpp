@@ -1,4 +1,4 @@
-#include "shell/MainWindowLayout.h"
+#include "common/WindowLayouts.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "shell/CodeLists.h"
+#include "common/CodeLists.h"
 
-#include "shell/MainWindow.h"
-#include "shell/TextCodec.h"
+#include "common/TextCodec.h"
+#include "common/TxtBoxes.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -22,14 +22,14 @@ void appendEntries(QComboBox* combo, CodeTable texts) {
     appendEntries(combo, entries);
 }
 
-void showCode(MainWindow& window, QComboBox* combo, const CodeList& list) {
-    if (const auto text = textForCode(list.texts, window.txt(list.txt)->text().toStdString()))
+void showCode(const TxtBoxes& boxes, QComboBox* combo, const CodeList& list) {
+    if (const auto text = textForCode(list.texts, boxes.text(list.txt).toStdString()))
         combo->setCurrentText(qtText(*text));
 }
 
-void writeCode(MainWindow& window, QComboBox* combo, const CodeList& list) {
+void writeCode(TxtBoxes& boxes, QComboBox* combo, const CodeList& list) {
     if (const auto code = codeForText(list.texts, combo->currentText().toStdString()))
-        window.setTxt(list.txt, QString::number(*code));
+        boxes.set(list.txt, QString::number(*code));
 }
 
 } // namespace velmora

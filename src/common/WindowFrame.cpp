@@ -1,7 +1,7 @@
-#include "shell/WindowFrame.h"
+#include "common/WindowFrame.h"
 
-#include "shell/Artwork.h"
-#include "shell/ControlTable.h"
+#include "common/Artwork.h"
+#include "common/ControlTable.h"
 
 #include <QGuiApplication>
 #include <QScreen>

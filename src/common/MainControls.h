@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/TxtBindings.h"
+#include "common/TxtBindings.h"
 
 #include <QHash>
 #include <QString>
@@ -16,8 +16,8 @@ class QWidget;
 
 namespace velmora {
 
-// The main window's controls that its handlers use, found by name once, when the window is built; the
-// handlers never look a control up by name.
+// The main window's controls that the tabs and the window use, found by name once, when the window is
+// built; no handler looks a control up by name.
 struct MainControls {
     QTabWidget* tabs = nullptr;
     QWidget* mlPage = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ControlTable.h"
+#include "common/ControlTable.h"
 
 #include <span>
 

@@ -1,4 +1,4 @@
-#include "shell/Pickers.h"
+#include "common/Pickers.h"
 
 #include "platform/Platform.h"
 

@@ -1,4 +1,4 @@
-#include "shell/Artwork.h"
+#include "common/Artwork.h"
 
 #include <QPainter>
 #include <QPainterPath>
