@@ -2,10 +2,11 @@
 
 #include <QHash>
 #include <QString>
+#include <QWidget>
 #include <span>
+#include <stdexcept>
+#include <string>
 #include <string_view>
-
-class QWidget;
 
 namespace velmora {
 
@@ -52,5 +53,15 @@ constexpr int twipsToPixels(int twips) {
 // Creates the controls in table order under `client`, each named after its row (objectName). Returns the
 // controls by name.
 QHash<QString, QWidget*> buildControls(QWidget* client, std::span<const ControlRow> table);
+
+// The control named `name`, of its expected kind. Throws std::runtime_error naming it when the window has no
+// such control, so that a window missing one stops at construction rather than in a handler.
+template <class Widget> Widget* requireControl(const QHash<QString, QWidget*>& controls, const QString& name) {
+    auto* control = qobject_cast<Widget*>(controls.value(name));
+    if (!control)
+        throw std::runtime_error("the window has no control " + name.toStdString() + " of kind " +
+                                 Widget::staticMetaObject.className());
+    return control;
+}
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #include "common/MainControls.h"
 
+#include "common/ControlTable.h"
 #include "masterleague/MLCodes.h"
 #include "option/OptionCodes.h"
 
@@ -16,10 +17,7 @@ namespace velmora {
 namespace {
 
 template <class Widget> void find(const QHash<QString, QWidget*>& controls, const QString& name, Widget*& into) {
-    into = qobject_cast<Widget*>(controls.value(name));
-    if (!into)
-        throw std::runtime_error("the window has no control " + name.toStdString() + " of kind " +
-                                 Widget::staticMetaObject.className());
+    into = requireControl<Widget>(controls, name);
 }
 
 template <class Widget> void find(const QHash<QString, QWidget*>& controls, std::string_view name, Widget*& into) {

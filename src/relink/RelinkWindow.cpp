@@ -1,5 +1,6 @@
 #include "relink/RelinkWindow.h"
 
+#include "common/ControlTable.h"
 #include "common/TextCodec.h"
 #include "common/WindowFrame.h"
 #include "common/WindowLayouts.h"
@@ -27,13 +28,15 @@ RelinkWindow::RelinkWindow(Platform& platform, const QString& saveFolder, QWidge
     setWindowTitle(QStringLiteral("Relink Form"));
 
     const auto controls = buildControls(this, relinkWindowControls());
-    m_list = qobject_cast<QListView*>(controls.value(QStringLiteral("List1")));
-    for (int i = 0; i < 3; ++i)
-        m_txt[static_cast<std::size_t>(i)] = qobject_cast<QLineEdit*>(controls.value(QStringLiteral("txt_%1").arg(i)));
-    m_filter = qobject_cast<QLineEdit*>(controls.value(QStringLiteral("txtFilter")));
+    m_list = requireControl<QListView>(controls, QStringLiteral("List1"));
+    m_id = requireControl<QLineEdit>(controls, QStringLiteral("txt_0"));
+    m_face = requireControl<QLineEdit>(controls, QStringLiteral("txt_1"));
+    m_hair = requireControl<QLineEdit>(controls, QStringLiteral("txt_2"));
+    m_filter = requireControl<QLineEdit>(controls, QStringLiteral("txtFilter"));
     m_filter->setPlaceholderText(QStringLiteral("name"));
     m_filter->setClearButtonEnabled(true);
-    m_import = qobject_cast<QPushButton*>(controls.value(QStringLiteral("cmd_Import")));
+    m_import = requireControl<QPushButton>(controls, QStringLiteral("cmd_Import"));
+    auto* editDataPath = requireControl<QLineEdit>(controls, QStringLiteral("Text1"));
     m_list->setModel(m_model);
 
     // A pick is a selection by mouse or keyboard; the focus alone only moves the current line.
@@ -45,11 +48,16 @@ RelinkWindow::RelinkWindow(Platform& platform, const QString& saveFolder, QWidge
     });
 
     OtworzOF();
-    qobject_cast<QLineEdit*>(controls.value(QStringLiteral("Text1")))->setText(m_editDataPath);
+    editDataPath->setText(m_editDataPath);
     centreOnScreen(this);
 }
 
 RelinkWindow::~RelinkWindow() = default;
+
+QLineEdit* RelinkWindow::txt(int index) const {
+    const std::array boxes{m_id, m_face, m_hair};
+    return boxes.at(static_cast<std::size_t>(index));
+}
 
 void RelinkWindow::OtworzOF() {
     if (!m_catalogue.Wczytaj(toPath(m_editDataPath)))
@@ -66,9 +74,9 @@ void RelinkWindow::List1_Click() {
         return;
     m_import->setEnabled(true);
     m_picked = entry;
-    txt(0)->setText(QString::number(m_catalogue.Get_ID(entry)));
-    txt(1)->setText(QString::number(m_catalogue.Get_Relink(entry)));
-    txt(2)->setText(QString::number(m_catalogue.Get_Relink2(entry)));
+    m_id->setText(QString::number(m_catalogue.Get_ID(entry)));
+    m_face->setText(QString::number(m_catalogue.Get_Relink(entry)));
+    m_hair->setText(QString::number(m_catalogue.Get_Relink2(entry)));
 }
 
 void RelinkWindow::selectEntry(int entry) {
@@ -82,7 +90,7 @@ void RelinkWindow::selectEntry(int entry) {
 }
 
 void RelinkWindow::cmd_Import_Click() {
-    Q_EMIT imported(txt(0)->text(), txt(1)->text(), txt(2)->text());
+    Q_EMIT imported(m_id->text(), m_face->text(), m_hair->text());
     const QString name = m_picked >= 0 ? fromCodePage(m_catalogue.Get_Nazwa(m_picked)) : QString();
     m_platform.showMessage(this, QStringLiteral("Import Face - ") + name, MessageIcon::None);
     hide();

@@ -28,7 +28,8 @@ public:
 
     [[nodiscard]] const Baza_Relink& catalogue() const { return m_catalogue; }
     [[nodiscard]] QListView* list() const { return m_list; }
-    [[nodiscard]] QLineEdit* txt(int index) const { return m_txt[static_cast<std::size_t>(index)]; }
+    // The three boxes of the pick: 0 the ID, 1 the face, 2 the hair (txt_0 to txt_2).
+    [[nodiscard]] QLineEdit* txt(int index) const;
     [[nodiscard]] QLineEdit* filterBox() const { return m_filter; }
     [[nodiscard]] RelinkListModel* model() const { return m_model; }
     [[nodiscard]] int pickedEntry() const { return m_picked; }
@@ -44,7 +45,9 @@ private:
     Baza_Relink m_catalogue;
     RelinkListModel* m_model;
     QListView* m_list;
-    std::array<QLineEdit*, 3> m_txt{};
+    QLineEdit* m_id;
+    QLineEdit* m_face;
+    QLineEdit* m_hair;
     QLineEdit* m_filter;
     QPushButton* m_import;
     int m_picked = -1;

@@ -15,7 +15,7 @@ InstructionWindow::InstructionWindow() {
     setUpFixedWindow(this, instructionClientWidth, instructionClientHeight, TitleButtons::CloseOnly);
     setWindowTitle(QString());
     const auto controls = buildControls(this, instructionWindowControls());
-    qobject_cast<QPlainTextEdit*>(controls.value(QStringLiteral("Text1")))->setPlainText(instructionText());
+    requireControl<QPlainTextEdit>(controls, QStringLiteral("Text1"))->setPlainText(instructionText());
     centreOnScreen(this);
 }
 
