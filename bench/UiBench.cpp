@@ -23,6 +23,10 @@ public:
     QString chooseFolder(QWidget*, const QString&) override { return {}; }
     // Counts confirmations; a failure shows a critical message instead.
     void showMessage(QWidget*, const QString&, MessageIcon icon) override { messages += icon == MessageIcon::None; }
+    // Nothing is asked in the timed work; a question would be a fault of the benchmark.
+    SaveAnswer askToSave(QWidget*, const QString&) override { return SaveAnswer::Cancel; }
+    bool confirm(QWidget*, const QString&, const QString&) override { return false; }
+    bool showFolder(const QString&) override { return false; }
     QString readSetting(const QString& key, const QString& fallback) override {
         const auto& files = sampleFolder();
         if (key == QLatin1String("Velmora"))

@@ -71,12 +71,12 @@ void SaveCommand::fail(const QString& text) {
     m_platform.showMessage(m_owner, text, MessageIcon::Critical);
 }
 
-void SaveCommand::run(const SaveKind& kind, const QString& savePath) {
+bool SaveCommand::run(const SaveKind& kind, const QString& savePath) {
     const QString shown = native(savePath);
     if (!kind.loaded()) {
         fail(QStringLiteral("Nothing to save: no %1 has been opened.\n%2 was not changed.")
                  .arg(kind.description, shown));
-        return;
+        return false;
     }
     const QString canonical = QFileInfo(savePath).canonicalFilePath();
     QByteArray original;
@@ -84,17 +84,17 @@ void SaveCommand::run(const SaveKind& kind, const QString& savePath) {
                                           : readLoadedSave(kind, canonical, original);
     if (!problem.isEmpty()) {
         fail(QStringLiteral("Cannot save %1: %2.\nNothing was written.").arg(shown, problem));
-        return;
+        return false;
     }
     const auto backup = m_backups.backUpOnce(canonical, m_locations.backupFolder);
     if (!backup.error.isEmpty()) {
         fail(QStringLiteral("Cannot back up %1: %2.\nNothing was written.").arg(shown, backup.error));
-        return;
+        return false;
     }
     const QString workFile = QDir(m_locations.workFolder).filePath(kind.workFileName);
     if (problem = prepareWorkCopy(kind, original, workFile); !problem.isEmpty()) {
         fail(QStringLiteral("Cannot save %1: %2.\nNothing was written.").arg(shown, problem));
-        return;
+        return false;
     }
 
     QByteArray current = original;
@@ -103,11 +103,12 @@ void SaveCommand::run(const SaveKind& kind, const QString& savePath) {
             onRun(run);
         if (const auto failure = stampingRun(kind, savePath, canonical, workFile, current)) {
             reportFailure(*failure, shown, backup, current != original);
-            return;
+            return run > 1 && !failure->saveTouched;
         }
         if (run == 1)
             m_platform.showMessage(m_owner, kind.confirmation, MessageIcon::None);
     }
+    return true;
 }
 
 QString SaveCommand::readLoadedSave(const SaveKind& kind, const QString& canonical, QByteArray& bytes) const {

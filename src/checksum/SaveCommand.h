@@ -40,7 +40,9 @@ public:
     // Called before each stamping run with its number, from 1.
     std::function<void(int run)> onRun;
 
-    void run(const SaveKind& kind, const QString& savePath);
+    // True when the save holds the record afterwards, stamped: the first stamping run put it in place (a later
+    // run that failed is reported, but the save it left is whole).
+    bool run(const SaveKind& kind, const QString& savePath);
 
 private:
     struct Failure {

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QScopedValueRollback>
 #include <QWidget>
+#include <utility>
 
 namespace velmora {
 
@@ -13,18 +14,22 @@ SaveRunner::SaveRunner(Platform& platform, QWidget* window, std::function<std::v
     , m_window(window)
     , m_paused(std::move(paused)) {}
 
-void SaveRunner::run(const SaveKind& kind, const QString& savePath) {
+bool SaveRunner::run(const SaveKind& kind, const QString& savePath, const std::function<void(bool saved)>& afterSave) {
     if (saving())
-        return;
+        return false;
+    bool saved = false;
     {
         SaveProgress progress(m_window, m_paused(), QFileInfo(savePath).fileName(), SaveCommand::stampingRuns);
         const QScopedValueRollback busy(m_inProgress, &progress);
         SaveCommand command(m_platform, m_window, m_locations, m_backups);
         command.onRun = [&progress](int run) { progress.showRun(run); };
-        command.run(kind, savePath);
+        saved = command.run(kind, savePath);
     }
-    if (m_closeAfterSave && m_window)
+    if (afterSave)
+        afterSave(saved);
+    if (std::exchange(m_closeAfterSave, false) && m_window)
         m_window->close();
+    return saved;
 }
 
 bool SaveRunner::closeAfterSave() {

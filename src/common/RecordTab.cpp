@@ -19,7 +19,7 @@ RecordTab::RecordTab(const TabServices& services, RecordTabRow row, RecordAccess
     , m_services(services)
     , m_row(std::move(row))
     , m_record(std::move(record)) {
-    connect(m_services.ui.*m_row.saveButton, &QPushButton::clicked, this, &RecordTab::save);
+    connect(m_services.ui.*m_row.saveButton, &QPushButton::clicked, this, [this] { save(); });
     if (m_row.openButton)
         connect(m_services.ui.*m_row.openButton, &QPushButton::clicked, this, &RecordTab::open);
 }
@@ -49,6 +49,8 @@ bool RecordTab::load() {
                 .arg(m_record.sizeNeeded),
             MessageIcon::Critical);
     show();
+    m_record.remember();
+    recordChanged();
     return true;
 }
 
@@ -68,7 +70,7 @@ void RecordTab::open() {
 }
 
 void RecordTab::openAt(const QString& path) {
-    if (m_services.saves.saving())
+    if (m_services.saves.saving() || !settleUnsavedChanges(QStringLiteral("opening another file")))
         return;
     (m_services.ui.*m_row.locationBox)->setText(path);
     m_services.platform.writeSetting(m_row.settingKey, path);
@@ -79,10 +81,35 @@ void RecordTab::openAt(const QString& path) {
     load();
 }
 
-void RecordTab::save() {
-    m_services.saves.run({m_row.kind, m_row.workFileName, m_row.confirmation, m_record.loaded, m_record.write,
-                          m_record.sizeNeeded, &m_loadedFile},
-                         location());
+bool RecordTab::save() {
+    return m_services.saves.run({m_row.kind, m_row.workFileName, m_row.confirmation, m_record.loaded, m_record.write,
+                                 m_record.sizeNeeded, &m_loadedFile},
+                                location(), [this](bool saved) {
+                                    if (saved)
+                                        m_record.remember();
+                                    recordChanged();
+                                });
+}
+
+bool RecordTab::settleUnsavedChanges(const QString& what) {
+    if (!hasUnsavedChanges())
+        return true;
+    const QString question = QStringLiteral("The %1 tab has unsaved changes to %2.\nSave them before %3?")
+                                 .arg(m_row.tabName, QDir::toNativeSeparators(location()), what);
+    switch (m_services.platform.askToSave(m_services.window, question)) {
+    case SaveAnswer::Save:
+        return save();
+    case SaveAnswer::Discard:
+        return true;
+    case SaveAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void RecordTab::recordChanged() const {
+    if (m_services.recordChanged)
+        m_services.recordChanged();
 }
 
 } // namespace velmora

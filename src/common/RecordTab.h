@@ -8,6 +8,7 @@
 #include <QString>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -19,17 +20,19 @@ class TxtBoxes;
 struct SaveKind;
 
 // What every tab works with besides its record: the window (the owner of its messages), the platform, the
-// window's controls, the txt boxes and the Save.
+// window's controls, the txt boxes and the Save; `recordChanged` is called whenever a record may have changed.
 struct TabServices {
     QWidget* window;
     Platform& platform;
     const MainControls& ui;
     TxtBoxes& boxes;
     SaveRunner& saves;
+    std::function<void()> recordChanged;
 };
 
 // What the three tabs differ in: one row per kind of save.
 struct RecordTabRow {
+    QString tabName;      // the tab's caption, for questions
     QString kind;         // "Master League save", for messages
     QString workFileName; // the checksum tool's work file: Data.bin, ML.bin or BL.bin
     QString confirmation; // "Save ML.bin", after the first stamping run
@@ -49,8 +52,21 @@ struct RecordTabRow {
 class RecordTab : public QObject {
 public:
     // Names `path` in the location box, stores it, and loads it; a missing file gets the row's message.
+    // Unsaved changes of the tab are asked about first, and a Cancel leaves everything as it was.
     void openAt(const QString& path);
     [[nodiscard]] QString location() const;
+    [[nodiscard]] const QString& tabName() const { return m_row.tabName; }
+
+    // Whether the record differs from what the tab showed of its file after the last load or Save. Edit rules
+    // that changed a loaded value while the tab was filled (a cap, say) count as part of the load.
+    [[nodiscard]] bool hasUnsavedChanges() const { return m_record.changed(); }
+    // When the tab has unsaved changes, asks whether to save them before `what` ("opening another file"): true
+    // when the caller may go on (saved, or discarded), false on Cancel or when the Save failed.
+    bool settleUnsavedChanges(const QString& what);
+    // The tab's Save: true when its file holds the record afterwards.
+    bool save();
+    // Loads the tab's file again, as it is on disk now. False, with the record unchanged, when it cannot be read.
+    bool reload() { return load(); }
 
 protected:
     template <class Record>
@@ -65,8 +81,9 @@ protected:
     void show();
     // The picker, then openAt(); a cancelled picker changes nothing.
     void open();
-    void save();
     virtual void showControls() {}
+    // The record changed other than through a box (the legend's name).
+    void recordChanged() const;
 
     TabServices m_services;
 
@@ -76,11 +93,17 @@ private:
         std::function<void(const std::filesystem::path&)> write;
         std::function<bool()> loaded;
         std::uint64_t sizeNeeded;
+        std::function<void()> remember; // the values now are what the file holds
+        std::function<bool()> changed;  // the values differ from those remembered
     };
     template <class Record> static RecordAccess accessTo(Record& record) {
+        auto remembered = std::make_shared<typename Record::ValueSet>();
         return {[&record](const ByteStore& bytes) { return record.Wczytaj(bytes); },
                 [&record](const std::filesystem::path& path) { record.Zapisz(path); },
-                [&record] { return record.Loaded(); }, record.fileSizeNeeded()};
+                [&record] { return record.Loaded(); },
+                record.fileSizeNeeded(),
+                [&record, remembered] { *remembered = record.values(); },
+                [&record, remembered] { return record.Loaded() && !(record.values() == *remembered); }};
     }
     RecordTab(const TabServices& services, RecordTabRow row, RecordAccess record);
 

@@ -17,10 +17,12 @@ NumberFormat localNumberFormat() {
             locale.negativeSign().toStdString()};
 }
 
-TxtBoxes::TxtBoxes(const std::array<QLineEdit*, txtCount>& boxes, Records records, QObject* parent)
+TxtBoxes::TxtBoxes(const std::array<QLineEdit*, txtCount>& boxes, Records records, std::function<void()> swept,
+                   QObject* parent)
     : QObject(parent)
     , m_boxes(boxes)
-    , m_records(records) {
+    , m_records(records)
+    , m_swept(std::move(swept)) {
     for (auto* box : m_boxes)
         connect(box, &QLineEdit::textChanged, this, &TxtBoxes::sweep);
 }
@@ -40,6 +42,8 @@ void TxtBoxes::sweep() {
     for (std::size_t i = 0; i < m_boxes.size(); ++i)
         texts[i] = m_boxes[i]->text().toStdString();
     sweepFields(texts, m_records, localNumberFormat());
+    if (m_swept)
+        m_swept();
 }
 
 void TxtBoxes::fill(TxtRange range, const std::function<void()>& showControls) {

@@ -20,7 +20,9 @@ NumberFormat localNumberFormat();
 // which carries every box's text into its field.
 class TxtBoxes : public QObject {
 public:
-    TxtBoxes(const std::array<QLineEdit*, txtCount>& boxes, Records records, QObject* parent);
+    // `swept` is called after every sweep.
+    TxtBoxes(const std::array<QLineEdit*, txtCount>& boxes, Records records, std::function<void()> swept,
+             QObject* parent);
 
     [[nodiscard]] QLineEdit* box(int index) const { return m_boxes[static_cast<std::size_t>(index)]; }
     [[nodiscard]] QString text(int index) const;
@@ -40,6 +42,7 @@ public:
 private:
     std::array<QLineEdit*, txtCount> m_boxes;
     Records m_records;
+    std::function<void()> m_swept;
     bool m_filling = false;
 };
 

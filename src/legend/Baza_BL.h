@@ -47,6 +47,8 @@ struct BLValues {
     std::int16_t Hair = 0;
     std::array<char, nameLength> Name{};
     std::array<std::uint8_t, abilityCount> Abilities{};
+
+    bool operator==(const BLValues&) const = default;
 };
 
 // A Become a Legend save: the legend's identity, name and abilities.

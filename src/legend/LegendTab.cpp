@@ -11,7 +11,8 @@ namespace velmora {
 
 LegendTab::LegendTab(const TabServices& services, Baza_BL& record)
     : RecordTab(services, record,
-                {.kind = QStringLiteral("Become a Legend save"),
+                {.tabName = QStringLiteral("Become a Legend"),
+                 .kind = QStringLiteral("Become a Legend save"),
                  .workFileName = QStringLiteral("BL.bin"),
                  .confirmation = QStringLiteral("Save BL.bin"),
                  .boxes = legendTxts,
@@ -29,6 +30,7 @@ LegendTab::LegendTab(const TabServices& services, Baza_BL& record)
 
 void LegendTab::cmd_AcceptName_Click() {
     m_record.setName(toCodePage(m_services.boxes.text(nameTxt)));
+    recordChanged();
 }
 
 RelinkWindow* LegendTab::relinkWindow() const {

@@ -16,6 +16,8 @@ struct MLValues {
     std::uint8_t Unit = 0;
     std::uint8_t Preve = 0;
     std::uint8_t Tran = 0;
+
+    bool operator==(const MLValues&) const = default;
 };
 
 // A Master League save: the club's money and eight league settings.

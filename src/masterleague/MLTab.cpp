@@ -26,7 +26,8 @@ void ML::SettingToCode(const MainControls& ui, TxtBoxes& boxes, int setting) {
 MLTab::MLTab(const TabServices& services, Baza_ML& record)
     : RecordTab(
           services, record,
-          {.kind = QStringLiteral("Master League save"),
+          {.tabName = QStringLiteral("Master League"),
+           .kind = QStringLiteral("Master League save"),
            .workFileName = QStringLiteral("ML.bin"),
            .confirmation = QStringLiteral("Save ML.bin"),
            .boxes = mlTxts,

@@ -21,6 +21,8 @@ struct OptionValues {
     std::int16_t Sound = 0;
     std::int32_t GP = 0;
     std::uint8_t Time = 0;
+
+    bool operator==(const OptionValues&) const = default;
 };
 
 // The option file OPTION.bin: match settings, game speed, GP points and the unlock masks.

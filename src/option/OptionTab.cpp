@@ -59,7 +59,8 @@ void Extra::TimeToCode(const MainControls& ui, TxtBoxes& boxes) {
 
 OptionTab::OptionTab(const TabServices& services, Baza_Option& record)
     : RecordTab(services, record,
-                {.kind = QStringLiteral("option file"),
+                {.tabName = QStringLiteral("OPTION"),
+                 .kind = QStringLiteral("option file"),
                  .workFileName = QStringLiteral("Data.bin"),
                  .confirmation = QStringLiteral("Save OPTION.bin"),
                  .boxes = optionTxts,

@@ -9,6 +9,9 @@ namespace velmora {
 
 enum class MessageIcon { None, Critical };
 
+// The answer to "save the unsaved changes first?".
+enum class SaveAnswer { Save, Discard, Cancel };
+
 // What a run of a helper program ended with.
 struct ToolRun {
     enum class Outcome { Finished, NotStarted, TimedOut, Crashed };
@@ -29,6 +32,12 @@ public:
     virtual QString chooseFolder(QWidget* owner, const QString& title) = 0;
     // A modal message with an OK button.
     virtual void showMessage(QWidget* owner, const QString& text, MessageIcon icon) = 0;
+    // A modal question with Save, Discard and Cancel buttons; closing it is Cancel.
+    virtual SaveAnswer askToSave(QWidget* owner, const QString& text) = 0;
+    // A modal question with `action` and Cancel buttons: true for `action`.
+    virtual bool confirm(QWidget* owner, const QString& text, const QString& action) = 0;
+    // Shows the folder in the desktop's file manager; false when nothing could show it.
+    virtual bool showFolder(const QString& folder) = 0;
 
     virtual QString readSetting(const QString& key, const QString& fallback) = 0;
     virtual void writeSetting(const QString& key, const QString& value) = 0;

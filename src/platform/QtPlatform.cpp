@@ -1,12 +1,15 @@
 #include "platform/QtPlatform.h"
 
+#include <QDesktopServices>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QSettings>
 #include <QTimer>
+#include <QUrl>
 
 namespace velmora {
 
@@ -63,6 +66,33 @@ void QtPlatform::showMessage(QWidget* owner, const QString& text, MessageIcon ic
     QMessageBox box(icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::NoIcon, applicationTitle(),
                     text, QMessageBox::Ok, owner);
     box.exec();
+}
+
+SaveAnswer QtPlatform::askToSave(QWidget* owner, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, applicationTitle(), text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, owner);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveAnswer::Save;
+    case QMessageBox::Discard:
+        return SaveAnswer::Discard;
+    default:
+        return SaveAnswer::Cancel;
+    }
+}
+
+bool QtPlatform::confirm(QWidget* owner, const QString& text, const QString& action) {
+    QMessageBox box(QMessageBox::Question, applicationTitle(), text, QMessageBox::Cancel, owner);
+    auto* accept = box.addButton(action, QMessageBox::AcceptRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == accept;
+}
+
+bool QtPlatform::showFolder(const QString& folder) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 
 QString QtPlatform::readSetting(const QString& key, const QString& fallback) {

@@ -10,6 +10,9 @@ public:
     QString chooseOpenFile(QWidget* owner, const QString& title, const QString& filter) override;
     QString chooseFolder(QWidget* owner, const QString& title) override;
     void showMessage(QWidget* owner, const QString& text, MessageIcon icon) override;
+    SaveAnswer askToSave(QWidget* owner, const QString& text) override;
+    bool confirm(QWidget* owner, const QString& text, const QString& action) override;
+    bool showFolder(const QString& folder) override;
     QString readSetting(const QString& key, const QString& fallback) override;
     void writeSetting(const QString& key, const QString& value) override;
     ToolRun runTool(const QString& program, const QStringList& arguments, const QString& workFolder,

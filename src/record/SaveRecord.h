@@ -17,6 +17,8 @@ bool pathExists(const std::filesystem::path& Str_Path);
 // A load takes all values over at once or none; a save writes only the record's places, in place.
 template <class Values> class SaveRecord {
 public:
+    using ValueSet = Values;
+
     [[nodiscard]] bool File_Exists(const std::filesystem::path& Str_Path) const { return pathExists(Str_Path); }
 
     // False, with the record unchanged, when the path names nothing or the file cannot be read; lastError()
@@ -82,6 +84,9 @@ public:
         }
         return true;
     }
+
+    // All values at once, to tell whether anything changed since a moment remembered.
+    [[nodiscard]] const Values& values() const { return m_values; }
 
     // Why the last load failed.
     [[nodiscard]] std::error_code lastError() const { return m_lastError; }

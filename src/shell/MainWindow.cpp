@@ -18,7 +18,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace velmora {
 
@@ -37,8 +39,9 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
     , m_saves(platform, this, [this] { return pausedWhileSaving(); }) {
     buildWindow();
     buildMenu();
-    m_boxes = new TxtBoxes(m_ui.txt, {m_option, m_ml, m_legend}, this);
-    const TabServices services{this, m_platform, m_ui, *m_boxes, m_saves};
+    const auto recordChanged = [this] { updateUnsavedMarker(); };
+    m_boxes = new TxtBoxes(m_ui.txt, {m_option, m_ml, m_legend}, recordChanged, this);
+    const TabServices services{this, m_platform, m_ui, *m_boxes, m_saves, recordChanged};
     m_optionTab = new OptionTab(services, m_option);
     m_mlTab = new MLTab(services, m_ml);
     m_legendTab = new LegendTab(services, m_legend);
@@ -52,7 +55,9 @@ MainWindow::~MainWindow() {
 
 void MainWindow::buildWindow() {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Database Velmora version 1.0.0 ") + QLatin1String(authorCredit));
+    // "[*]" shows as "*" while a tab has unsaved changes and not at all otherwise.
+    setWindowTitle(QStringLiteral("Database Velmora version 1.0.0 ") + QLatin1String(authorCredit) +
+                   QStringLiteral("[*]"));
     auto* client = new QWidget(this);
     setCentralWidget(client);
     client->setFixedSize(twipsToPixels(mainClientWidth), twipsToPixels(mainClientHeight));
@@ -122,7 +127,7 @@ void MainWindow::Funkcja_Browse() {
 }
 
 void MainWindow::chooseSaveFolder(const QString& folder) {
-    if (m_saves.saving())
+    if (m_saves.saving() || !m_optionTab->settleUnsavedChanges(QStringLiteral("opening another save folder")))
         return;
     m_ui.saveFolder->setText(folder);
     m_platform.writeSetting(saveFolderKey, folder);
@@ -153,9 +158,46 @@ void MainWindow::Copyright_Click() {
                            MessageIcon::None);
 }
 
+std::vector<RecordTab*> MainWindow::tabs() const {
+    return {m_optionTab, m_mlTab, m_legendTab};
+}
+
+void MainWindow::updateUnsavedMarker() {
+    if (!m_legendTab)
+        return; // still building the tabs
+    const auto tabList = tabs();
+    setWindowModified(std::any_of(tabList.begin(), tabList.end(), [](auto* tab) { return tab->hasUnsavedChanges(); }));
+}
+
+bool MainWindow::settleUnsavedChangesBeforeClosing() {
+    std::vector<RecordTab*> unsaved;
+    QString list;
+    for (auto* tab : tabs()) {
+        if (tab->hasUnsavedChanges()) {
+            unsaved.push_back(tab);
+            list += QStringLiteral("\n    %1 tab: %2").arg(tab->tabName(), QDir::toNativeSeparators(tab->location()));
+        }
+    }
+    if (unsaved.empty())
+        return true;
+    const QString question = QStringLiteral("Unsaved changes:%1\n\nSave them before closing?").arg(list);
+    switch (m_platform.askToSave(this, question)) {
+    case SaveAnswer::Discard:
+        return true;
+    case SaveAnswer::Cancel:
+        return false;
+    case SaveAnswer::Save:
+        break;
+    }
+    // In tab order; the first Save that fails keeps the window open with the rest unsaved.
+    const QScopedValueRollback closing(m_savingBeforeClose, true);
+    return std::all_of(unsaved.begin(), unsaved.end(), [](auto* tab) { return tab->save(); });
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // A Save is never cut off: the window closes once it is done.
-    if (m_saves.closeAfterSave()) {
+    // A Save is never cut off: the window closes once it is done. A close asked for while the Saves before
+    // closing run is the one already under way.
+    if (m_saves.closeAfterSave() || m_savingBeforeClose || !settleUnsavedChangesBeforeClosing()) {
         event->ignore();
         return;
     }

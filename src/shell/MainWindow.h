@@ -74,6 +74,12 @@ private:
     bool handleDrop(QWidget* target, const QMimeData* data, bool perform);
     // The widgets that a running Save makes unavailable.
     std::vector<QWidget*> pausedWhileSaving() const;
+    // The three tabs in their order.
+    std::vector<RecordTab*> tabs() const;
+    // The title's modified marker follows whether any tab has unsaved changes.
+    void updateUnsavedMarker();
+    // Asks once about every tab with unsaved changes: true when the window may close.
+    bool settleUnsavedChangesBeforeClosing();
 
     Platform& m_platform;
     Baza_Option m_option;
@@ -87,6 +93,7 @@ private:
     MLTab* m_mlTab = nullptr;
     LegendTab* m_legendTab = nullptr;
     QPointer<InstructionWindow> m_instruction;
+    bool m_savingBeforeClose = false;
 };
 
 } // namespace velmora

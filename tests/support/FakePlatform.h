@@ -25,6 +25,10 @@ public:
     QStringList dialogFilters;
     QList<Message> messages;
     std::function<void(const Message&)> onMessage;
+    QList<SaveAnswer> saveAnswers; // none left stands for Cancel
+    QList<bool> confirmAnswers;    // none left stands for Cancel
+    QStringList questions;         // every question asked, in order
+    QStringList shownFolders;
     QHash<QString, QString> settings;
     QList<QStringList> toolRuns; // program, then the arguments
     std::function<ToolRun(const QString&, const QStringList&, const QString&, int)> tool;
@@ -42,6 +46,18 @@ public:
         messages.append({text, icon});
         if (onMessage)
             onMessage(messages.last());
+    }
+    SaveAnswer askToSave(QWidget*, const QString& text) override {
+        questions << text;
+        return saveAnswers.isEmpty() ? SaveAnswer::Cancel : saveAnswers.takeFirst();
+    }
+    bool confirm(QWidget*, const QString& text, const QString&) override {
+        questions << text;
+        return !confirmAnswers.isEmpty() && confirmAnswers.takeFirst();
+    }
+    bool showFolder(const QString& folder) override {
+        shownFolders << folder;
+        return true;
     }
     QString readSetting(const QString& key, const QString& fallback) override { return settings.value(key, fallback); }
     void writeSetting(const QString& key, const QString& value) override { settings.insert(key, value); }

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -21,6 +22,12 @@ namespace velmora::test {
 
 inline QString qPath(const std::filesystem::path& path) {
     return QString::fromStdString(path.string());
+}
+
+// A window's title as the desktop shows it: Qt's "[*]" marker resolved.
+inline QString shownTitle(QWidget& window) {
+    window.winId();
+    return window.windowHandle()->title();
 }
 
 // A sample save folder, a scripted platform and a main window over them.

@@ -81,7 +81,7 @@ TEST_F(LayoutTest, ControlsSitInTheirContainersWithTheirCaptions) {
     EXPECT_EQ(tabs->tabText(1), "Master League");
     EXPECT_EQ(tabs->tabText(2), "Become a Legend");
     EXPECT_EQ(tabs->currentIndex(), 0);
-    EXPECT_EQ(main.windowTitle(), "Database Velmora version 1.0.0 " + QString::fromLatin1(authorCredit));
+    EXPECT_EQ(shownTitle(main), "Database Velmora version 1.0.0 " + QString::fromLatin1(authorCredit));
     EXPECT_TRUE(main.control<QGroupBox>("Frame2")->property("blueCaption").toBool());
     EXPECT_FALSE(main.control<QGroupBox>("Frame3")->property("blueCaption").toBool());
 }
