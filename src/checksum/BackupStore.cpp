@@ -28,12 +28,25 @@ QString BackupStore::folderFor(const QString& saveFolder, const QString& backupF
 }
 
 BackupStore::Result BackupStore::backUpOnce(const QString& saveFile, const QString& backupFolder) {
+    const QString key = QFileInfo(saveFile).canonicalFilePath();
+    if (const auto earlier = m_backups.constFind(key); !key.isEmpty() && earlier != m_backups.constEnd())
+        return {{}, *earlier, false};
+    return backUpNow(saveFile, backupFolder);
+}
+
+std::optional<BackupStore::NameParts> BackupStore::partsOf(const QString& backupName) {
+    static const QRegularExpression form(QStringLiteral("^(.+)\\.(\\d{8}-\\d{6})(?:-\\d+)?\\.bak$"));
+    const auto match = form.match(backupName);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return NameParts{match.captured(1), match.captured(2)};
+}
+
+BackupStore::Result BackupStore::backUpNow(const QString& saveFile, const QString& backupFolder) {
     const QFileInfo info(saveFile);
     const QString key = info.canonicalFilePath();
     if (key.isEmpty())
         return {QStringLiteral("the file does not exist"), {}, false};
-    if (const auto earlier = m_backups.constFind(key); earlier != m_backups.constEnd())
-        return {{}, *earlier, false};
 
     const QString saveFolder = QFileInfo(key).absolutePath();
     const QString folder = folderFor(saveFolder, backupFolder);

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <optional>
 
 namespace velmora {
 
@@ -23,9 +24,19 @@ public:
 
     // Backs `saveFile` up unless that happened earlier in this run.
     Result backUpOnce(const QString& saveFile, const QString& backupFolder);
+    // Backs `saveFile` up now, whatever happened earlier (before a backup is put back in its place).
+    Result backUpNow(const QString& saveFile, const QString& backupFolder);
 
     // The folder that holds the backups of saves from `saveFolder` (a canonical path).
     static QString folderFor(const QString& saveFolder, const QString& backupFolder);
+
+    // "<file name>.<yyyyMMdd-HHmmss>[-n].bak": the save's file name and when the backup was made; nothing for
+    // a name of another form.
+    struct NameParts {
+        QString saveName;
+        QString madeAt; // yyyyMMdd-HHmmss
+    };
+    static std::optional<NameParts> partsOf(const QString& backupName);
 
 private:
     static void pruneOldBackups(const QString& fileName, const QString& folder, const QString& justMade);

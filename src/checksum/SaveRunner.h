@@ -32,6 +32,8 @@ public:
 
     [[nodiscard]] const SaveLocations& locations() const { return m_locations; }
     void setLocations(const SaveLocations& locations) { m_locations = locations; }
+    // The backups made during this run of the program.
+    [[nodiscard]] BackupStore& backups() { return m_backups; }
 
 private:
     Platform& m_platform;

@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTabWidget>
+#include <QTreeView>
 #include <QValidator>
 #include <algorithm>
 
@@ -93,6 +94,17 @@ QWidget* create(const ControlRow& row, QWidget* parent) {
         list->setUniformItemSizes(true);
         list->setEditTriggers(QAbstractItemView::NoEditTriggers);
         return list;
+    }
+    case ControlKind::Table: {
+        auto* table = new QTreeView(parent);
+        table->setRootIsDecorated(false);
+        table->setItemsExpandable(false);
+        table->setUniformRowHeights(true);
+        table->setAllColumnsShowFocus(true);
+        table->setSelectionBehavior(QAbstractItemView::SelectRows);
+        table->setSelectionMode(QAbstractItemView::SingleSelection);
+        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        return table;
     }
     case ControlKind::MultiLineText: {
         auto* box = new QPlainTextEdit(caption, parent);

@@ -21,6 +21,7 @@ enum class ControlKind {
     Button,
     Picture,
     ListBox,
+    Table, // a list of rows with columns
     MultiLineText
 };
 

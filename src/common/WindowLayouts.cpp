@@ -185,6 +185,16 @@ constexpr auto relinkControls = std::to_array<ControlRow>({
     {"Text1", K::TextBox, "", "Not File Edit.bin", 120, 4920, 5175, 315},
 });
 
+// The backups of the three saves, newest first, narrowed by file name.
+constexpr auto restoreControls = std::to_array<ControlRow>({
+    {"List1", K::Table, "", "", 120, 120, 8760, 4050},
+    {"lblFilter", K::Label, "", "File:", 120, 4380, 495, 210},
+    {"txtFilter", K::TextBox, "", "", 720, 4320, 2055, 315},
+    {"cmd_Restore", K::Button, "", "Restore", 5640, 4320, 1575, 375, Disabled},
+    {"cmd_ShowFolder", K::Button, "", "Show Folder", 7305, 4320, 1575, 375},
+    {"Text1", K::TextBox, "", "", 120, 4920, 8760, 315, ReadOnly},
+});
+
 constexpr auto instructionControls = std::to_array<ControlRow>({
     {"Text1", K::MultiLineText, "", "", 120, 120, 5775, 5175},
 });
@@ -196,6 +206,9 @@ std::span<const ControlRow> mainWindowControls() {
 }
 std::span<const ControlRow> relinkWindowControls() {
     return relinkControls;
+}
+std::span<const ControlRow> restoreWindowControls() {
+    return restoreControls;
 }
 std::span<const ControlRow> instructionWindowControls() {
     return instructionControls;

@@ -10,11 +10,13 @@
 #include "option/OptionTab.h"
 #include "platform/Platform.h"
 #include "relink/RelinkWindow.h"
+#include "restore/RestoreWindow.h"
 #include "shell/InstructionText.h"
 #include "shell/InstructionWindow.h"
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -79,6 +81,9 @@ void MainWindow::buildMenu() {
     auto* browse = menu->addAction(QStringLiteral("Browse Folder"));
     browse->setObjectName(QStringLiteral("mnu_Szukaj_Folderu"));
     connect(browse, &QAction::triggered, this, &MainWindow::mnu_Szukaj_Folderu_Click);
+    auto* restore = menu->addAction(QStringLiteral("Restore Backup..."));
+    restore->setObjectName(QStringLiteral("mnu_Restore_Backup"));
+    connect(restore, &QAction::triggered, this, &MainWindow::RestoreBackup_Click);
 
     auto* instruction = menuBar()->addAction(QStringLiteral("Instruction"));
     instruction->setObjectName(QStringLiteral("Instruction"));
@@ -97,7 +102,7 @@ void MainWindow::buildMenu() {
 }
 
 std::vector<QWidget*> MainWindow::pausedWhileSaving() const {
-    return {centralWidget(), menuBar(), m_legendTab->relinkWindow()};
+    return {centralWidget(), menuBar(), m_legendTab->relinkWindow(), m_restore.data()};
 }
 
 void MainWindow::startUp() {
@@ -137,6 +142,55 @@ void MainWindow::chooseSaveFolder(const QString& folder) {
 
 void MainWindow::CheckSave() {
     m_ui.tabs->setEnabled(!m_ui.saveFolder->text().isEmpty());
+}
+
+RestoreWindow* MainWindow::restoreWindow() const {
+    return m_restore;
+}
+
+void MainWindow::RestoreBackup_Click() {
+    if (!m_restore) {
+        m_restore = new RestoreWindow(m_platform, m_saves.locations().backupFolder, this);
+        connect(m_restore, &RestoreWindow::restoreChosen, this, &MainWindow::restoreBackup);
+    }
+    QStringList saves;
+    for (auto* tab : tabs())
+        if (QFileInfo(tab->location()).isFile())
+            saves << tab->location();
+    m_restore->setSaves(saves);
+    m_restore->show();
+    m_restore->raise();
+    m_restore->activateWindow();
+}
+
+void MainWindow::restoreBackup(BackupEntry backup) {
+    if (m_saves.saving())
+        return;
+    const QString save = QDir::toNativeSeparators(backup.save);
+    const QString question =
+        QStringLiteral("Put the backup of %1 made %2 back in its place?\n\nThe save as it is now is backed up "
+                       "first.")
+            .arg(save, backup.madeAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    if (!m_platform.confirm(m_restore, question, QStringLiteral("Restore")))
+        return;
+    RecordTab* shown = nullptr;
+    for (auto* tab : tabs())
+        if (QFileInfo(tab->location()).canonicalFilePath() == QFileInfo(backup.save).canonicalFilePath())
+            shown = tab;
+    if (shown && !shown->settleUnsavedChanges(QStringLiteral("restoring a backup of it")))
+        return;
+    const QString error = velmora::restoreBackup(backup, m_saves.locations().backupFolder, m_saves.backups());
+    if (m_restore)
+        m_restore->refresh();
+    if (!error.isEmpty()) {
+        m_platform.showMessage(m_restore, error, MessageIcon::Critical);
+        return;
+    }
+    if (shown)
+        shown->reload();
+    m_platform.showMessage(m_restore,
+                           QStringLiteral("%1 was restored from %2.").arg(save, QDir::toNativeSeparators(backup.path)),
+                           MessageIcon::None);
 }
 
 InstructionWindow* MainWindow::instructionWindow() const {
@@ -206,6 +260,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         relink->close();
     if (m_instruction)
         m_instruction->close();
+    if (m_restore)
+        m_restore->close();
     event->accept();
 }
 

@@ -20,6 +20,8 @@ class MLTab;
 class OptionTab;
 class Platform;
 class RecordTab;
+class RestoreWindow;
+struct BackupEntry;
 class TxtBoxes;
 
 // frmMain: the three editing tabs over one record of each kind, the save folder, the menu. The window only
@@ -48,6 +50,7 @@ public:
     [[nodiscard]] LegendTab& legendTab() const { return *m_legendTab; }
     [[nodiscard]] SaveRunner& saves() { return m_saves; }
     [[nodiscard]] InstructionWindow* instructionWindow() const;
+    [[nodiscard]] RestoreWindow* restoreWindow() const;
 
     // Start-up and menu procedures.
     void Funkcja_Browse();
@@ -55,6 +58,10 @@ public:
     void mnu_Szukaj_Folderu_Click();
     void Instruction_Click();
     void Copyright_Click();
+    // "Restore Backup...": the backups of the three saves, any one of which can be put back.
+    void RestoreBackup_Click();
+    // Asks, backs the save up as it is now, puts `backup` in its place and reloads the tab that shows it.
+    void restoreBackup(BackupEntry backup); // a copy: the list it comes from is made anew meanwhile
     // Chooses `folder` as the save folder, as "Browse Folder" does after the picker, and opens its option file.
     void chooseSaveFolder(const QString& folder);
 
@@ -93,6 +100,7 @@ private:
     MLTab* m_mlTab = nullptr;
     LegendTab* m_legendTab = nullptr;
     QPointer<InstructionWindow> m_instruction;
+    QPointer<RestoreWindow> m_restore;
     bool m_savingBeforeClose = false;
 };
 

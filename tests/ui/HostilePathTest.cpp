@@ -1,3 +1,4 @@
+#include "ActingAsNobody.h"
 #include "Bytes.h"
 #include "ToolRunner.h"
 #include "WindowFixture.h"
@@ -118,22 +119,6 @@ TEST_F(HostilePathTest, ASaveOnAFullDiskIsOverwrittenInPlaceAndStamped) {
 }
 
 #ifndef _WIN32
-// While alive, the test acts as the user "nobody" (the process must be root): real permission checks.
-class ActingAsNobody {
-public:
-    static const passwd* nobody() { return ::getpwnam("nobody"); }
-    ActingAsNobody() {
-        if (::setegid(nobody()->pw_gid) != 0 || ::seteuid(nobody()->pw_uid) != 0)
-            ADD_FAILURE() << "cannot act as nobody";
-    }
-    ~ActingAsNobody() {
-        if (::seteuid(0) != 0 || ::setegid(0) != 0)
-            std::abort();
-    }
-    ActingAsNobody(const ActingAsNobody&) = delete;
-    ActingAsNobody& operator=(const ActingAsNobody&) = delete;
-};
-
 class PermissionTest : public HostilePathTest {
 protected:
     void SetUp() override {

@@ -134,7 +134,7 @@ TEST_F(LayoutTest, MoneyAndGpBoxesTakeAtMostEightTypedCharacters) {
     EXPECT_EQ(other->text().size(), 10);
 }
 
-TEST_F(LayoutTest, MenuBarCarriesTheThreeCommands) {
+TEST_F(LayoutTest, MenuBarCarriesTheCommands) {
     auto& main = start();
     QStringList entries;
     for (QAction* action : main.menuBar()->actions()) {
@@ -143,7 +143,8 @@ TEST_F(LayoutTest, MenuBarCarriesTheThreeCommands) {
             for (QAction* item : action->menu()->actions())
                 entries << action->text() + " > " + item->text();
     }
-    EXPECT_EQ(entries, (QStringList{"Menu", "Menu > Browse Folder", "Instruction", "About", "About > Copyright"}));
+    EXPECT_EQ(entries, (QStringList{"Menu", "Menu > Browse Folder", "Menu > Restore Backup...", "Instruction", "About",
+                                    "About > Copyright"}));
 }
 
 TEST_F(LayoutTest, SecondaryWindowsHoldTheirControls) {
