@@ -1,16 +1,23 @@
 #include "BenchFolder.h"
+#include "checksum/BackupStore.h"
 #include "common/FieldSweep.h"
 #include "common/TxtBoxes.h"
 #include "legend/LegendTab.h"
 #include "platform/Platform.h"
 #include "platform/QtPlatform.h"
 #include "relink/RelinkWindow.h"
+#include "restore/BackupListModel.h"
+#include "restore/RestoreWindow.h"
 #include "shell/MainWindow.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QTreeView>
 #include <benchmark/benchmark.h>
 
 namespace velmora::bench {
@@ -107,11 +114,63 @@ void WholeSaveOfLegendSave(benchmark::State& state) {
         state.SkipWithError("a save reported a failure");
 }
 
+// 500 backups of the three sample saves, as the Saves of many sessions leave them.
+QString fiveHundredBackups(QStringList& saves) {
+    const auto& files = sampleFolder();
+    const auto root = files.option.parent_path();
+    const QString folder = QString::fromStdString((root / "restore-bench-backups").string());
+    saves = {QString::fromStdString(files.option.string()), QString::fromStdString(files.ml.string()),
+             QString::fromStdString(files.bl.string())};
+    const QString own = BackupStore::folderFor(QDir(QString::fromStdString(root.string())).canonicalPath(), folder);
+    QDir().mkpath(own);
+    QFile origin(own + "/" + BackupStore::originFileName);
+    origin.open(QIODevice::WriteOnly);
+    origin.write(QString::fromStdString(root.string()).toUtf8() + "\n");
+    const QDateTime start(QDate(2026, 1, 1), QTime(8, 0));
+    for (int i = 0; i < 500; ++i) {
+        QFile backup(own + "/" + QFileInfo(saves[i % 3]).fileName() + "." +
+                     start.addSecs(i * 3671).toString("yyyyMMdd-HHmmss") + ".bak");
+        backup.open(QIODevice::WriteOnly);
+        backup.write(QByteArray(64, 'x'));
+    }
+    return folder;
+}
+
+void RestoreWindowListsFiveHundredBackups(benchmark::State& state) {
+    BenchPlatform platform;
+    QStringList saves;
+    RestoreWindow restore(platform, fiveHundredBackups(saves), nullptr);
+    for (auto _ : state) {
+        restore.setSaves(saves);
+        restore.list()->grab();
+    }
+    if (restore.model()->rowCount() != 500)
+        state.SkipWithError("not all 500 backups were listed");
+}
+
+void RestoreWindowFilterKeystroke(benchmark::State& state) {
+    BenchPlatform platform;
+    QStringList saves;
+    RestoreWindow restore(platform, fiveHundredBackups(saves), nullptr);
+    restore.setSaves(saves);
+    const QStringList typed{"b", "bl", "bl0", "m", "ml01", "opt", ""};
+    int i = 0;
+    for (auto _ : state) {
+        restore.filterBox()->setText(typed[i++ % typed.size()]);
+        restore.list()->grab();
+    }
+}
+
 BENCHMARK(FieldSweep)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(KeystrokeInAbilityBox)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(OpenRelinkWindowAndPaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(RelinkFilterKeystroke)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(WholeSaveOfLegendSave)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(RestoreWindowListsFiveHundredBackups)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(RestoreWindowFilterKeystroke)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 } // namespace velmora::bench

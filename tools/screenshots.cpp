@@ -1,23 +1,68 @@
-// velmora-screenshots OUTDIR: renders the main window's three tabs and the two secondary windows to PNG files,
-// with the stored locations of the current user. For checking the layout by eye.
+// velmora-screenshots OUTDIR: renders the main window's three tabs, the secondary windows, the Save's progress
+// and the question about unsaved changes to PNG files, with the stored locations of the current user. For
+// checking the layout by eye.
 #include "checksum/SaveProgress.h"
 #include "legend/LegendTab.h"
 #include "platform/QtPlatform.h"
 #include "relink/RelinkWindow.h"
+#include "restore/RestoreWindow.h"
 #include "shell/InstructionWindow.h"
 #include "shell/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTabWidget>
+
+namespace {
+
+// The real desktop, except that the question about unsaved changes is rendered to a file and answered Cancel.
+class ScreenshotPlatform final : public velmora::Platform {
+public:
+    explicit ScreenshotPlatform(QString questionFile)
+        : m_questionFile(std::move(questionFile)) {}
+    QString chooseOpenFile(QWidget* owner, const QString& title, const QString& filter) override {
+        return m_real.chooseOpenFile(owner, title, filter);
+    }
+    QString chooseFolder(QWidget* owner, const QString& title) override { return m_real.chooseFolder(owner, title); }
+    void showMessage(QWidget* owner, const QString& text, velmora::MessageIcon icon) override {
+        m_real.showMessage(owner, text, icon);
+    }
+    velmora::SaveAnswer askToSave(QWidget* owner, const QString& text) override {
+        auto box = velmora::saveQuestionBox(owner, text);
+        box->show();
+        QApplication::processEvents();
+        box->grab().save(m_questionFile);
+        return velmora::SaveAnswer::Cancel;
+    }
+    bool confirm(QWidget* owner, const QString& text, const QString& action) override {
+        return m_real.confirm(owner, text, action);
+    }
+    bool showFolder(const QString& folder) override { return m_real.showFolder(folder); }
+    QString readSetting(const QString& key, const QString& fallback) override {
+        return m_real.readSetting(key, fallback);
+    }
+    void writeSetting(const QString& key, const QString& value) override { m_real.writeSetting(key, value); }
+    velmora::ToolRun runTool(const QString& program, const QStringList& arguments, const QString& workFolder,
+                             int timeoutMs) override {
+        return m_real.runTool(program, arguments, workFolder, timeoutMs);
+    }
+
+private:
+    velmora::QtPlatform m_real;
+    QString m_questionFile;
+};
+
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc != 2)
         return 2;
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    velmora::QtPlatform platform;
+    ScreenshotPlatform platform(out.filePath(QStringLiteral("close-question.png")));
     velmora::MainWindow window(platform);
     window.show();
     auto* tabs = window.ui().tabs;
@@ -33,15 +78,27 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     window.legendTab().relinkWindow()->grab().save(out.filePath(QStringLiteral("relink.png")));
     window.legendTab().relinkWindow()->close();
-
-    // The progress of a Save, with the window waiting behind it.
-    velmora::SaveProgress progress(&window, {window.centralWidget(), window.menuBar()}, QStringLiteral("BL01.bin"), 6);
-    progress.showRun(2);
-    progress.announceClose();
-    auto* dialog = window.findChild<QWidget*>(QStringLiteral("SaveProgress"));
-    dialog->show();
+    window.RestoreBackup_Click();
     QApplication::processEvents();
-    dialog->grab().save(out.filePath(QStringLiteral("save-progress.png")));
-    window.grab().save(out.filePath(QStringLiteral("saving.png")));
-    return 0;
+    window.restoreWindow()->grab().save(out.filePath(QStringLiteral("restore.png")));
+    window.restoreWindow()->close();
+
+    {
+        // The progress of a Save, with the window waiting behind it.
+        velmora::SaveProgress progress(&window, {window.centralWidget(), window.menuBar()}, QStringLiteral("BL01.bin"),
+                                       6);
+        progress.showRun(2);
+        progress.announceClose();
+        auto* dialog = window.findChild<QWidget*>(QStringLiteral("SaveProgress"));
+        dialog->show();
+        QApplication::processEvents();
+        dialog->grab().save(out.filePath(QStringLiteral("save-progress.png")));
+        window.grab().save(out.filePath(QStringLiteral("saving.png")));
+    }
+
+    // Unsaved edits on two tabs, then a close: the question, and the marked title.
+    window.txt(velmora::txtOf(velmora::RecordKind::ML, "Money"))->setText(QStringLiteral("1"));
+    window.txt(velmora::txtOf(velmora::RecordKind::Legend, "Atack"))->setText(QStringLiteral("1"));
+    window.close();
+    return window.isWindowModified() ? 0 : 1;
 }

@@ -6,9 +6,10 @@
 #include "platform/ReplaceFile.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
+#include <QHash>
 #include <algorithm>
 
 namespace velmora {
@@ -27,39 +28,64 @@ QString recordedSaveFolder(const QString& folder) {
     return QString::fromUtf8(origin.readLine()).trimmed();
 }
 
-// The backups of the save `save` in `folder`; `saveFolder` is what the list shows as the save's folder.
-void addBackups(const QString& folder, const QString& save, const QString& saveFolder, std::vector<BackupEntry>& into) {
-    const QString saveName = QFileInfo(save).fileName();
-    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) {
+// The backups in `folder` of the saves `saves` (by file name); `saveFolder` is what the list shows as their
+// folder. The folder is read once, whatever the number of saves.
+void addBackups(const QString& folder, const QHash<QString, QString>& saves, const QString& saveFolder,
+                std::vector<BackupEntry>& into) {
+    // Unsorted: the list is sorted by time afterwards, and sorting names by the locale costs more.
+    for (QDirIterator files(folder, QDir::Files); files.hasNext();) {
+        const QFileInfo file = files.nextFileInfo();
         const auto parts = BackupStore::partsOf(file.fileName());
-        if (!parts || parts->saveName != saveName)
+        if (!parts)
             continue;
-        QDateTime madeAt = QDateTime::fromString(parts->madeAt, QStringLiteral("yyyyMMdd-HHmmss"));
+        const auto save = saves.constFind(parts->saveName);
+        if (save == saves.constEnd())
+            continue;
+        // The name's stamp is read by hand: QDateTime::fromString with a format costs more than the rest of a
+        // listing together.
+        const auto number = [&](int from, int length) { return parts->madeAt.mid(from, length).toInt(); };
+        QDateTime madeAt(QDate(number(0, 4), number(4, 2), number(6, 2)),
+                         QTime(number(9, 2), number(11, 2), number(13, 2)));
         if (!madeAt.isValid())
             madeAt = file.lastModified();
-        into.push_back({file.absoluteFilePath(), save, saveName, saveFolder, madeAt, file.size()});
+        into.push_back({file.absoluteFilePath(), *save, parts->saveName, saveFolder, madeAt, file.size()});
     }
 }
 
 } // namespace
 
 std::vector<BackupEntry> listBackups(const QStringList& saves, const QString& backupFolder) {
-    std::vector<BackupEntry> entries;
-    QSet<QString> listed;
+    // The saves by the backup folder that holds theirs, and by file name.
+    QHash<QString, QHash<QString, QString>> byFolder;
+    QHash<QString, QString> byName;
     for (const QString& path : saves) {
+        if (path.isEmpty())
+            continue;
         const QFileInfo info(path);
         const QString save = info.canonicalFilePath().isEmpty() ? info.absoluteFilePath() : info.canonicalFilePath();
-        if (path.isEmpty() || listed.contains(save))
-            continue;
-        listed.insert(save);
-        const QString folder = BackupStore::folderFor(QFileInfo(save).absolutePath(), backupFolder);
-        addBackups(folder, save, recordedSaveFolder(folder), entries);
-        addBackups(backupFolder, save, QString(), entries);
+        const QString name = QFileInfo(save).fileName();
+        byFolder[BackupStore::folderFor(QFileInfo(save).absolutePath(), backupFolder)].insert(name, save);
+        byName.insert(name, save);
     }
-    std::sort(entries.begin(), entries.end(), [](const BackupEntry& a, const BackupEntry& b) {
-        return a.madeAt != b.madeAt ? a.madeAt > b.madeAt : a.path > b.path;
+    std::vector<BackupEntry> entries;
+    for (auto folder = byFolder.constBegin(); folder != byFolder.constEnd(); ++folder)
+        addBackups(folder.key(), folder.value(), recordedSaveFolder(folder.key()), entries);
+    // Backups kept directly in the backup folder, from before each save folder had one of its own.
+    addBackups(backupFolder, byName, QString(), entries);
+
+    // Each time is turned into a number once: comparing local times converts them on every comparison.
+    std::vector<std::pair<qint64, std::size_t>> order;
+    order.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        order.emplace_back(entries[i].madeAt.toMSecsSinceEpoch(), i);
+    std::sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : entries[a.second].path > entries[b.second].path;
     });
-    return entries;
+    std::vector<BackupEntry> sorted;
+    sorted.reserve(entries.size());
+    for (const auto& [time, index] : order)
+        sorted.push_back(std::move(entries[index]));
+    return sorted;
 }
 
 QString restoreBackup(const BackupEntry& backup, const QString& backupFolder, BackupStore& store) {

@@ -68,12 +68,16 @@ void QtPlatform::showMessage(QWidget* owner, const QString& text, MessageIcon ic
     box.exec();
 }
 
+std::unique_ptr<QMessageBox> saveQuestionBox(QWidget* owner, const QString& text) {
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, applicationTitle(), text,
+                                             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, owner);
+    box->setDefaultButton(QMessageBox::Save);
+    box->setEscapeButton(QMessageBox::Cancel);
+    return box;
+}
+
 SaveAnswer QtPlatform::askToSave(QWidget* owner, const QString& text) {
-    QMessageBox box(QMessageBox::Warning, applicationTitle(), text,
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, owner);
-    box.setDefaultButton(QMessageBox::Save);
-    box.setEscapeButton(QMessageBox::Cancel);
-    switch (box.exec()) {
+    switch (saveQuestionBox(owner, text)->exec()) {
     case QMessageBox::Save:
         return SaveAnswer::Save;
     case QMessageBox::Discard:

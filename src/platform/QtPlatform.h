@@ -2,6 +2,10 @@
 
 #include "platform/Platform.h"
 
+#include <memory>
+
+class QMessageBox;
+
 namespace velmora {
 
 // The real desktop: Qt's dialogs and message boxes, QSettings, QProcess.
@@ -18,6 +22,9 @@ public:
     ToolRun runTool(const QString& program, const QStringList& arguments, const QString& workFolder,
                     int timeoutMs) override;
 };
+
+// The question askToSave() shows: Save, Discard and Cancel, Save the default, Escape the Cancel.
+std::unique_ptr<QMessageBox> saveQuestionBox(QWidget* owner, const QString& text);
 
 // The stored locations: application "Kordavin", section "Opcje".
 inline constexpr const char* settingsApplication = "Kordavin";

@@ -37,8 +37,8 @@ RestoreWindow::RestoreWindow(Platform& platform, const QString& backupFolder, QW
 
     m_list->setModel(m_model);
     const auto columnWidth = [](int twips) { return twipsToPixels(twips); };
-    m_list->setColumnWidth(BackupListModel::FileColumn, columnWidth(1500));
-    m_list->setColumnWidth(BackupListModel::FolderColumn, columnWidth(3900));
+    m_list->setColumnWidth(BackupListModel::FileColumn, columnWidth(1350));
+    m_list->setColumnWidth(BackupListModel::FolderColumn, columnWidth(3450));
     m_list->setColumnWidth(BackupListModel::MadeColumn, columnWidth(1950));
     m_list->header()->setStretchLastSection(true);
 
