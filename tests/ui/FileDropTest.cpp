@@ -61,5 +61,21 @@ TEST_F(FileDropTest, ASaveDroppedOnItsTabOpensAsTheOpenCommandWould) {
     EXPECT_EQ(text(11), "123456");
 }
 
+TEST_F(FileDropTest, ADroppedSaveAsksBeforeItReplacesUnsavedEdits) {
+    storeSampleLocations();
+    auto& main = start();
+    const auto otherBl = dir / "copy" / "BL02.bin";
+    std::filesystem::create_directories(otherBl.parent_path());
+    std::filesystem::copy_file(files.bl, otherBl);
+    main.control<QTabWidget>("SSTab")->setCurrentIndex(2);
+    main.txt(txtOf(RecordKind::Legend, "Atack"))->setText("12");
+    platform.saveAnswers = {SaveAnswer::Cancel};
+    EXPECT_TRUE(drop(main.txt(txtOf(RecordKind::Legend, "Defence")), otherBl));
+    ASSERT_EQ(platform.questions.size(), 1);
+    EXPECT_TRUE(platform.questions.first().startsWith("The Become a Legend tab has unsaved changes"));
+    EXPECT_EQ(boxText("Lokalizacja_BL"), qPath(files.bl));
+    EXPECT_EQ(main.legendRecord().Atack(), 12);
+}
+
 } // namespace
 } // namespace velmora::test
