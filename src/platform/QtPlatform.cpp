@@ -1,14 +1,13 @@
 #include "platform/QtPlatform.h"
 
+#include "platform/ToolProcess.h"
+
 #include <QDesktopServices>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
-#include <QTimer>
 #include <QUrl>
 
 namespace velmora {
@@ -121,40 +120,7 @@ void QtPlatform::writeSetting(const QString& key, const QString& value) {
 
 ToolRun QtPlatform::runTool(const QString& program, const QStringList& arguments, const QString& workFolder,
                             int timeoutMs) {
-    QProcess process;
-    process.setWorkingDirectory(workFolder);
-    process.setProgram(program);
-    process.setArguments(arguments);
-    process.start();
-    ToolRun run;
-    if (!process.waitForStarted(timeoutMs)) {
-        run.errorText = process.errorString();
-        return run;
-    }
-    // The window keeps painting and reacting while the tool runs; the caller keeps the user from starting
-    // anything that would interfere.
-    QEventLoop waiting;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    bool timedOut = false;
-    QObject::connect(&process, &QProcess::finished, &waiting, &QEventLoop::quit);
-    QObject::connect(&deadline, &QTimer::timeout, &waiting, [&] {
-        timedOut = true;
-        waiting.quit();
-    });
-    deadline.start(timeoutMs);
-    if (process.state() != QProcess::NotRunning)
-        waiting.exec();
-    if (timedOut) {
-        process.kill();
-        process.waitForFinished(1000);
-        run.outcome = ToolRun::Outcome::TimedOut;
-        return run;
-    }
-    run.exitCode = process.exitCode();
-    run.errorText = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
-    run.outcome = process.exitStatus() == QProcess::NormalExit ? ToolRun::Outcome::Finished : ToolRun::Outcome::Crashed;
-    return run;
+    return runToolProcess(program, arguments, workFolder, timeoutMs);
 }
 
 } // namespace velmora
