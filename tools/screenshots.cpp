@@ -27,6 +27,10 @@ public:
         return m_real.chooseOpenFile(owner, title, filter);
     }
     QString chooseFolder(QWidget* owner, const QString& title) override { return m_real.chooseFolder(owner, title); }
+    QString chooseSaveFile(QWidget* owner, const QString& title, const QString& filter,
+                           const QString& suggested) override {
+        return m_real.chooseSaveFile(owner, title, filter, suggested);
+    }
     void showMessage(QWidget* owner, const QString& text, velmora::MessageIcon icon) override {
         m_real.showMessage(owner, text, icon);
     }

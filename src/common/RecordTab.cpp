@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSaveFile>
+#include <variant>
 
 namespace velmora {
 
@@ -105,6 +107,69 @@ bool RecordTab::settleUnsavedChanges(const QString& what) {
         break;
     }
     return false;
+}
+
+void RecordTab::exportCard() {
+    const auto& info = infoOf(m_row.cardKind);
+    if (!m_record.loaded()) {
+        m_services.platform.showMessage(m_services.window,
+                                        QStringLiteral("Nothing to export: no %1 has been opened.").arg(m_row.kind),
+                                        MessageIcon::Critical);
+        return;
+    }
+    const QString suffix = QString::fromLatin1(info.suffix);
+    QString path = m_services.platform.chooseSaveFile(
+        m_services.window, QStringLiteral("Export %1").arg(QString::fromLatin1(info.description)),
+        QStringLiteral("Velmora cards (*%1)").arg(suffix), QFileInfo(location()).completeBaseName() + suffix);
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QStringLiteral(".json")))
+        path += suffix;
+    QSaveFile file(path);
+    const QByteArray json = toJson(cardOf(m_row.cardKind, m_services.boxes.records()));
+    if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit())
+        m_services.platform.showMessage(
+            m_services.window,
+            QStringLiteral("Cannot write %1: %2.").arg(QDir::toNativeSeparators(path), file.errorString()),
+            MessageIcon::Critical);
+}
+
+void RecordTab::importCard() {
+    const auto& info = infoOf(m_row.cardKind);
+    const QString description = QString::fromLatin1(info.description);
+    if (!m_record.loaded()) {
+        m_services.platform.showMessage(
+            m_services.window,
+            QStringLiteral("Open a %1 first: a %2 changes the open one.").arg(m_row.kind, description),
+            MessageIcon::Critical);
+        return;
+    }
+    const QString path = m_services.platform.chooseOpenFile(
+        m_services.window, QStringLiteral("Import %1").arg(description),
+        QStringLiteral("Velmora cards (*%1);;All Files (*)").arg(QString::fromLatin1(info.suffix)));
+    if (path.isEmpty())
+        return;
+    QByteArray json;
+    QString problem = readWholeFile(path, json);
+    std::variant<Card, QString> card = problem;
+    if (problem.isEmpty())
+        card = cardFromJson(json, m_row.cardKind);
+    if (const auto* error = std::get_if<QString>(&card)) {
+        m_services.platform.showMessage(
+            m_services.window,
+            QStringLiteral("Cannot import %1: %2.\nNothing was changed.").arg(QDir::toNativeSeparators(path), *error),
+            MessageIcon::Critical);
+        return;
+    }
+    const auto& values = std::get<Card>(card);
+    const auto format = localNumberFormat();
+    for (const auto& [index, text] : values.values)
+        m_services.boxes.set(index, localisedNumber(text, format));
+    if (values.name)
+        takeCardName(*values.name);
+    // The boxes show what the rules made of the card's values (Attack 150 shows as 99).
+    show();
+    recordChanged();
 }
 
 void RecordTab::recordChanged() const {

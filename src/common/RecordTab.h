@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/RecordCard.h"
 #include "checksum/SaveIdentity.h"
 #include "common/MainControls.h"
 #include "record/ByteStore.h"
@@ -33,6 +34,7 @@ struct TabServices {
 // What the three tabs differ in: one row per kind of save.
 struct RecordTabRow {
     QString tabName;      // the tab's caption, for questions
+    CardKind cardKind;    // the card its values travel in
     QString kind;         // "Master League save", for messages
     QString workFileName; // the checksum tool's work file: Data.bin, ML.bin or BL.bin
     QString confirmation; // "Save ML.bin", after the first stamping run
@@ -68,6 +70,12 @@ public:
     // Loads the tab's file again, as it is on disk now. False, with the record unchanged, when it cannot be read.
     bool reload() { return load(); }
 
+    // Writes the record's values, as the tab shows them, into a card file the user chooses.
+    void exportCard();
+    // Reads a card file the user chooses and puts each value into its box, so that the edit rules apply;
+    // nothing reaches the save before its Save. A card that cannot be used changes nothing.
+    void importCard();
+
 protected:
     template <class Record>
     RecordTab(const TabServices& services, Record& record, RecordTabRow row)
@@ -84,6 +92,8 @@ protected:
     virtual void showControls() {}
     // The record changed other than through a box (the legend's name).
     void recordChanged() const;
+    // A card's name, for the tab that has one.
+    virtual void takeCardName(const QString& /*name*/) {}
 
     TabServices m_services;
 

@@ -26,6 +26,7 @@ public:
 
     [[nodiscard]] QLineEdit* box(int index) const { return m_boxes[static_cast<std::size_t>(index)]; }
     [[nodiscard]] QString text(int index) const;
+    [[nodiscard]] const Records& records() const { return m_records; }
     // Sets a box from the program; the change runs the sweep as typing does.
     void set(int index, const QString& text);
     void sweep();

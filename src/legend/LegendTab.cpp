@@ -12,6 +12,7 @@ namespace velmora {
 LegendTab::LegendTab(const TabServices& services, Baza_BL& record)
     : RecordTab(services, record,
                 {.tabName = QStringLiteral("Become a Legend"),
+                 .cardKind = CardKind::Player,
                  .kind = QStringLiteral("Become a Legend save"),
                  .workFileName = QStringLiteral("BL.bin"),
                  .confirmation = QStringLiteral("Save BL.bin"),
@@ -31,6 +32,18 @@ LegendTab::LegendTab(const TabServices& services, Baza_BL& record)
 void LegendTab::cmd_AcceptName_Click() {
     m_record.setName(toCodePage(m_services.boxes.text(nameTxt)));
     recordChanged();
+}
+
+void LegendTab::takeCardName(const QString& name) {
+    // The same name keeps its bytes: the padding after it (blanks or zeros) is the file's own.
+    const auto current = m_record.Name();
+    auto shown = std::string_view(current.data(), current.size());
+    shown = shown.substr(0, shown.find('\0'));
+    shown = shown.substr(0, shown.find_last_not_of(' ') + 1);
+    if (toCodePage(name) == shown)
+        return;
+    m_services.boxes.set(nameTxt, name);
+    cmd_AcceptName_Click();
 }
 
 RelinkWindow* LegendTab::relinkWindow() const {

@@ -27,6 +27,9 @@ public:
     [[nodiscard]] RelinkWindow* relinkWindow() const;
 
 private:
+    // A card's name goes into the name box and, as "Accept" would take it, into the record.
+    void takeCardName(const QString& name) override;
+
     Baza_BL& m_record;
     QPointer<RelinkWindow> m_relink;
 };

@@ -27,6 +27,7 @@ MLTab::MLTab(const TabServices& services, Baza_ML& record)
     : RecordTab(
           services, record,
           {.tabName = QStringLiteral("Master League"),
+           .cardKind = CardKind::MasterLeague,
            .kind = QStringLiteral("Master League save"),
            .workFileName = QStringLiteral("ML.bin"),
            .confirmation = QStringLiteral("Save ML.bin"),

@@ -60,6 +60,7 @@ void Extra::TimeToCode(const MainControls& ui, TxtBoxes& boxes) {
 OptionTab::OptionTab(const TabServices& services, Baza_Option& record)
     : RecordTab(services, record,
                 {.tabName = QStringLiteral("OPTION"),
+                 .cardKind = CardKind::Options,
                  .kind = QStringLiteral("option file"),
                  .workFileName = QStringLiteral("Data.bin"),
                  .confirmation = QStringLiteral("Save OPTION.bin"),

@@ -28,6 +28,10 @@ public:
 
     // The chosen file's path, or empty text when the user cancelled. `filter` uses Qt's ";;" syntax.
     virtual QString chooseOpenFile(QWidget* owner, const QString& title, const QString& filter) = 0;
+    // The path to write a new file to, or empty text when the user cancelled; the dialog asks before an
+    // existing file is replaced. `suggested` is the name it starts with.
+    virtual QString chooseSaveFile(QWidget* owner, const QString& title, const QString& filter,
+                                   const QString& suggested) = 0;
     // The chosen folder's path, or empty text when the user cancelled.
     virtual QString chooseFolder(QWidget* owner, const QString& title) = 0;
     // A modal message with an OK button.

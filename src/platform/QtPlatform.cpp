@@ -57,6 +57,11 @@ QString QtPlatform::chooseOpenFile(QWidget* owner, const QString& title, const Q
     return dialog.selectedFiles().constFirst();
 }
 
+QString QtPlatform::chooseSaveFile(QWidget* owner, const QString& title, const QString& filter,
+                                   const QString& suggested) {
+    return QFileDialog::getSaveFileName(owner, title, suggested, filter);
+}
+
 QString QtPlatform::chooseFolder(QWidget* owner, const QString& title) {
     return QFileDialog::getExistingDirectory(owner, title);
 }

@@ -12,6 +12,8 @@ namespace velmora {
 class QtPlatform final : public Platform {
 public:
     QString chooseOpenFile(QWidget* owner, const QString& title, const QString& filter) override;
+    QString chooseSaveFile(QWidget* owner, const QString& title, const QString& filter,
+                           const QString& suggested) override;
     QString chooseFolder(QWidget* owner, const QString& title) override;
     void showMessage(QWidget* owner, const QString& text, MessageIcon icon) override;
     SaveAnswer askToSave(QWidget* owner, const QString& text) override;

@@ -2,58 +2,27 @@
 
 #include "common/TextCodec.h"
 #include "relink/Baza_Relink.h"
+#include "relink/NameFolding.h"
 
 #include <algorithm>
 #include <array>
 
 namespace velmora {
 
-namespace {
-
-std::string foldOne(QChar c) {
-    std::string out;
-    for (const QChar part : QString(c).normalized(QString::NormalizationForm_KD).toCaseFolded())
-        if (part.category() != QChar::Mark_NonSpacing)
-            out += QString(part).toStdString();
-    return out;
-}
-
-// Names are 8-bit text, so folding a name is one table lookup per byte.
-const std::array<std::string, 256>& byteFolds() {
-    static const auto table = [] {
-        std::array<std::string, 256> folds;
-        for (int byte = 0; byte < 256; ++byte) {
-            const char raw = static_cast<char>(byte);
-            folds[static_cast<std::size_t>(byte)] = foldOne(fromCodePage(std::string_view(&raw, 1)).at(0));
-        }
-        return folds;
-    }();
-    return table;
-}
-
-} // namespace
-
 RelinkListModel::RelinkListModel(QObject* parent)
     : QAbstractListModel(parent) {}
 
 std::string RelinkListModel::folded(const QString& text) {
-    std::string out;
-    for (const QChar c : text)
-        out += foldOne(c);
-    return out;
+    return foldedText(text);
 }
 
 void RelinkListModel::setCatalogue(const Baza_Relink& catalogue) {
     beginResetModel();
     m_catalogue = &catalogue;
-    const auto& folds = byteFolds();
     const int count = catalogue.Count();
     m_foldedNames.assign(static_cast<std::size_t>(count), {});
-    for (int entry = 0; entry < count; ++entry) {
-        auto& name = m_foldedNames[static_cast<std::size_t>(entry)];
-        for (const char byte : catalogue.Get_Nazwa(entry))
-            name += folds[static_cast<unsigned char>(byte)];
-    }
+    for (int entry = 0; entry < count; ++entry)
+        m_foldedNames[static_cast<std::size_t>(entry)] = foldedName(catalogue.Get_Nazwa(entry));
     m_visible.clear();
     m_filtered = false;
     endResetModel();

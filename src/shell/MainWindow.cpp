@@ -84,6 +84,19 @@ void MainWindow::buildMenu() {
     auto* restore = menu->addAction(QStringLiteral("Restore Backup..."));
     restore->setObjectName(QStringLiteral("mnu_Restore_Backup"));
     connect(restore, &QAction::triggered, this, &MainWindow::RestoreBackup_Click);
+    // Cards: the legend's build and the two settings records, to share or keep.
+    const auto addCardCommands = [&](const QString& what, const char* name, auto tab) {
+        menu->addSeparator();
+        auto* exportCard = menu->addAction(QStringLiteral("Export %1...").arg(what));
+        exportCard->setObjectName(QStringLiteral("mnu_Export_%1").arg(QLatin1String(name)));
+        connect(exportCard, &QAction::triggered, this, [this, tab] { (this->*tab)().exportCard(); });
+        auto* importCard = menu->addAction(QStringLiteral("Import %1...").arg(what));
+        importCard->setObjectName(QStringLiteral("mnu_Import_%1").arg(QLatin1String(name)));
+        connect(importCard, &QAction::triggered, this, [this, tab] { (this->*tab)().importCard(); });
+    };
+    addCardCommands(QStringLiteral("Player"), "Player", &MainWindow::legendTab);
+    addCardCommands(QStringLiteral("Options"), "Options", &MainWindow::optionTab);
+    addCardCommands(QStringLiteral("Master League"), "MasterLeague", &MainWindow::mlTab);
 
     auto* instruction = menuBar()->addAction(QStringLiteral("Instruction"));
     instruction->setObjectName(QStringLiteral("Instruction"));

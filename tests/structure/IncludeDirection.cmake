@@ -4,7 +4,7 @@
 #   1 records  platform/, record/, the records and the catalogue (Baza_*)
 #   2 shared   what the windows share: common/ (number text, binding table, sweep, controls, pickers...), the
 #              tabs' code tables (*Codes.h), the Save (checksum/), the relink and
-#              restore windows (relink/, restore/)
+#              restore windows (relink/, restore/), the cards (cards/)
 #   3 tabs     the tabs: option/OptionTab, masterleague/MLTab, legend/LegendTab
 #   4 window   the main window and the program: shell/, app/
 # The checksum tool (checksum/tool/) stands alone: it may include only itself and record/LittleEndian.h.
@@ -14,7 +14,7 @@ function(layer_of file out)
         set(${out} 4 PARENT_SCOPE)
     elseif(file MATCHES "^(option|masterleague|legend)/[A-Za-z]*Tab\\.(h|cpp)$")
         set(${out} 3 PARENT_SCOPE)
-    elseif(file MATCHES "^(common|checksum|relink|restore)/" AND NOT file MATCHES "^relink/Baza_"
+    elseif(file MATCHES "^(common|checksum|relink|restore|cards)/" AND NOT file MATCHES "^relink/Baza_"
            OR file MATCHES "^(option|masterleague)/[A-Za-z]*Codes\\.h$")
         set(${out} 2 PARENT_SCOPE)
     else()

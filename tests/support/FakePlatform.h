@@ -19,8 +19,9 @@ public:
         MessageIcon icon;
     };
 
-    QStringList fileAnswers;   // "" stands for Cancel
-    QStringList folderAnswers; // "" stands for Cancel
+    QStringList fileAnswers;     // "" stands for Cancel
+    QStringList folderAnswers;   // "" stands for Cancel
+    QStringList saveFileAnswers; // "" stands for Cancel
     QStringList dialogTitles;
     QStringList dialogFilters;
     QList<Message> messages;
@@ -37,6 +38,11 @@ public:
         dialogTitles << title;
         dialogFilters << filter;
         return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+    }
+    QString chooseSaveFile(QWidget*, const QString& title, const QString& filter, const QString&) override {
+        dialogTitles << title;
+        dialogFilters << filter;
+        return saveFileAnswers.isEmpty() ? QString() : saveFileAnswers.takeFirst();
     }
     QString chooseFolder(QWidget*, const QString& title) override {
         dialogTitles << title;

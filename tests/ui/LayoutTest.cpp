@@ -143,8 +143,11 @@ TEST_F(LayoutTest, MenuBarCarriesTheCommands) {
             for (QAction* item : action->menu()->actions())
                 entries << action->text() + " > " + item->text();
     }
-    EXPECT_EQ(entries, (QStringList{"Menu", "Menu > Browse Folder", "Menu > Restore Backup...", "Instruction", "About",
-                                    "About > Copyright"}));
+    entries.removeAll("Menu > "); // separators
+    EXPECT_EQ(entries, (QStringList{"Menu", "Menu > Browse Folder", "Menu > Restore Backup...",
+                                    "Menu > Export Player...", "Menu > Import Player...", "Menu > Export Options...",
+                                    "Menu > Import Options...", "Menu > Export Master League...",
+                                    "Menu > Import Master League...", "Instruction", "About", "About > Copyright"}));
 }
 
 TEST_F(LayoutTest, SecondaryWindowsHoldTheirControls) {

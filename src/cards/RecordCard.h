@@ -1,0 +1,53 @@
+#pragma once
+
+#include "common/NumberText.h"
+#include "common/TxtBindings.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace velmora {
+
+// Cards: one record's values in a small JSON file, to share a legend's build or a league's settings.
+enum class CardKind { Player, Options, MasterLeague };
+
+struct CardKindInfo {
+    CardKind kind;
+    RecordKind record;
+    const char* tag;         // the card's "card" value
+    const char* description; // "player card", for messages
+    const char* suffix;      // of the file name
+};
+inline constexpr CardKindInfo cardKinds[] = {
+    {CardKind::Player, RecordKind::Legend, "velmora-player", "player card", ".velmora-player.json"},
+    {CardKind::Options, RecordKind::Option, "velmora-options", "options card", ".velmora-options.json"},
+    {CardKind::MasterLeague, RecordKind::ML, "velmora-master-league", "Master League card",
+     ".velmora-master-league.json"},
+};
+const CardKindInfo& infoOf(CardKind kind);
+
+inline constexpr int cardVersion = 1;
+
+// What a card holds: each box of the record with its value as the box shows it (the edit rules' scale), in
+// the plain number format ("-" and "."), and the player's name as text.
+struct Card {
+    CardKind kind;
+    std::vector<std::pair<int, std::string>> values; // txt index, text
+    std::optional<QString> name;
+};
+
+// The card of the record `kind` stands for, as the boxes would show it.
+Card cardOf(CardKind kind, const Records& records);
+QByteArray toJson(const Card& card);
+// The card in `json`, or what is wrong with it: not JSON, not a card, another kind or version, a field missing
+// or holding no number. Values outside a box's range are kept: the edit rules deal with them.
+std::variant<Card, QString> cardFromJson(const QByteArray& json, CardKind kind);
+
+// `text` (plain number format) as the boxes of the user's locale read it.
+QString localisedNumber(const std::string& text, const NumberFormat& format);
+
+} // namespace velmora

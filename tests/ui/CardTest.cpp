@@ -1,0 +1,158 @@
+#include "Bytes.h"
+#include "WindowFixture.h"
+
+#include <QAction>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace velmora::test {
+namespace {
+
+constexpr int attackTxt = txtOf(RecordKind::Legend, "Atack");
+constexpr int defenceTxt = txtOf(RecordKind::Legend, "Defence");
+
+// Cards through the menu, as a user exports and imports them.
+class CardTest : public WindowFixture {
+protected:
+    void SetUp() override {
+        storeSampleLocations();
+        start();
+    }
+    void trigger(const QString& name) { window->findChild<QAction*>(name)->trigger(); }
+    QString exportCard(const char* kind, const char* file) {
+        const QString path = qPath(dir / file);
+        platform.saveFileAnswers = {path};
+        trigger(QStringLiteral("mnu_Export_%1").arg(QLatin1String(kind)));
+        return path;
+    }
+    void importCard(const char* kind, const QString& path) {
+        platform.fileAnswers = {path};
+        trigger(QStringLiteral("mnu_Import_%1").arg(QLatin1String(kind)));
+    }
+    QString writeCard(const char* file, const QByteArray& json) {
+        const QString path = qPath(dir / file);
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(json);
+        return path;
+    }
+    static QJsonObject objectIn(const QString& path) {
+        QFile in(path);
+        EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+        return QJsonDocument::fromJson(in.readAll()).object();
+    }
+    std::vector<std::int64_t> valuesOf(RecordKind record) {
+        const Records records{window->optionRecord(), window->mlRecord(), window->legendRecord()};
+        std::vector<std::int64_t> values;
+        for (const auto& binding : txtBindings)
+            if (binding.record == record && binding.rule != EditRule::NotSwept)
+                values.push_back(binding.read(records));
+        return values;
+    }
+};
+
+TEST_F(CardTest, APlayerCardHoldsTheValuesAsShownAndTheNameAsText) {
+    const QString path = exportCard("Player", "legend.velmora-player.json");
+    const QJsonObject card = objectIn(path);
+    EXPECT_EQ(card.value("card").toString(), "velmora-player");
+    EXPECT_EQ(card.value("version").toInt(), 1);
+    EXPECT_EQ(card.value("name").toString(), text(nameTxt));
+    EXPECT_FALSE(text(nameTxt).isEmpty());
+    const QJsonObject values = card.value("values").toObject();
+    EXPECT_EQ(values.size(), 29); // ID, face, hair and the 26 abilities
+    EXPECT_EQ(values.value("Atack").toInt(), text(attackTxt).toInt());
+    EXPECT_EQ(values.value("Defence").toInt(), text(defenceTxt).toInt()) << "as the box shows it, not as stored";
+    EXPECT_LT(values.value("Defence").toInt(), 128);
+}
+
+TEST_F(CardTest, ExportThenImportGivesTheSameRecordForEachKind) {
+    struct Case {
+        const char* kind;
+        RecordKind record;
+        int edited;
+    };
+    const Case cases[] = {
+        {"Player", RecordKind::Legend, attackTxt},
+        {"Options", RecordKind::Option, txtOf(RecordKind::Option, "GP")},
+        {"MasterLeague", RecordKind::ML, txtOf(RecordKind::ML, "Money")},
+    };
+    for (const auto& c : cases) {
+        const auto before = valuesOf(c.record);
+        const QString path = exportCard(c.kind, "card.json");
+        window->txt(c.edited)->setText("3");
+        ASSERT_NE(valuesOf(c.record), before) << c.kind;
+        importCard(c.kind, path);
+        EXPECT_EQ(valuesOf(c.record), before) << c.kind;
+        EXPECT_TRUE(platform.messages.isEmpty()) << c.kind << ": " << platform.messageTexts().join("|").toStdString();
+        EXPECT_FALSE(window->isWindowModified()) << c.kind << ": the record is the file's again, name bytes too";
+    }
+}
+
+TEST_F(CardTest, ImportedValuesGoThroughTheEditRulesAndNothingReachesTheSave) {
+    const QString exported = exportCard("Player", "legend.json");
+    QJsonObject card = objectIn(exported);
+    QJsonObject values = card.value("values").toObject();
+    values.insert("Atack", 150);
+    values.insert("Defence", -5);
+    card.insert("values", values);
+    card.insert("name", "Card Player");
+    const auto saveBefore = readBytes(files.bl);
+
+    importCard("Player", writeCard("edited.json", QJsonDocument(card).toJson()));
+    EXPECT_EQ(window->legendRecord().Atack(), 99);
+    EXPECT_EQ(text(attackTxt), "99");
+    EXPECT_EQ(text(nameTxt).trimmed(), "Card Player") << "as Accept would take it";
+    EXPECT_EQ(std::string(window->legendRecord().Name().data(), 11), "Card Player");
+    EXPECT_TRUE(window->legendTab().hasUnsavedChanges());
+    EXPECT_EQ(readBytes(files.bl), saveBefore);
+}
+
+TEST_F(CardTest, ACardThatCannotBeUsedIsRefusedNamingTheFileAndTheProblem) {
+    const QJsonObject good = objectIn(exportCard("MasterLeague", "good.json"));
+    const auto variant = [&](const std::function<void(QJsonObject&)>& change) {
+        QJsonObject card = good;
+        change(card);
+        return QJsonDocument(card).toJson();
+    };
+    struct Case {
+        const char* what;
+        QByteArray json;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"not JSON", "{\"card\": ", "it is not valid JSON"},
+        {"a newer version", variant([](QJsonObject& card) { card.insert("version", 2); }),
+         "it is of version 2; this Velmora reads version 1"},
+        {"a field missing", variant([](QJsonObject& card) {
+             auto values = card.value("values").toObject();
+             values.remove("Tran");
+             card.insert("values", values);
+         }),
+         "it lacks the field Tran"},
+        {"no number", variant([](QJsonObject& card) {
+             auto values = card.value("values").toObject();
+             values.insert("Money", "lots");
+             card.insert("values", values);
+         }),
+         "its field Money holds no number"},
+        {"another kind", variant([](QJsonObject& card) { card.insert("card", "velmora-player"); }),
+         "it is a player card, not a Master League card"},
+        {"no card at all", "[1, 2, 3]", "it is not a Velmora card"},
+    };
+    window->txt(txtOf(RecordKind::ML, "Money"))->setText("77");
+    const auto before = valuesOf(RecordKind::ML);
+    for (const auto& c : cases) {
+        platform.messages.clear();
+        const QString path = writeCard("bad.json", c.json);
+        importCard("MasterLeague", path);
+        ASSERT_EQ(platform.messages.size(), 1) << c.what;
+        const QString& message = platform.messages.first().text;
+        EXPECT_TRUE(message.startsWith("Cannot import " + path + ": " + c.problem)) << message.toStdString();
+        EXPECT_TRUE(message.endsWith("Nothing was changed.")) << c.what;
+        EXPECT_EQ(valuesOf(RecordKind::ML), before) << c.what;
+    }
+}
+
+} // namespace
+} // namespace velmora::test
