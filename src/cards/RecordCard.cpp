@@ -5,6 +5,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <cmath>
 
 namespace velmora {
@@ -12,6 +13,13 @@ namespace velmora {
 namespace {
 
 const NumberFormat plain{};
+
+std::string nameBytes(const Baza_BL& legend) {
+    std::string name = legend.Name();
+    name.resize(std::min(name.size(), name.find('\0')));
+    name.resize(name.find_last_not_of(' ') + 1);
+    return name;
+}
 
 QString fieldName(const TxtBinding& binding) {
     return QString::fromLatin1(binding.field);
@@ -33,11 +41,7 @@ Card cardOf(CardKind kind, const Records& records) {
         if (binding.record != record)
             continue;
         if (binding.index == nameTxt) {
-            // The name field is padded with blanks (or zeros) after the name.
-            const auto name = records.legend.Name();
-            auto shown = std::string_view(name).substr(0, name.find('\0'));
-            shown = shown.substr(0, shown.find_last_not_of(' ') + 1);
-            card.name = fromCodePage(shown);
+            card.name = legendNameText(records.legend);
             continue;
         }
         card.values.emplace_back(binding.index, displayText(binding, records, plain));
@@ -109,6 +113,14 @@ std::variant<Card, QString> cardFromJson(const QByteArray& json, CardKind kind) 
         card.values.emplace_back(binding.index, text.toStdString());
     }
     return card;
+}
+
+QString legendNameText(const Baza_BL& legend) {
+    return fromCodePage(nameBytes(legend));
+}
+
+bool isLegendName(const Baza_BL& legend, const QString& name) {
+    return toCodePage(name) == nameBytes(legend);
 }
 
 QString localisedNumber(const std::string& text, const NumberFormat& format) {

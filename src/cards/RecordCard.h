@@ -47,6 +47,11 @@ QByteArray toJson(const Card& card);
 // or holding no number. Values outside a box's range are kept: the edit rules deal with them.
 std::variant<Card, QString> cardFromJson(const QByteArray& json, CardKind kind);
 
+// The legend's name as text, without the padding (blanks or zeros) after it.
+QString legendNameText(const Baza_BL& legend);
+// True when `name` is the legend's name already, so that taking it over would change only its padding.
+bool isLegendName(const Baza_BL& legend, const QString& name);
+
 // `text` (plain number format) as the boxes of the user's locale read it.
 QString localisedNumber(const std::string& text, const NumberFormat& format);
 

@@ -35,12 +35,8 @@ void LegendTab::cmd_AcceptName_Click() {
 }
 
 void LegendTab::takeCardName(const QString& name) {
-    // The same name keeps its bytes: the padding after it (blanks or zeros) is the file's own.
-    const auto current = m_record.Name();
-    auto shown = std::string_view(current.data(), current.size());
-    shown = shown.substr(0, shown.find('\0'));
-    shown = shown.substr(0, shown.find_last_not_of(' ') + 1);
-    if (toCodePage(name) == shown)
+    // The same name keeps its bytes: the padding after it is the file's own.
+    if (isLegendName(m_record, name))
         return;
     m_services.boxes.set(nameTxt, name);
     cmd_AcceptName_Click();

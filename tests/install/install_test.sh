@@ -12,6 +12,7 @@ prefix=$tmp/prefix
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for file in bin/velmora libexec/velmora/velmora libexec/velmora/CRC/Checksum \
+            bin/velmora-cli libexec/velmora/velmora-cli share/man/man1/velmora-cli.1 \
             share/applications/velmora.desktop share/icons/hicolor/scalable/apps/velmora.svg; do
     [ -e "$prefix/$file" ] || { echo "not installed: $file"; exit 1; }
 done
@@ -39,8 +40,13 @@ printf '%s\r\n' "$tmp/saves/BL01.bin" > "$home/work/Checksum.txt"
 (cd "$home/work" && $run_as "$prefix/libexec/velmora/CRC/Checksum" "&" Checksum.txt)
 $run_as "$prefix/libexec/velmora/CRC/Checksum" --verify "$home/work/BL.bin"
 
+# The installed velmora-cli saves through the installed tool, with its backup in the user's folders.
+HOME=$home XDG_DATA_HOME=$home/data $run_as "$prefix/bin/velmora-cli" set "$tmp/saves/BL01.bin" Atack=77 >/dev/null
+$run_as "$prefix/libexec/velmora/CRC/Checksum" --verify "$tmp/saves/BL01.bin"
+ls "$home"/data/Velmora/backups/*/BL01.bin.*.bak >/dev/null
+
 # The installed program starts through its launcher, loads the three saves and keeps running.
 status=0
 HOME=$home XDG_RUNTIME_DIR=$home QT_QPA_PLATFORM=offscreen timeout 5 $run_as "$prefix/bin/velmora" || status=$?
 [ "$status" -eq 124 ] || { echo "the installed program ended with status $status"; exit 1; }
-echo "installed program and tool work from a read-only prefix"
+echo "installed program, velmora-cli and tool work from a read-only prefix"

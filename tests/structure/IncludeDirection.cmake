@@ -6,11 +6,11 @@
 #              tabs' code tables (*Codes.h), the Save (checksum/), the relink and
 #              restore windows (relink/, restore/), the cards (cards/)
 #   3 tabs     the tabs: option/OptionTab, masterleague/MLTab, legend/LegendTab
-#   4 window   the main window and the program: shell/, app/
+#   4 top      the main window and the programs: shell/, app/, cli/ (velmora-cli, which links no widgets)
 # The checksum tool (checksum/tool/) stands alone: it may include only itself and record/LittleEndian.h.
 
 function(layer_of file out)
-    if(file MATCHES "^(shell|app)/")
+    if(file MATCHES "^(shell|app|cli)/")
         set(${out} 4 PARENT_SCOPE)
     elseif(file MATCHES "^(option|masterleague|legend)/[A-Za-z]*Tab\\.(h|cpp)$")
         set(${out} 3 PARENT_SCOPE)
@@ -22,7 +22,7 @@ function(layer_of file out)
     endif()
 endfunction()
 
-set(names 0 records shared tabs window)
+set(names 0 records shared tabs top)
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
 set(faults "")
 foreach(source IN LISTS sources)

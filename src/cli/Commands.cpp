@@ -1,0 +1,344 @@
+#include "cli/Commands.h"
+
+#include "cards/RecordCard.h"
+#include "cli/SaveFile.h"
+#include "common/FieldSweep.h"
+#include "common/TextCodec.h"
+#include "relink/Baza_Relink.h"
+#include "relink/NameFolding.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <cstdio>
+#include <functional>
+
+namespace velmora::cli {
+
+namespace {
+
+void print(const QString& text, FILE* to = stdout) {
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), to);
+    std::fputc('\n', to);
+}
+
+int fail(const Failure& failure) {
+    print(QStringLiteral("velmora-cli: ") + failure.message, stderr);
+    return failure.exit;
+}
+
+QString native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+// One command's arguments: its options, its positional arguments, --help. Parsing fails with UsageError.
+class Arguments {
+public:
+    Arguments(const QString& command, const QString& description) {
+        m_parser.setApplicationDescription(description);
+        m_parser.addHelpOption();
+        m_command = command;
+    }
+    void positional(const QString& name, const QString& description, const QString& syntax = {}) {
+        m_parser.addPositionalArgument(name, description, syntax);
+    }
+    void option(const QCommandLineOption& option) { m_parser.addOption(option); }
+
+    // Parses; on --help prints the help and gives Done, on an error gives UsageError. `count` positional
+    // arguments at least (and exactly, unless `more`).
+    std::optional<int> parse(const QStringList& arguments, qsizetype count, bool more = false) {
+        if (!m_parser.parse(QStringList{QStringLiteral("velmora-cli ") + m_command} + arguments))
+            return fail({UsageError, m_parser.errorText()});
+        if (m_parser.isSet(QStringLiteral("help"))) {
+            QString help = m_parser.helpText().trimmed();
+            const QString program = QCoreApplication::arguments().constFirst();
+            help.replace(help.indexOf(program), program.size(), QStringLiteral("velmora-cli ") + m_command);
+            print(help);
+            return Done;
+        }
+        const auto given = m_parser.positionalArguments().size();
+        if (given < count || (!more && given > count))
+            return fail({UsageError,
+                         QStringLiteral("%1: wrong number of arguments (see velmora-cli %1 --help)").arg(m_command)});
+        return std::nullopt;
+    }
+    [[nodiscard]] QStringList positionals() const { return m_parser.positionalArguments(); }
+    [[nodiscard]] QString value(const QString& name) const { return m_parser.value(name); }
+    [[nodiscard]] bool isSet(const QString& name) const { return m_parser.isSet(name); }
+
+private:
+    QCommandLineParser m_parser;
+    QString m_command;
+};
+
+const QCommandLineOption kindOption(QStringLiteral("kind"), QStringLiteral("The kind of save: option, ml or bl."),
+                                    QStringLiteral("kind"));
+const QCommandLineOption jsonOption(QStringLiteral("json"), QStringLiteral("Write JSON."));
+
+RecordKind kindFor(const QString& path, const Arguments& arguments) {
+    QString problem;
+    const auto kind = kindOf(path, arguments.value(QStringLiteral("kind")), problem);
+    if (!kind)
+        throw Failure{UsageError, problem};
+    return *kind;
+}
+
+CardKind cardKindOf(RecordKind kind) {
+    for (const auto& info : cardKinds)
+        if (info.record == kind)
+            return info.kind;
+    return CardKind::Player;
+}
+
+// An edit checked before anything is read or written: the field and the text its box would get.
+struct Edit {
+    const TxtBinding* binding;
+    QString text;
+};
+
+Edit checkedEdit(RecordKind kind, const QString& field, const QString& text) {
+    const TxtBinding* binding = fieldNamed(kind, field);
+    if (!binding)
+        throw Failure{UsageError, QStringLiteral("%1: a %2 save has no such field").arg(field, kindName(kind))};
+    if (binding->index != nameTxt && !storedValue(*binding, text.toStdString(), plainNumbers))
+        throw Failure{UsageError,
+                      QStringLiteral("%1=%2: the %1 box takes no such value").arg(QLatin1String(binding->field), text)};
+    return {binding, text};
+}
+
+// Applies the edits as the boxes would (the name as "Accept" would) and prints what changed; saves when
+// anything did.
+int applyAndSave(SaveFile& save, const std::vector<Edit>& edits) {
+    const auto before = save.shownValues();
+    Records records = save.records();
+    for (const auto& edit : edits) {
+        if (edit.binding->index == nameTxt) {
+            if (!isLegendName(records.legend, edit.text))
+                records.legend.setName(toCodePage(edit.text));
+        } else if (const auto value = storedValue(*edit.binding, edit.text.toStdString(), plainNumbers)) {
+            edit.binding->write(records, *value);
+        }
+    }
+    const auto after = save.shownValues();
+    QStringList changes;
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (before[i].second != after[i].second)
+            changes << QStringLiteral("%1: %2 -> %3").arg(before[i].first, before[i].second, after[i].second);
+    if (changes.isEmpty()) {
+        print(QStringLiteral("%1: nothing changed, nothing was written").arg(native(save.path())));
+        return Done;
+    }
+    if (!save.save())
+        return SaveFailed;
+    for (const auto& change : changes)
+        print(change);
+    return Done;
+}
+
+// Runs `body`, turning a Failure into its message and exit status.
+int guarded(const std::function<int()>& body) {
+    try {
+        return body();
+    } catch (const Failure& failure) {
+        return fail(failure);
+    }
+}
+
+QJsonObject valuesObject(const std::vector<std::pair<QString, QString>>& values) {
+    QJsonObject object;
+    for (const auto& [field, text] : values)
+        object.insert(field, text);
+    return object;
+}
+
+} // namespace
+
+int show(const QStringList& arguments) {
+    Arguments parsed(QStringLiteral("show"), QStringLiteral("Every value of a save's record, by field name, as the "
+                                                            "window shows it (Field=Value, as set takes it)."));
+    parsed.positional(QStringLiteral("FILE"), QStringLiteral("OPTION.bin, a Master League or Become a Legend save."));
+    parsed.option(kindOption);
+    parsed.option(jsonOption);
+    if (const auto early = parsed.parse(arguments, 1))
+        return *early;
+    return guarded([&] {
+        const QString path = parsed.positionals().first();
+        const SaveFile save(path, kindFor(path, parsed));
+        const auto values = save.shownValues();
+        if (parsed.isSet(QStringLiteral("json"))) {
+            const QJsonObject root{{QStringLiteral("file"), native(path)},
+                                   {QStringLiteral("kind"), kindName(save.kind())},
+                                   {QStringLiteral("values"), valuesObject(values)}};
+            print(QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented)).trimmed());
+        } else {
+            for (const auto& [field, text] : values)
+                print(field + QLatin1Char('=') + text);
+        }
+        return int{Done};
+    });
+}
+
+int set(const QStringList& arguments) {
+    Arguments parsed(QStringLiteral("set"),
+                     QStringLiteral("Sets fields under the window's edit rules (caps, rounding, money), then saves "
+                                    "as the window does: backup, checksum tool, validated replace. Prints what "
+                                    "changed. Every edit is checked before the file is read."));
+    parsed.positional(QStringLiteral("FILE"), QStringLiteral("The save to change."));
+    parsed.positional(QStringLiteral("Field=Value"), QStringLiteral("One or more edits, as show prints them."),
+                      QStringLiteral("Field=Value..."));
+    parsed.option(kindOption);
+    if (const auto early = parsed.parse(arguments, 2, true))
+        return *early;
+    return guarded([&] {
+        const QStringList given = parsed.positionals();
+        const QString path = given.first();
+        const RecordKind kind = kindFor(path, parsed);
+        std::vector<Edit> edits;
+        for (const QString& assignment : given.mid(1)) {
+            const auto at = assignment.indexOf(QLatin1Char('='));
+            if (at <= 0)
+                throw Failure{UsageError, QStringLiteral("%1: an edit is Field=Value").arg(assignment)};
+            edits.push_back(checkedEdit(kind, assignment.left(at), assignment.mid(at + 1)));
+        }
+        SaveFile save(path, kind);
+        return applyAndSave(save, edits);
+    });
+}
+
+int exportCard(const QStringList& arguments) {
+    Arguments parsed(QStringLiteral("export"), QStringLiteral("Writes a save's values as a card (JSON)."));
+    parsed.positional(QStringLiteral("FILE"), QStringLiteral("The save."));
+    parsed.positional(QStringLiteral("CARD"), QStringLiteral("The card file to write."));
+    parsed.option(kindOption);
+    if (const auto early = parsed.parse(arguments, 2))
+        return *early;
+    return guarded([&] {
+        const QString path = parsed.positionals().at(0);
+        const QString cardPath = parsed.positionals().at(1);
+        SaveFile save(path, kindFor(path, parsed));
+        const QByteArray json = toJson(cardOf(cardKindOf(save.kind()), save.records()));
+        QSaveFile file(cardPath);
+        if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit())
+            throw Failure{UnreadableInput,
+                          QStringLiteral("cannot write %1: %2").arg(native(cardPath), file.errorString())};
+        return int{Done};
+    });
+}
+
+int importCard(const QStringList& arguments) {
+    Arguments parsed(QStringLiteral("import"),
+                     QStringLiteral("Puts a card's values into a save under the edit rules and saves it as set "
+                                    "does. A card that cannot be used changes nothing."));
+    parsed.positional(QStringLiteral("FILE"), QStringLiteral("The save to change."));
+    parsed.positional(QStringLiteral("CARD"), QStringLiteral("The card file to read."));
+    parsed.option(kindOption);
+    if (const auto early = parsed.parse(arguments, 2))
+        return *early;
+    return guarded([&] {
+        const QString path = parsed.positionals().at(0);
+        const QString cardPath = parsed.positionals().at(1);
+        const RecordKind kind = kindFor(path, parsed);
+        QByteArray json;
+        QString problem = readWholeFile(cardPath, json);
+        if (!problem.isEmpty())
+            throw Failure{UnreadableInput, QStringLiteral("cannot read %1: %2").arg(native(cardPath), problem)};
+        const auto card = cardFromJson(json, cardKindOf(kind));
+        if (const auto* error = std::get_if<QString>(&card))
+            throw Failure{UnreadableInput, QStringLiteral("%1: %2").arg(native(cardPath), *error)};
+        std::vector<Edit> edits;
+        for (const auto& [index, text] : std::get<Card>(card).values)
+            edits.push_back({&txtBindings[static_cast<std::size_t>(index)], QString::fromStdString(text)});
+        if (const auto& name = std::get<Card>(card).name)
+            edits.push_back({&txtBindings[nameTxt], *name});
+        SaveFile save(path, kind);
+        return applyAndSave(save, edits);
+    });
+}
+
+int diff(const QStringList& arguments) {
+    Arguments parsed(QStringLiteral("diff"), QStringLiteral("The fields whose values differ between two saves of one "
+                                                            "kind, one line each. Exit status 0 when equal, 1 when "
+                                                            "they differ."));
+    parsed.positional(QStringLiteral("A"), QStringLiteral("One save."));
+    parsed.positional(QStringLiteral("B"), QStringLiteral("The other, of the same kind."));
+    parsed.option(kindOption);
+    parsed.option(jsonOption);
+    if (const auto early = parsed.parse(arguments, 2))
+        return *early;
+    return guarded([&] {
+        const QString a = parsed.positionals().at(0);
+        const QString b = parsed.positionals().at(1);
+        const RecordKind kind = kindFor(a, parsed);
+        QString problem;
+        if (parsed.value(QStringLiteral("kind")).isEmpty()) {
+            if (const auto other = kindOf(b, {}, problem); other && *other != kind)
+                throw Failure{UsageError,
+                              QStringLiteral("%1 and %2 are saves of different kinds").arg(native(a), native(b))};
+        }
+        const auto left = SaveFile(a, kind).shownValues();
+        const auto right = SaveFile(b, kind).shownValues();
+        QJsonObject differences;
+        for (std::size_t i = 0; i < left.size(); ++i) {
+            if (left[i].second == right[i].second)
+                continue;
+            differences.insert(left[i].first, QJsonArray{left[i].second, right[i].second});
+            if (!parsed.isSet(QStringLiteral("json")))
+                print(QStringLiteral("%1: %2 -> %3").arg(left[i].first, left[i].second, right[i].second));
+        }
+        if (parsed.isSet(QStringLiteral("json")))
+            print(QString::fromUtf8(QJsonDocument(differences).toJson(QJsonDocument::Indented)).trimmed());
+        return int{differences.isEmpty() ? Done : Differ};
+    });
+}
+
+int players(const QStringList& arguments) {
+    Arguments parsed(QStringLiteral("players"),
+                     QStringLiteral("The players of the edit data: entry, ID, face, hair and name, one line each."));
+    parsed.positional(QStringLiteral("EDIT.bin"), QStringLiteral("The game's edit data."));
+    parsed.option({QStringLiteral("find"),
+                   QStringLiteral("Only names that contain TEXT, ignoring case and accents (as the relink window)."),
+                   QStringLiteral("TEXT")});
+    parsed.option(jsonOption);
+    if (const auto early = parsed.parse(arguments, 1))
+        return *early;
+    return guarded([&] {
+        const QString path = parsed.positionals().first();
+        Baza_Relink catalogue;
+        if (!catalogue.Wczytaj(toPath(path)))
+            throw Failure{UnreadableInput,
+                          QStringLiteral("cannot read %1: %2")
+                              .arg(native(path), QString::fromLocal8Bit(catalogue.lastError().message()))};
+        const std::string needle = foldedText(parsed.value(QStringLiteral("find")));
+        const bool json = parsed.isSet(QStringLiteral("json"));
+        QJsonArray list;
+        for (int entry = 0; entry < catalogue.Count(); ++entry) {
+            const std::string name = catalogue.Get_Nazwa(entry);
+            if (!needle.empty() && foldedName(name).find(needle) == std::string::npos)
+                continue;
+            if (json)
+                list.append(QJsonObject{{QStringLiteral("entry"), entry},
+                                        {QStringLiteral("id"), catalogue.Get_ID(entry)},
+                                        {QStringLiteral("face"), catalogue.Get_Relink(entry)},
+                                        {QStringLiteral("hair"), catalogue.Get_Relink2(entry)},
+                                        {QStringLiteral("name"), fromCodePage(name)}});
+            else
+                print(QStringLiteral("%1\t%2\t%3\t%4\t%5")
+                          .arg(entry)
+                          .arg(catalogue.Get_ID(entry))
+                          .arg(catalogue.Get_Relink(entry))
+                          .arg(catalogue.Get_Relink2(entry))
+                          .arg(fromCodePage(name)));
+        }
+        if (json)
+            print(QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Indented)).trimmed());
+        return int{Done};
+    });
+}
+
+} // namespace velmora::cli

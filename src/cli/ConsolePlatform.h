@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+namespace velmora::cli {
+
+// The desktop of a command line: messages go to standard output (confirmations) or standard error
+// (failures), nothing is ever asked, and the checksum tool runs as for the window.
+class ConsolePlatform final : public Platform {
+public:
+    QString chooseOpenFile(QWidget*, const QString&, const QString&) override { return {}; }
+    QString chooseSaveFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString chooseFolder(QWidget*, const QString&) override { return {}; }
+    void showMessage(QWidget* owner, const QString& text, MessageIcon icon) override;
+    SaveAnswer askToSave(QWidget*, const QString&) override { return SaveAnswer::Cancel; }
+    bool confirm(QWidget*, const QString&, const QString&) override { return false; }
+    bool showFolder(const QString&) override { return false; }
+    QString readSetting(const QString&, const QString& fallback) override { return fallback; }
+    void writeSetting(const QString&, const QString&) override {}
+    ToolRun runTool(const QString& program, const QStringList& arguments, const QString& workFolder,
+                    int timeoutMs) override;
+};
+
+} // namespace velmora::cli

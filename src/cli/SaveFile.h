@@ -1,0 +1,66 @@
+#pragma once
+
+#include "checksum/SaveIdentity.h"
+#include "common/NumberText.h"
+#include "common/TxtBindings.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace velmora::cli {
+
+// Exit statuses, distinct for each kind of failure.
+enum Exit : int {
+    Done = 0,
+    Differ = 1,     // diff: the saves differ
+    UsageError = 2, // a wrong command, option, field or value
+    UnreadableInput = 3,
+    SaveFailed = 4,
+};
+
+// A failure with its exit status and one line for standard error.
+struct Failure {
+    Exit exit;
+    QString message;
+};
+
+// The number format of the command line, whatever the locale: "-" and ".", no grouping.
+inline const NumberFormat plainNumbers{".", "", "-"};
+
+// The kind of save a path names (OPTION.bin, ML*.bin, BL*.bin), or `given` ("option", "ml", "bl") when set.
+std::optional<RecordKind> kindOf(const QString& path, const QString& given, QString& problem);
+QString kindName(RecordKind kind);
+
+// One save file with its record, loaded once: the values and the identity its Save checks come from the
+// same bytes.
+class SaveFile {
+public:
+    // Throws Failure (UnreadableInput) when the file cannot be read or is shorter than its kind.
+    SaveFile(const QString& path, RecordKind kind);
+
+    [[nodiscard]] RecordKind kind() const { return m_kind; }
+    [[nodiscard]] const QString& path() const { return m_path; }
+    [[nodiscard]] Records records() { return {m_option, m_ml, m_legend}; }
+    [[nodiscard]] Records records() const;
+
+    // Each field of the record by name, as the window shows it (the name as text), in the binding table's order.
+    [[nodiscard]] std::vector<std::pair<QString, QString>> shownValues() const;
+
+    // Runs the window's Save for this record (backup, work copy, the checksum tool's six runs, validated
+    // replace); its messages go to standard output and error. False when it failed.
+    bool save();
+
+private:
+    RecordKind m_kind;
+    QString m_path;
+    Baza_Option m_option;
+    Baza_ML m_ml;
+    Baza_BL m_legend;
+    SaveIdentity m_identity;
+};
+
+// A field of `kind` by its name, ignoring case; nullptr when the record has no such field.
+const TxtBinding* fieldNamed(RecordKind kind, const QString& name);
+
+} // namespace velmora::cli

@@ -1,0 +1,217 @@
+#include "ActingAsNobody.h"
+#include "Bytes.h"
+#include "TempDir.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+QString qPath(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
+
+struct CliRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// velmora-cli run as a user runs it, with backups and work files in a folder of the test's.
+class CliTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    samples::SampleFolder files = samples::writeSampleSaves(dir / "saves");
+
+    CliRun cli(const QStringList& arguments, bool asNobody = false) {
+        QProcess process;
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_DATA_HOME", qPath(dir / "data"));
+        process.setProcessEnvironment(environment);
+        if (asNobody)
+            process.setChildProcessModifier([] {
+                const auto* nobody = ActingAsNobody::nobody();
+                if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0)
+                    ::_exit(99);
+            });
+        process.start(QCoreApplication::applicationDirPath() + "/velmora-cli", arguments);
+        process.waitForFinished(60000);
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+    }
+    CliRun verify(const std::filesystem::path& file) {
+        QProcess tool;
+        tool.start(QCoreApplication::applicationDirPath() + "/CRC/Checksum", {"--verify", qPath(file)});
+        tool.waitForFinished(30000);
+        return {tool.exitCode(), {}, QString::fromUtf8(tool.readAllStandardError())};
+    }
+    std::size_t backups() const {
+        std::size_t count = 0;
+        if (std::filesystem::exists(dir / "data"))
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(dir / "data"))
+                count += entry.path().extension() == ".bak";
+        return count;
+    }
+};
+
+TEST_F(CliTest, ShowPrintsEveryFieldAsSetTakesIt) {
+    const CliRun shown = cli({"show", qPath(files.bl)});
+    ASSERT_EQ(shown.exitCode, 0) << shown.err.toStdString();
+    const QStringList lines = shown.out.trimmed().split('\n');
+    EXPECT_EQ(lines.size(), 30); // ID, face, hair, name and 26 abilities
+    EXPECT_TRUE(lines.contains("Atack=55"));
+    EXPECT_TRUE(lines.contains("Defence=62")) << "as the box shows it";
+    EXPECT_TRUE(lines.contains("Name=Tarvo Lindqvest"));
+
+    const CliRun json = cli({"show", qPath(files.ml), "--json"});
+    ASSERT_EQ(json.exitCode, 0);
+    const QJsonObject root = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    EXPECT_EQ(root.value("kind").toString(), "ml");
+    EXPECT_EQ(root.value("values").toObject().value("Money").toString(), "1234567.8912");
+
+    // A name that tells no kind needs --kind.
+    std::filesystem::copy_file(files.bl, dir / "legend.sav");
+    EXPECT_EQ(cli({"show", qPath(dir / "legend.sav")}).exitCode, 2);
+    EXPECT_EQ(cli({"show", qPath(dir / "legend.sav"), "--kind", "bl"}).out, shown.out);
+}
+
+TEST_F(CliTest, SetFollowsTheEditRulesSavesWithABackupAndTheToolVerifiesIt) {
+    const auto before = readBytes(files.bl);
+    const CliRun set = cli({"set", qPath(files.bl), "Atack=150", "speed=20.6"});
+    ASSERT_EQ(set.exitCode, 0) << set.err.toStdString();
+    EXPECT_TRUE(set.out.contains("Atack: 55 -> 99\n")) << set.out.toStdString();
+    EXPECT_EQ(readBytes(files.bl)[0x3082], 99);
+    EXPECT_EQ(verify(files.bl).exitCode, 0);
+    ASSERT_EQ(backups(), 1u);
+
+    // The backup holds the save as it was: diff names exactly the two fields.
+    std::filesystem::path backup;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir / "data"))
+        if (entry.path().extension() == ".bak")
+            backup = entry.path();
+    EXPECT_EQ(readBytes(backup), before);
+    const CliRun diff = cli({"diff", qPath(backup), qPath(files.bl), "--kind", "bl"});
+    EXPECT_EQ(diff.exitCode, 1);
+    const QStringList lines = diff.out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 2) << diff.out.toStdString();
+    EXPECT_EQ(lines[0], "Atack: 55 -> 99");
+    EXPECT_TRUE(lines[1].startsWith("Speed: ")) << lines[1].toStdString();
+
+    const CliRun same = cli({"diff", qPath(files.bl), qPath(files.bl), "--json"});
+    EXPECT_EQ(same.exitCode, 0);
+    EXPECT_EQ(same.out.trimmed(), "{\n}");
+}
+
+TEST_F(CliTest, WrongArgumentsAreRefusedBeforeAnythingIsWritten) {
+    const QString bl = qPath(files.bl);
+    const QString ml = qPath(files.ml);
+    const QList<QStringList> cases{
+        {},
+        {"bogus"},
+        {"set", bl},
+        {"set", bl, "Nope=1"},
+        {"set", bl, "Atack=abc"},
+        {"set", bl, "Atack=1", "Atack"},
+        {"set", ml, "Name=Someone"},
+        {"set", bl, "Atack=1", "--kind", "xx"},
+        {"show", qPath(dir / "weird.dat")},
+        {"show", bl, "--frobnicate"},
+        {"diff", bl, ml},
+        {"export", bl},
+    };
+    const auto before = readBytes(files.bl);
+    for (const auto& arguments : cases) {
+        const CliRun run = cli(arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
+        EXPECT_FALSE(run.err.isEmpty()) << arguments.join(' ').toStdString();
+    }
+    EXPECT_EQ(readBytes(files.bl), before);
+    EXPECT_EQ(backups(), 0u);
+}
+
+TEST_F(CliTest, UnreadableInputIsRefusedAndLeavesTheSaveAsItWas) {
+    auto shortSave = readBytes(files.bl);
+    shortSave.resize(1000);
+    writeBytes(dir / "BL02.bin", shortSave);
+    const CliRun shortRun = cli({"set", qPath(dir / "BL02.bin"), "Atack=10"});
+    EXPECT_EQ(shortRun.exitCode, 3);
+    EXPECT_TRUE(shortRun.err.contains("is shorter than a Become a Legend save")) << shortRun.err.toStdString();
+    EXPECT_EQ(readBytes(dir / "BL02.bin"), shortSave);
+
+    EXPECT_EQ(cli({"show", qPath(dir / "missing" / "BL01.bin")}).exitCode, 3);
+
+    writeBytes(dir / "bad.json", Bytes{'{', '"'});
+    const auto before = readBytes(files.bl);
+    const CliRun badCard = cli({"import", qPath(files.bl), qPath(dir / "bad.json")});
+    EXPECT_EQ(badCard.exitCode, 3);
+    EXPECT_TRUE(badCard.err.contains("bad.json: it is not valid JSON")) << badCard.err.toStdString();
+    EXPECT_EQ(readBytes(files.bl), before);
+    EXPECT_EQ(backups(), 0u);
+}
+
+TEST_F(CliTest, ASaveIntoAReadOnlyFileFailsWithTheReasonAndLeavesItAsItWas) {
+    if (!runningAsRoot() || !ActingAsNobody::nobody())
+        GTEST_SKIP() << "needs root and a user nobody to act as another user";
+    const auto nobody = ActingAsNobody::nobody();
+    std::filesystem::create_directories(dir / "data");
+    ASSERT_EQ(::chown((dir / "data").c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    ASSERT_EQ(::chown(files.bl.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    ASSERT_EQ(::chmod(files.bl.c_str(), 0444), 0);
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    const auto before = readBytes(files.bl);
+    const CliRun run = cli({"set", qPath(files.bl), "Atack=10"}, true);
+    EXPECT_EQ(run.exitCode, 4) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("Permission denied")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("was not changed")) << run.err.toStdString();
+    EXPECT_EQ(readBytes(files.bl), before);
+}
+
+TEST_F(CliTest, ExportThenImportGivesTheSameValues) {
+    const CliRun original = cli({"show", qPath(files.ml)});
+    ASSERT_EQ(cli({"export", qPath(files.ml), qPath(dir / "league.json")}).exitCode, 0);
+    ASSERT_EQ(cli({"set", qPath(files.ml), "Money=5", "Tran=0"}).exitCode, 0);
+    ASSERT_NE(cli({"show", qPath(files.ml)}).out, original.out);
+    const CliRun imported = cli({"import", qPath(files.ml), qPath(dir / "league.json")});
+    ASSERT_EQ(imported.exitCode, 0) << imported.err.toStdString();
+    EXPECT_TRUE(imported.out.contains("Money: 5 -> 1234567.8912\n")) << imported.out.toStdString();
+    EXPECT_EQ(cli({"show", qPath(files.ml)}).out, original.out);
+    EXPECT_EQ(verify(files.ml).exitCode, 0);
+
+    // A player card does not go into a Master League save.
+    ASSERT_EQ(cli({"export", qPath(files.bl), qPath(dir / "legend.json")}).exitCode, 0);
+    const CliRun wrongKind = cli({"import", qPath(files.ml), qPath(dir / "legend.json")});
+    EXPECT_EQ(wrongKind.exitCode, 3);
+    EXPECT_TRUE(wrongKind.err.contains("it is a player card, not a Master League card")) << wrongKind.err.toStdString();
+}
+
+TEST_F(CliTest, PlayersListsTheCatalogueWithTheRelinkFilterRules) {
+    const CliRun all = cli({"players", qPath(files.edit)});
+    ASSERT_EQ(all.exitCode, 0);
+    EXPECT_EQ(all.out.count('\n'), 10160);
+
+    const CliRun found = cli({"players", qPath(files.edit), "--find", "JOSE", "--json"});
+    ASSERT_EQ(found.exitCode, 0);
+    const QJsonArray list = QJsonDocument::fromJson(found.out.toUtf8()).array();
+    ASSERT_FALSE(list.isEmpty());
+    for (const auto& player : list)
+        EXPECT_TRUE(player.toObject().value("name").toString().startsWith(QString::fromUtf8("Jos\xC3\xA9")));
+    EXPECT_EQ(cli({"players", qPath(dir / "none.bin")}).exitCode, 3);
+}
+
+TEST_F(CliTest, EveryCommandHasHelp) {
+    for (const char* command : {"show", "set", "export", "import", "diff", "players"}) {
+        const CliRun help = cli({command, "--help"});
+        EXPECT_EQ(help.exitCode, 0) << command;
+        EXPECT_TRUE(help.out.startsWith(QString("Usage: velmora-cli ") + command)) << help.out.toStdString();
+    }
+    EXPECT_EQ(cli({"--help"}).exitCode, 0);
+}
+
+} // namespace
+} // namespace velmora::test
