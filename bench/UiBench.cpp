@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListView>
+#include <QProcess>
 #include <QPushButton>
 #include <QTreeView>
 #include <benchmark/benchmark.h>
@@ -162,6 +163,28 @@ void RestoreWindowFilterKeystroke(benchmark::State& state) {
     }
 }
 
+// velmora-cli as scripts run it: the whole process, beside the same process doing nothing but start.
+void runCli(benchmark::State& state, const QStringList& arguments) {
+    const QString program = QCoreApplication::applicationDirPath() + "/velmora-cli";
+    for (auto _ : state) {
+        QProcess process;
+        process.start(program, arguments);
+        if (!process.waitForFinished(10000) || process.exitCode() != 0) {
+            state.SkipWithError("velmora-cli failed");
+            return;
+        }
+        benchmark::DoNotOptimize(process.readAllStandardOutput());
+    }
+}
+
+void CliShowJsonOfLegendSave(benchmark::State& state) {
+    runCli(state, {"show", "--json", QString::fromStdString(sampleFolder().bl.string())});
+}
+
+void CliProcessStartFloor(benchmark::State& state) {
+    runCli(state, {"--version"});
+}
+
 BENCHMARK(FieldSweep)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(KeystrokeInAbilityBox)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(OpenRelinkWindowAndPaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -171,6 +194,8 @@ BENCHMARK(RestoreWindowListsFiveHundredBackups)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+BENCHMARK(CliShowJsonOfLegendSave)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(CliProcessStartFloor)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(RestoreWindowFilterKeystroke)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace

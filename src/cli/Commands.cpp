@@ -206,7 +206,7 @@ int set(const QStringList& arguments) {
                 throw Failure{UsageError, QStringLiteral("%1: an edit is Field=Value").arg(assignment)};
             edits.push_back(checkedEdit(kind, assignment.left(at), assignment.mid(at + 1)));
         }
-        SaveFile save(path, kind);
+        SaveFile save(path, kind, SaveFile::Use::Edit);
         return applyAndSave(save, edits);
     });
 }
@@ -256,7 +256,7 @@ int importCard(const QStringList& arguments) {
             edits.push_back({&txtBindings[static_cast<std::size_t>(index)], QString::fromStdString(text)});
         if (const auto& name = std::get<Card>(card).name)
             edits.push_back({&txtBindings[nameTxt], *name});
-        SaveFile save(path, kind);
+        SaveFile save(path, kind, SaveFile::Use::Edit);
         return applyAndSave(save, edits);
     });
 }

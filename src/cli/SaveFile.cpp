@@ -5,6 +5,7 @@
 #include "checksum/SaveLocations.h"
 #include "cli/ConsolePlatform.h"
 #include "common/FieldSweep.h"
+#include "common/TextCodec.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -65,40 +66,56 @@ QString kindDescription(RecordKind kind) {
 
 } // namespace
 
-SaveFile::SaveFile(const QString& path, RecordKind kind)
+SaveFile::SaveFile(const QString& path, RecordKind kind, Use use)
     : m_kind(kind)
     , m_path(path) {
     const QString shown = QDir::toNativeSeparators(path);
     const QString canonical = QFileInfo(path).canonicalFilePath();
-    QByteArray bytes;
-    const QString error =
-        canonical.isEmpty() ? QStringLiteral("No such file or directory") : readWholeFile(canonical, bytes);
-    if (!error.isEmpty())
-        throw Failure{UnreadableInput, QStringLiteral("cannot read %1: %2").arg(shown, error)};
-    const MemoryStore store(
-        std::span(reinterpret_cast<std::uint8_t*>(bytes.data()), static_cast<std::size_t>(bytes.size())));
-    std::uint64_t needed = 0;
-    bool loaded = false;
-    switch (kind) {
-    case RecordKind::Option:
-        loaded = m_option.Wczytaj(store), needed = m_option.fileSizeNeeded();
-        break;
-    case RecordKind::ML:
-        loaded = m_ml.Wczytaj(store), needed = m_ml.fileSizeNeeded();
-        break;
-    case RecordKind::Legend:
-        loaded = m_legend.Wczytaj(store), needed = m_legend.fileSizeNeeded();
-        break;
+    const auto load = [&](const ByteStore& store) {
+        switch (kind) {
+        case RecordKind::Option:
+            return std::pair(m_option.Wczytaj(store), m_option.fileSizeNeeded());
+        case RecordKind::ML:
+            return std::pair(m_ml.Wczytaj(store), m_ml.fileSizeNeeded());
+        case RecordKind::Legend:
+            break;
+        }
+        return std::pair(m_legend.Wczytaj(store), m_legend.fileSizeNeeded());
+    };
+    const auto unreadable = [&](const QString& reason) {
+        return Failure{UnreadableInput, QStringLiteral("cannot read %1: %2").arg(shown, reason)};
+    };
+    if (canonical.isEmpty())
+        throw unreadable(QStringLiteral("No such file or directory"));
+
+    std::uint64_t size = 0;
+    std::pair<bool, std::uint64_t> loaded;
+    if (use == Use::Edit) {
+        // The values and the identity the Save checks come from the same bytes.
+        QByteArray bytes;
+        if (const QString error = readWholeFile(canonical, bytes); !error.isEmpty())
+            throw unreadable(error);
+        loaded = load(MemoryStore(
+            std::span(reinterpret_cast<std::uint8_t*>(bytes.data()), static_cast<std::size_t>(bytes.size()))));
+        m_identity = SaveIdentity::of(canonical, bytes);
+        size = static_cast<std::uint64_t>(bytes.size());
+    } else {
+        try {
+            const FileStore store(toPath(canonical), RawFile::Mode::Read);
+            loaded = load(store);
+            size = store.size();
+        } catch (const std::system_error& error) {
+            throw unreadable(QString::fromLocal8Bit(error.code().message()));
+        }
     }
-    if (!loaded)
-        throw Failure{UnreadableInput, QStringLiteral("cannot read %1").arg(shown)};
-    if (static_cast<std::uint64_t>(bytes.size()) < needed)
+    if (!loaded.first)
+        throw unreadable(QStringLiteral("a read failed"));
+    if (size < loaded.second)
         throw Failure{UnreadableInput, QStringLiteral("%1 is shorter than a %2: it holds %3 bytes, a %2 holds at "
                                                       "least %4 bytes")
                                            .arg(shown, kindDescription(kind))
-                                           .arg(bytes.size())
-                                           .arg(needed)};
-    m_identity = SaveIdentity::of(canonical, bytes);
+                                           .arg(size)
+                                           .arg(loaded.second)};
 }
 
 Records SaveFile::records() const {

@@ -36,8 +36,12 @@ QString kindName(RecordKind kind);
 // same bytes.
 class SaveFile {
 public:
+    enum class Use {
+        Read, // only the record's places are read
+        Edit, // the whole file, whose identity the Save checks
+    };
     // Throws Failure (UnreadableInput) when the file cannot be read or is shorter than its kind.
-    SaveFile(const QString& path, RecordKind kind);
+    SaveFile(const QString& path, RecordKind kind, Use use = Use::Read);
 
     [[nodiscard]] RecordKind kind() const { return m_kind; }
     [[nodiscard]] const QString& path() const { return m_path; }
