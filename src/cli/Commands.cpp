@@ -225,8 +225,7 @@ int exportCard(const QStringList& arguments) {
         const QByteArray json = toJson(cardOf(cardKindOf(save.kind()), save.records()));
         QSaveFile file(cardPath);
         if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit())
-            throw Failure{UnreadableInput,
-                          QStringLiteral("cannot write %1: %2").arg(native(cardPath), file.errorString())};
+            throw Failure{SaveFailed, QStringLiteral("cannot write %1: %2").arg(native(cardPath), file.errorString())};
         return int{Done};
     });
 }

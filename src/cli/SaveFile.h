@@ -16,7 +16,7 @@ enum Exit : int {
     Differ = 1,     // diff: the saves differ
     UsageError = 2, // a wrong command, option, field or value
     UnreadableInput = 3,
-    SaveFailed = 4,
+    SaveFailed = 4, // the Save, or writing a card
 };
 
 // A failure with its exit status and one line for standard error.

@@ -20,7 +20,7 @@ const char* const usage = "Usage: velmora-cli COMMAND [ARGUMENTS]\n"
                           "  players EDIT.bin [--find TEXT]   the players of the edit data\n"
                           "\n"
                           "velmora-cli COMMAND --help tells more. Exit status: 0 done, 1 diff found differences,\n"
-                          "2 wrong arguments, 3 unreadable input, 4 the Save failed.\n";
+                          "2 wrong arguments, 3 unreadable input, 4 the Save (or writing a card) failed.\n";
 
 } // namespace
 
