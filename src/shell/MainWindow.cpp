@@ -57,6 +57,9 @@ MainWindow::~MainWindow() {
 
 void MainWindow::buildWindow() {
     setObjectName(QStringLiteral("frmMain"));
+    // Window flags first: set on a window that already has its children, they re-create the native window and
+    // polish every control again.
+    setUpFixedWindow(this, mainClientWidth, mainClientHeight, TitleButtons::CloseAndMinimise);
     // "[*]" shows as "*" while a tab has unsaved changes and not at all otherwise.
     setWindowTitle(QStringLiteral("Database Velmora version 1.0.0 ") + QLatin1String(authorCredit) +
                    QStringLiteral("[*]"));
@@ -109,7 +112,6 @@ void MainWindow::buildMenu() {
     connect(copyright, &QAction::triggered, this, &MainWindow::Copyright_Click);
 
     // The client area keeps its fixed size below the menu bar.
-    setUpFixedWindow(this, mainClientWidth, mainClientHeight, TitleButtons::CloseAndMinimise);
     setFixedSize(centralWidget()->width(), centralWidget()->height() + menuBar()->sizeHint().height());
     centreOnScreen(this);
 }
