@@ -5,6 +5,9 @@
 #include "relink/Baza_Relink.h"
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <memory>
+#include <unistd.h>
 
 namespace velmora::bench {
 namespace {
@@ -41,6 +44,18 @@ void CatalogueLoad(benchmark::State& state) {
     }
 }
 
+// The least a load of the catalogue can cost: the file read with one read() into new memory.
+void CatalogueReadFloor(benchmark::State& state) {
+    const auto path = sampleFolder().edit;
+    const auto size = static_cast<std::size_t>(std::filesystem::file_size(path));
+    for (auto _ : state) {
+        const int file = ::open(path.c_str(), O_RDONLY);
+        std::unique_ptr<std::uint8_t[]> bytes(new std::uint8_t[size]);
+        benchmark::DoNotOptimize(::read(file, bytes.get(), size));
+        ::close(file);
+    }
+}
+
 BENCHMARK(RecordLoad<Baza_Option>)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(RecordLoad<Baza_ML>)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(RecordLoad<Baza_BL>)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -48,6 +63,7 @@ BENCHMARK(RecordSave<Baza_Option>)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(RecordSave<Baza_ML>)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(RecordSave<Baza_BL>)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(CatalogueLoad)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(CatalogueReadFloor)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 } // namespace velmora::bench

@@ -3,11 +3,24 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <new>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace velmora {
+
+// Makes growing a byte vector leave the new bytes as they are: a read fills every one of them at once (a byte
+// store fills past the end of its bytes with zeros), so zeroing them first would only cost time.
+template <class T> struct FilledByReadAllocator : std::allocator<T> {
+    template <class U> struct rebind { using other = FilledByReadAllocator<U>; };
+    template <class U> void construct(U* place) noexcept { ::new (static_cast<void*>(place)) U; }
+    template <class U, class... Arguments> void construct(U* place, Arguments&&... arguments) {
+        ::new (static_cast<void*>(place)) U(std::forward<Arguments>(arguments)...);
+    }
+};
 
 class ByteStore;
 
@@ -48,7 +61,7 @@ private:
     std::array<std::uint8_t, headerSize> m_header{};
     std::filesystem::path m_path;
     bool m_loaded = false;
-    std::vector<std::uint8_t> m_table; // the entries the file reaches
+    std::vector<std::uint8_t, FilledByReadAllocator<std::uint8_t>> m_table; // the entries the file reaches
     std::int32_t m_count = 0;
     std::error_code m_lastError;
 };
