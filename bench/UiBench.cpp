@@ -1,5 +1,7 @@
 #include "BenchFolder.h"
+#include "FloorRatios.h"
 #include "checksum/BackupStore.h"
+#include "common/ControlTable.h"
 #include "common/FieldSweep.h"
 #include "common/TxtBoxes.h"
 #include "legend/LegendTab.h"
@@ -18,6 +20,7 @@
 #include <QListView>
 #include <QProcess>
 #include <QPushButton>
+#include <QStringListModel>
 #include <QTreeView>
 #include <benchmark/benchmark.h>
 
@@ -185,11 +188,80 @@ void CliProcessStartFloor(benchmark::State& state) {
     runCli(state, {"--version"});
 }
 
+// The least that opening the relink window can cost: a bare list view over a model of as many names, painted.
+void BareListViewFloor(benchmark::State& state) {
+    QStringList names;
+    for (int i = 0; i < Baza_Relink::recordCount; ++i)
+        names << QStringLiteral("Player %1").arg(i);
+    QStringListModel model(names);
+    for (auto _ : state) {
+        QListView view;
+        view.setUniformItemSizes(true);
+        view.setModel(&model);
+        view.resize(twipsToPixels(3975), twipsToPixels(4050));
+        view.grab();
+    }
+}
+
+// One run of the checksum tool on a full-size work file, as the Save runs it, beside a trivial program.
+void runProgram(benchmark::State& state, const QString& program, const QStringList& arguments, const QString& folder) {
+    for (auto _ : state) {
+        QProcess process;
+        process.setWorkingDirectory(folder);
+        process.start(program, arguments);
+        if (!process.waitForFinished(10000) || process.exitCode() != 0) {
+            state.SkipWithError("the program failed");
+            return;
+        }
+    }
+}
+
+QString toolWorkFolder() {
+    const auto root = sampleFolder().option.parent_path() / "tool-bench";
+    std::filesystem::create_directories(root);
+    std::filesystem::copy_file(sampleFolder().bl, root / "BL.bin", std::filesystem::copy_options::overwrite_existing);
+    QFile handOver(QString::fromStdString((root / "Checksum.txt").string()));
+    handOver.open(QIODevice::WriteOnly);
+    handOver.write(QByteArray::fromStdString(sampleFolder().bl.string()) + "\r\n");
+    return QString::fromStdString(root.string());
+}
+
+void ChecksumToolRun(benchmark::State& state) {
+    runProgram(state, QCoreApplication::applicationDirPath() + "/CRC/Checksum", {"&", "Checksum.txt"},
+               toolWorkFolder());
+}
+
+void TrivialProgramFloor(benchmark::State& state) {
+    runProgram(state, "/bin/true", {}, QDir::tempPath());
+}
+
+// The least a whole Save can cost: two copies of the save and six waited runs of a trivial program.
+void SaveFloor(benchmark::State& state) {
+    const QString save = QString::fromStdString(sampleFolder().bl.string());
+    const QString folder = QString::fromStdString((sampleFolder().option.parent_path() / "save-floor").string());
+    QDir().mkpath(folder);
+    for (auto _ : state) {
+        for (const char* copy : {"/backup.bin", "/work.bin"}) {
+            QFile::remove(folder + copy);
+            QFile::copy(save, folder + copy);
+        }
+        for (int run = 0; run < 6; ++run) {
+            QProcess process;
+            process.start("/bin/true", {});
+            process.waitForFinished(10000);
+        }
+    }
+}
+
 BENCHMARK(FieldSweep)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(KeystrokeInAbilityBox)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(OpenRelinkWindowAndPaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(RelinkFilterKeystroke)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(WholeSaveOfLegendSave)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BareListViewFloor)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(SaveFloor)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(ChecksumToolRun)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(TrivialProgramFloor)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(RestoreWindowListsFiveHundredBackups)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
@@ -206,7 +278,14 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    velmora::bench::FloorRatioReporter report({
+        {"CatalogueLoad", "CatalogueReadFloor"},
+        {"OpenRelinkWindowAndPaint", "BareListViewFloor"},
+        {"WholeSaveOfLegendSave", "SaveFloor"},
+        {"ChecksumToolRun", "TrivialProgramFloor"},
+        {"CliShowJsonOfLegendSave", "CliProcessStartFloor"},
+    });
+    benchmark::RunSpecifiedBenchmarks(&report);
     benchmark::Shutdown();
     return 0;
 }
