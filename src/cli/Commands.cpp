@@ -169,7 +169,7 @@ int show(const QStringList& arguments) {
         return *early;
     return guarded([&] {
         const QString path = parsed.positionals().first();
-        const SaveFile save(path, kindFor(path, parsed));
+        SaveFile save(path, kindFor(path, parsed));
         const auto values = save.shownValues();
         if (parsed.isSet(QStringLiteral("json"))) {
             const QJsonObject root{{QStringLiteral("file"), native(path)},

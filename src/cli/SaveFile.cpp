@@ -13,13 +13,35 @@
 
 namespace velmora::cli {
 
+namespace {
+
+// What the three kinds of save differ in on the command line and in their Save.
+struct KindRow {
+    RecordKind kind;
+    const char* name;         // for --kind and show --json
+    const char* description;  // for messages
+    const char* workFileName; // the checksum tool's work file
+    const char* confirmation; // after the first stamping run
+};
+constexpr KindRow kindRows[] = {
+    {RecordKind::Option, "option", "option file", "Data.bin", "Save OPTION.bin"},
+    {RecordKind::ML, "ml", "Master League save", "ML.bin", "Save ML.bin"},
+    {RecordKind::Legend, "bl", "Become a Legend save", "BL.bin", "Save BL.bin"},
+};
+
+const KindRow& rowOf(RecordKind kind) {
+    for (const auto& row : kindRows)
+        if (row.kind == kind)
+            return row;
+    return kindRows[0];
+}
+
+} // namespace
+
 std::optional<RecordKind> kindOf(const QString& path, const QString& given, QString& problem) {
-    if (given == QLatin1String("option"))
-        return RecordKind::Option;
-    if (given == QLatin1String("ml"))
-        return RecordKind::ML;
-    if (given == QLatin1String("bl"))
-        return RecordKind::Legend;
+    for (const auto& row : kindRows)
+        if (given == QLatin1String(row.name))
+            return row.kind;
     if (!given.isEmpty()) {
         problem = QStringLiteral("unknown kind \"%1\": option, ml or bl").arg(given);
         return std::nullopt;
@@ -39,32 +61,8 @@ std::optional<RecordKind> kindOf(const QString& path, const QString& given, QStr
 }
 
 QString kindName(RecordKind kind) {
-    switch (kind) {
-    case RecordKind::Option:
-        return QStringLiteral("option");
-    case RecordKind::ML:
-        return QStringLiteral("ml");
-    case RecordKind::Legend:
-        return QStringLiteral("bl");
-    }
-    return {};
+    return QLatin1String(rowOf(kind).name);
 }
-
-namespace {
-
-QString kindDescription(RecordKind kind) {
-    switch (kind) {
-    case RecordKind::Option:
-        return QStringLiteral("option file");
-    case RecordKind::ML:
-        return QStringLiteral("Master League save");
-    case RecordKind::Legend:
-        return QStringLiteral("Become a Legend save");
-    }
-    return {};
-}
-
-} // namespace
 
 SaveFile::SaveFile(const QString& path, RecordKind kind, Use use)
     : m_kind(kind)
@@ -72,15 +70,7 @@ SaveFile::SaveFile(const QString& path, RecordKind kind, Use use)
     const QString shown = QDir::toNativeSeparators(path);
     const QString canonical = QFileInfo(path).canonicalFilePath();
     const auto load = [&](const ByteStore& store) {
-        switch (kind) {
-        case RecordKind::Option:
-            return std::pair(m_option.Wczytaj(store), m_option.fileSizeNeeded());
-        case RecordKind::ML:
-            return std::pair(m_ml.Wczytaj(store), m_ml.fileSizeNeeded());
-        case RecordKind::Legend:
-            break;
-        }
-        return std::pair(m_legend.Wczytaj(store), m_legend.fileSizeNeeded());
+        return withRecord([&](auto& record) { return std::pair(record.Wczytaj(store), record.fileSizeNeeded()); });
     };
     const auto unreadable = [&](const QString& reason) {
         return Failure{UnreadableInput, QStringLiteral("cannot read %1: %2").arg(shown, reason)};
@@ -113,17 +103,12 @@ SaveFile::SaveFile(const QString& path, RecordKind kind, Use use)
     if (size < loaded.second)
         throw Failure{UnreadableInput, QStringLiteral("%1 is shorter than a %2: it holds %3 bytes, a %2 holds at "
                                                       "least %4 bytes")
-                                           .arg(shown, kindDescription(kind))
+                                           .arg(shown, QLatin1String(rowOf(kind).description))
                                            .arg(size)
                                            .arg(loaded.second)};
 }
 
-Records SaveFile::records() const {
-    auto& self = const_cast<SaveFile&>(*this);
-    return {self.m_option, self.m_ml, self.m_legend};
-}
-
-std::vector<std::pair<QString, QString>> SaveFile::shownValues() const {
+std::vector<std::pair<QString, QString>> SaveFile::shownValues() {
     std::vector<std::pair<QString, QString>> values;
     const Records all = records();
     for (const auto& binding : txtBindings) {
@@ -142,36 +127,16 @@ bool SaveFile::save() {
     ConsolePlatform platform;
     BackupStore backups;
     SaveCommand command(platform, nullptr, SaveLocations::defaults(), backups);
-    const auto kind = [&]() -> SaveKind {
-        const QString description = kindDescription(m_kind);
-        switch (m_kind) {
-        case RecordKind::Option:
-            return {description,
-                    QStringLiteral("Data.bin"),
-                    QStringLiteral("Save OPTION.bin"),
-                    [this] { return m_option.Loaded(); },
-                    [this](const std::filesystem::path& path) { m_option.Zapisz(path); },
-                    m_option.fileSizeNeeded(),
-                    &m_identity};
-        case RecordKind::ML:
-            return {description,
-                    QStringLiteral("ML.bin"),
-                    QStringLiteral("Save ML.bin"),
-                    [this] { return m_ml.Loaded(); },
-                    [this](const std::filesystem::path& path) { m_ml.Zapisz(path); },
-                    m_ml.fileSizeNeeded(),
-                    &m_identity};
-        case RecordKind::Legend:
-            break;
-        }
-        return {description,
-                QStringLiteral("BL.bin"),
-                QStringLiteral("Save BL.bin"),
-                [this] { return m_legend.Loaded(); },
-                [this](const std::filesystem::path& path) { m_legend.Zapisz(path); },
-                m_legend.fileSizeNeeded(),
+    const KindRow& row = rowOf(m_kind);
+    const SaveKind kind = withRecord([&](auto& record) -> SaveKind {
+        return {QLatin1String(row.description),
+                QLatin1String(row.workFileName),
+                QLatin1String(row.confirmation),
+                [&record] { return record.Loaded(); },
+                [&record](const std::filesystem::path& path) { record.Zapisz(path); },
+                record.fileSizeNeeded(),
                 &m_identity};
-    }();
+    });
     return command.run(kind, m_path);
 }
 

@@ -46,16 +46,28 @@ public:
     [[nodiscard]] RecordKind kind() const { return m_kind; }
     [[nodiscard]] const QString& path() const { return m_path; }
     [[nodiscard]] Records records() { return {m_option, m_ml, m_legend}; }
-    [[nodiscard]] Records records() const;
 
     // Each field of the record by name, as the window shows it (the name as text), in the binding table's order.
-    [[nodiscard]] std::vector<std::pair<QString, QString>> shownValues() const;
+    [[nodiscard]] std::vector<std::pair<QString, QString>> shownValues();
 
     // Runs the window's Save for this record (backup, work copy, the checksum tool's six runs, validated
     // replace); its messages go to standard output and error. False when it failed.
     bool save();
 
 private:
+    // Calls `visit` with the record of this file's kind.
+    template <class Visit> decltype(auto) withRecord(Visit&& visit) {
+        switch (m_kind) {
+        case RecordKind::Option:
+            return visit(m_option);
+        case RecordKind::ML:
+            return visit(m_ml);
+        case RecordKind::Legend:
+            break;
+        }
+        return visit(m_legend);
+    }
+
     RecordKind m_kind;
     QString m_path;
     Baza_Option m_option;
