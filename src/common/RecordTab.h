@@ -18,7 +18,6 @@ namespace velmora {
 class Platform;
 class SaveRunner;
 class TxtBoxes;
-struct SaveKind;
 
 // What every tab works with besides its record: the window (the owner of its messages), the platform, the
 // window's controls, the txt boxes and the Save; `recordChanged` is called whenever a record may have changed.

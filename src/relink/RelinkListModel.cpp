@@ -12,10 +12,6 @@ namespace velmora {
 RelinkListModel::RelinkListModel(QObject* parent)
     : QAbstractListModel(parent) {}
 
-std::string RelinkListModel::folded(const QString& text) {
-    return foldedText(text);
-}
-
 void RelinkListModel::setCatalogue(const Baza_Relink& catalogue) {
     beginResetModel();
     m_catalogue = &catalogue;
@@ -29,7 +25,7 @@ void RelinkListModel::setCatalogue(const Baza_Relink& catalogue) {
 }
 
 void RelinkListModel::setFilterText(const QString& text) {
-    const std::string needle = folded(text);
+    const std::string needle = foldedText(text);
     beginResetModel();
     m_filtered = !needle.empty();
     m_visible.clear();

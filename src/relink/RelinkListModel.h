@@ -26,9 +26,6 @@ public:
     // The line that shows `entry`, or -1 when the filter hides it.
     [[nodiscard]] int rowOf(int entry) const;
 
-    // Lower case without accents, for matching ("José" -> "jose").
-    static std::string folded(const QString& text);
-
 private:
     const Baza_Relink* m_catalogue = nullptr;
     std::vector<std::string> m_foldedNames; // one per entry

@@ -2,6 +2,7 @@
 
 #include "Bytes.h"
 #include "WindowFixture.h"
+#include "relink/NameFolding.h"
 #include "relink/RelinkListModel.h"
 
 #include <QListView>
@@ -141,7 +142,7 @@ TEST_F(RelinkWindowTest, TheFilterNarrowsByNameIgnoringCaseAndAccents) {
     EXPECT_EQ(relink.list()->model()->rowCount(), 10160);
     EXPECT_EQ(relink.list()->selectionModel()->selectedRows().value(0).row(), 7) << "the pick is kept";
     EXPECT_EQ(relink.txt(1)->text(), "321");
-    EXPECT_EQ(RelinkListModel::folded(QString::fromUtf8("\u00c9MILE Na\u00efve")), "emile naive");
+    EXPECT_EQ(foldedText(QString::fromUtf8("\u00c9MILE Na\u00efve")), "emile naive");
 }
 
 } // namespace
