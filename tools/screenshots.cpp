@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTabWidget>
@@ -74,6 +75,13 @@ int main(int argc, char** argv) {
         tabs->setCurrentIndex(tab);
         QApplication::processEvents();
         window.grab().save(out.filePath(QStringLiteral("tab%1.png").arg(tab)));
+    }
+    // The menu, opened.
+    if (auto* menu = window.findChild<QMenu*>(QStringLiteral("Menu"))) {
+        menu->popup(window.mapToGlobal(QPoint(0, window.menuBar()->height())));
+        QApplication::processEvents();
+        menu->grab().save(out.filePath(QStringLiteral("menu.png")));
+        menu->hide();
     }
     window.Instruction_Click();
     QApplication::processEvents();
