@@ -166,6 +166,47 @@ void RestoreWindowFilterKeystroke(benchmark::State& state) {
     }
 }
 
+// Start-up as the user meets it: the editor's process from its start to the first paint of its window, the three
+// sample saves loaded, beside a bare Qt window started the same way.
+void runToFirstPaint(benchmark::State& state, const QString& program) {
+    const auto& files = sampleFolder();
+    const QString config = QString::fromStdString((files.option.parent_path() / "config").string());
+    QDir().mkpath(config);
+    QFile settings(config + "/Kordavin.conf");
+    settings.open(QIODevice::WriteOnly);
+    settings.write("[Opcje]\nVelmora=" + QByteArray::fromStdString(files.option.parent_path().string()) +
+                   "\nVelmoraML=" + QByteArray::fromStdString(files.ml.string()) +
+                   "\nVelmoraBL=" + QByteArray::fromStdString(files.bl.string()) + "\n");
+    settings.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", config);
+    if (!environment.contains("XDG_RUNTIME_DIR"))
+        environment.insert("XDG_RUNTIME_DIR", QDir::tempPath());
+    for (auto _ : state) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QCoreApplication::applicationDirPath() + "/" + program, {"--quit-after-first-paint"});
+        while (!process.canReadLine() && process.waitForReadyRead(10000)) {
+        }
+        // The figure ends at the paint; the close that follows is not start-up.
+        state.PauseTiming();
+        const bool painted = process.readLine() == "first paint\n";
+        if (!process.waitForFinished(10000) || process.exitCode() != 0 || !painted) {
+            state.SkipWithError("the program did not reach its first paint");
+            return;
+        }
+        state.ResumeTiming();
+    }
+}
+
+void StartUpToFirstPaint(benchmark::State& state) {
+    runToFirstPaint(state, "velmora");
+}
+
+void BareWindowFloor(benchmark::State& state) {
+    runToFirstPaint(state, "velmora-bare-window");
+}
+
 // velmora-cli as scripts run it: the whole process, beside the same process doing nothing but start.
 void runCli(benchmark::State& state, const QStringList& arguments) {
     const QString program = QCoreApplication::applicationDirPath() + "/velmora-cli";
@@ -253,6 +294,8 @@ void SaveFloor(benchmark::State& state) {
     }
 }
 
+BENCHMARK(StartUpToFirstPaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BareWindowFloor)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(FieldSweep)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(KeystrokeInAbilityBox)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(OpenRelinkWindowAndPaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -279,6 +322,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     velmora::bench::FloorRatioReporter report({
+        {"StartUpToFirstPaint", "BareWindowFloor"},
         {"CatalogueLoad", "CatalogueReadFloor"},
         {"OpenRelinkWindowAndPaint", "BareListViewFloor"},
         {"WholeSaveOfLegendSave", "SaveFloor"},

@@ -1,3 +1,4 @@
+#include "app/FirstPaint.h"
 #include "platform/QtPlatform.h"
 #include "shell/MainWindow.h"
 
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
                               QStringLiteral("Velmora cannot start: %1.").arg(QString::fromUtf8(error.what())));
         return 1;
     }
+    if (velmora::QuitAfterFirstPaint::requested(QApplication::arguments()))
+        new velmora::QuitAfterFirstPaint(window.get());
     window->show();
     return QApplication::exec();
 }
