@@ -8,6 +8,7 @@ packages=(
     libgtest-dev                  # unit and widget tests
     libbenchmark-dev              # make bench
     zlib1g-dev                    # CRC-32 in the checksum tool
+    libxxhash-dev                 # a fast digest of each save, to tell whether another program changed it
     fonts-liberation              # metric-compatible stand-in for Arial
     clang-format                  # the formatting gate (make format-check)
 )

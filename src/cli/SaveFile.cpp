@@ -82,13 +82,16 @@ SaveFile::SaveFile(const QString& path, RecordKind kind, Use use)
     std::pair<bool, std::uint64_t> loaded;
     if (use == Use::Edit) {
         // The values and the identity the Save checks come from the same bytes.
-        QByteArray bytes;
-        if (const QString error = readWholeFile(canonical, bytes); !error.isEmpty())
+        const QString error = loadWithIdentity(
+            canonical,
+            [&](const ByteStore& store) {
+                loaded = load(store);
+                return loaded.first;
+            },
+            m_identity);
+        if (!error.isEmpty())
             throw unreadable(error);
-        loaded = load(MemoryStore(
-            std::span(reinterpret_cast<std::uint8_t*>(bytes.data()), static_cast<std::size_t>(bytes.size()))));
-        m_identity = SaveIdentity::of(canonical, bytes);
-        size = static_cast<std::uint64_t>(bytes.size());
+        size = static_cast<std::uint64_t>(m_identity.size);
     } else {
         try {
             const FileStore store(toPath(canonical), RawFile::Mode::Read);

@@ -33,21 +33,17 @@ QString RecordTab::location() const {
 bool RecordTab::load() {
     const QString path = location();
     const QString canonical = QFileInfo(path).canonicalFilePath();
-    QByteArray bytes;
-    if (canonical.isEmpty() || !readWholeFile(canonical, bytes).isEmpty())
+    SaveIdentity identity;
+    if (canonical.isEmpty() || !loadWithIdentity(canonical, m_record.load, identity).isEmpty())
         return false;
-    const MemoryStore store(
-        std::span(reinterpret_cast<std::uint8_t*>(bytes.data()), static_cast<std::size_t>(bytes.size())));
-    if (!m_record.load(store))
-        return false;
-    m_loadedFile = SaveIdentity::of(canonical, bytes);
-    if (static_cast<std::uint64_t>(bytes.size()) < m_record.sizeNeeded)
+    m_loadedFile = identity;
+    if (static_cast<std::uint64_t>(identity.size) < m_record.sizeNeeded)
         m_services.platform.showMessage(
             m_services.window,
             QStringLiteral("%1 is shorter than a %2: it holds %3 bytes, a %2 holds at least %4 "
                            "bytes.\nThe values past its end show as 0, and it cannot be saved.")
                 .arg(QDir::toNativeSeparators(path), m_row.kind)
-                .arg(bytes.size())
+                .arg(identity.size)
                 .arg(m_record.sizeNeeded),
             MessageIcon::Critical);
     show();

@@ -51,4 +51,24 @@ void FailingStore::writeAt(std::uint64_t offset, std::span<const std::uint8_t> b
         throw std::system_error(std::make_error_code(m_error), "cannot write file");
 }
 
+void RecordingStore::readAt(std::uint64_t offset, std::span<std::uint8_t> out) const {
+    m_inner.readAt(offset, out);
+    m_reads.push_back({offset, {out.begin(), out.end()}});
+}
+
+void RecordingStore::writeAt(std::uint64_t, std::span<const std::uint8_t>) {
+    throw std::system_error(std::make_error_code(std::errc::operation_not_permitted), "a write into a read-only store");
+}
+
+bool RecordingStore::agrees(std::uint64_t offset, std::span<const std::uint8_t> piece) const {
+    const std::uint64_t pieceEnd = offset + piece.size();
+    return std::all_of(m_reads.begin(), m_reads.end(), [&](const Read& read) {
+        const std::uint64_t from = std::max(offset, read.offset);
+        const std::uint64_t to = std::min<std::uint64_t>(pieceEnd, read.offset + read.bytes.size());
+        return from >= to || std::equal(read.bytes.begin() + static_cast<std::ptrdiff_t>(from - read.offset),
+                                        read.bytes.begin() + static_cast<std::ptrdiff_t>(to - read.offset),
+                                        piece.begin() + static_cast<std::ptrdiff_t>(from - offset));
+    });
+}
+
 } // namespace velmora

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <span>
 #include <system_error>
+#include <vector>
 
 namespace velmora {
 
@@ -67,6 +68,27 @@ private:
     ByteStore& m_inner;
     std::uint64_t m_failAt;
     std::errc m_error;
+};
+
+// Another store, read only, that remembers what each read returned, so that a later pass over the same file can
+// confirm that every place read then still held those bytes.
+class RecordingStore final : public ByteStore {
+public:
+    explicit RecordingStore(const ByteStore& inner)
+        : m_inner(inner) {}
+    [[nodiscard]] std::uint64_t size() const override { return m_inner.size(); }
+    void readAt(std::uint64_t offset, std::span<std::uint8_t> out) const override;
+    void writeAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) override;
+    // True when `piece`, the bytes found at `offset`, agrees with every remembered read that overlaps it.
+    [[nodiscard]] bool agrees(std::uint64_t offset, std::span<const std::uint8_t> piece) const;
+
+private:
+    struct Read {
+        std::uint64_t offset;
+        std::vector<std::uint8_t> bytes;
+    };
+    const ByteStore& m_inner;
+    mutable std::vector<Read> m_reads;
 };
 
 } // namespace velmora

@@ -2,7 +2,9 @@
 #include "ToolRunner.h"
 #include "WindowFixture.h"
 #include "checksum/BackupStore.h"
+#include "checksum/SaveIdentity.h"
 #include "common/TextCodec.h"
+#include "legend/Baza_BL.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -356,6 +358,62 @@ TEST_F(SaveCommandTest, TheWindowStaysAliveDuringASaveButStartsNothingElseAndClo
     EXPECT_EQ(readBytes(files.bl)[0x3082], 33);
     EXPECT_FALSE(window->isVisible()) << "the close asked for during the Save followed it";
     EXPECT_TRUE(window->centralWidget()->isEnabled());
+}
+
+// The values a tab shows and the identity its Save checks come from the same content, even when another program
+// writes the save while it is being read.
+TEST(LoadWithIdentityTest, TheRecordAndTheIdentityComeFromTheSameContent) {
+    TempDir dir;
+    const auto path = dir / "BL01.bin";
+    Baza_BL legend;
+    const auto original = fillerBytes(legend.fileSizeNeeded() + 300000, 5); // more than one piece of the pass
+    auto rewritten = original;
+    rewritten[0x3082] ^= 0x10;               // Attack: a place the record reads
+    rewritten[rewritten.size() - 1] ^= 0xFF; // and a byte it does not read
+    const auto identityOf = [&](const Bytes& bytes) {
+        return SaveIdentity::of(qPath(path), QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    };
+
+    struct Case {
+        const char* what;
+        int writesDuringReads; // how many of the record's reads another program follows with its own write
+        bool read;
+    };
+    for (const Case& c :
+         {Case{"nobody writes", 0, true}, Case{"a write between the record's read and the pass is read again", 1, true},
+          Case{"a program that never stops writing", 100, false}}) {
+        SCOPED_TRACE(c.what);
+        writeBytes(path, original);
+        int reads = 0;
+        SaveIdentity identity;
+        const QString error = loadWithIdentity(
+            qPath(path),
+            [&](const ByteStore& store) {
+                const bool loaded = legend.Wczytaj(store);
+                if (reads++ < c.writesDuringReads)
+                    writeBytes(path, reads % 2 ? rewritten : original);
+                return loaded;
+            },
+            identity);
+        if (!c.read) {
+            EXPECT_EQ(error, "another program kept changing it while it was read");
+            EXPECT_TRUE(identity.path.isEmpty()) << "no identity a Save could trust";
+            continue;
+        }
+        ASSERT_EQ(error, "");
+        auto content = c.writesDuringReads ? rewritten : original;
+        Baza_BL fromContent;
+        ASSERT_TRUE(fromContent.Wczytaj(MemoryStore(content)));
+        EXPECT_TRUE(legend.values() == fromContent.values());
+        const auto expected = identityOf(content);
+        EXPECT_EQ(identity.size, expected.size);
+        EXPECT_EQ(identity.digest, expected.digest);
+    }
+
+    SaveIdentity untouched;
+    EXPECT_EQ(loadWithIdentity(
+                  qPath(dir / "missing.bin"), [](const ByteStore&) { return true; }, untouched),
+              "No such file or directory");
 }
 
 TEST(BackupStoreTest, TheBackupJustMadeSurvivesBackupsDatedInTheFuture) {
