@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <QTabWidget>
 #include <QTreeView>
 #include <QValidator>
@@ -43,6 +44,41 @@ private:
     qsizetype m_length = 0;
 };
 
+// A frame whose caption may be blue. The caption is centred in the style's caption place, in the blue of every
+// colour group, so a disabled window keeps it blue; the controls inside keep their own text colours.
+class CaptionFrame final : public QGroupBox {
+public:
+    CaptionFrame(const QString& caption, bool blue, QWidget* parent)
+        : QGroupBox(caption, parent)
+        , m_blue(blue) {
+        setProperty("blueCaption", blue);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (!m_blue) {
+            QGroupBox::paintEvent(event);
+            return;
+        }
+        QStylePainter painter(this);
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        const QRect captionPlace =
+            style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+        option.subControls &= ~QStyle::SC_GroupBoxLabel;
+        painter.drawComplexControl(QStyle::CC_GroupBox, option);
+        int alignment = Qt::AlignCenter | Qt::TextShowMnemonic;
+        if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this))
+            alignment |= Qt::TextHideMnemonic;
+        QPalette palette = option.palette;
+        palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+        style()->drawItemText(&painter, captionPlace, alignment, palette, isEnabled(), title(), QPalette::WindowText);
+    }
+
+private:
+    bool m_blue;
+};
+
 QWidget* create(const ControlRow& row, QWidget* parent) {
     QString caption = qtText(row.caption);
     // "&" is shown as it stands, never taken as a keyboard accelerator.
@@ -57,10 +93,7 @@ QWidget* create(const ControlRow& row, QWidget* parent) {
         return page;
     }
     case ControlKind::Frame: {
-        auto* frame = new QGroupBox(caption, parent);
-        if (row.flags & BlueCaption)
-            frame->setProperty("blueCaption", true);
-        return frame;
+        return new CaptionFrame(caption, row.flags & BlueCaption, parent);
     }
     case ControlKind::Label:
         return new QLabel(caption, parent);
@@ -121,7 +154,7 @@ QWidget* create(const ControlRow& row, QWidget* parent) {
 // with the border line across its middle, and the layout puts children just below it; the style reserves a
 // band above the frame's contents for its title and border line instead.
 int titleBandExcess(QGroupBox* frame) {
-    frame->ensurePolished(); // the style sheet's style, when there is one
+    frame->ensurePolished(); // the style the frame paints with
     QStyleOptionGroupBox option;
     option.initFrom(frame);
     option.text = frame->title();

@@ -3,17 +3,29 @@
 #include "common/Artwork.h"
 #include "common/ControlTable.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QScreen>
 #include <QWidget>
 
 namespace velmora {
 
-void useProgramFont(QWidget* widget) {
+namespace {
+
+QFont programFont() {
     QFont font(QStringLiteral("Arial"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(8.25);
-    widget->setFont(font);
+    return font;
+}
+
+} // namespace
+
+void useProgramFont(QWidget* widget) {
+    widget->setFont(programFont());
+}
+
+void useProgramFontEverywhere() {
+    QApplication::setFont(programFont());
 }
 
 void setUpFixedWindow(QWidget* window, int clientWidthTwips, int clientHeightTwips, TitleButtons buttons) {

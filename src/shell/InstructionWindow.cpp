@@ -5,6 +5,7 @@
 #include "common/WindowLayouts.h"
 #include "shell/InstructionText.h"
 
+#include <QFontDatabase>
 #include <QPlainTextEdit>
 
 namespace velmora {
@@ -14,6 +15,8 @@ InstructionWindow::InstructionWindow() {
     setAttribute(Qt::WA_DeleteOnClose);
     setUpFixedWindow(this, instructionClientWidth, instructionClientHeight, TitleButtons::CloseOnly);
     setWindowTitle(QString());
+    // The instructions read in the desktop's own face, not the program's small one.
+    setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
     const auto controls = buildControls(this, instructionWindowControls());
     requireControl<QPlainTextEdit>(controls, QStringLiteral("Text1"))->setPlainText(instructionText());
     centreOnScreen(this);

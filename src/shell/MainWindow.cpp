@@ -66,11 +66,10 @@ void MainWindow::buildWindow() {
     auto* client = new QWidget(this);
     setCentralWidget(client);
     client->setFixedSize(twipsToPixels(mainClientWidth), twipsToPixels(mainClientHeight));
-    useProgramFont(this);
-    // A style sheet overrides inherited fonts, so it names the window font as well.
-    setStyleSheet(QStringLiteral("QWidget { font-family: \"%1\"; font-size: 8.25pt; }"
-                                 "QGroupBox[blueCaption=\"true\"]::title { color: rgb(0, 0, 255); }")
-                      .arg(font().family()));
+    // Fonts by inheritance, not a style sheet: a style sheet is resolved again for every control, and start-up
+    // would pay for it.
+    useProgramFontEverywhere();
+    useProgramFont(this); // at once: the application's font reaches a window that exists only through an event
 
     m_controls = buildControls(client, mainWindowControls());
     m_ui = findMainControls(m_controls);
@@ -111,6 +110,10 @@ void MainWindow::buildMenu() {
     copyright->setObjectName(QStringLiteral("Copyright"));
     connect(copyright, &QAction::triggered, this, &MainWindow::Copyright_Click);
 
+    // A flat menu bar, one line of text high, as a style sheet draws it (Fusion's own draws a rule under each
+    // entry). Only the menu bar and its menus are styled so; a style sheet names its font.
+    menuBar()->setStyleSheet(
+        QStringLiteral("QMenuBar { font-family: \"%1\"; font-size: 8.25pt; }").arg(font().family()));
     // The client area keeps its fixed size below the menu bar.
     setFixedSize(centralWidget()->width(), centralWidget()->height() + menuBar()->sizeHint().height());
     centreOnScreen(this);

@@ -86,6 +86,39 @@ TEST_F(LayoutTest, ControlsSitInTheirContainersWithTheirCaptions) {
     EXPECT_FALSE(main.control<QGroupBox>("Frame3")->property("blueCaption").toBool());
 }
 
+// Blue captions are blue whether the window is enabled or greyed during a Save, and only the caption is: the
+// text of the controls inside and the other captions keep their colours, and every control has the program's
+// face without a style sheet.
+TEST_F(LayoutTest, BlueCaptionsStayBlueAndColourNothingElse) {
+    storeSampleLocations();
+    auto& main = start();
+    main.show();
+    const auto bluePixels = [](QWidget* widget, QRect area) {
+        const QImage image = widget->grab(area).toImage();
+        int blue = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor colour = image.pixelColor(x, y);
+                blue += colour.blue() > 200 && colour.red() < 120 && colour.green() < 120;
+            }
+        return blue;
+    };
+    auto* blueFrame = main.control<QGroupBox>("Frame2");
+    auto* plainFrame = main.control<QGroupBox>("Frame3");
+    const QRect captionBand(0, 0, blueFrame->width(), blueFrame->fontMetrics().height());
+    EXPECT_GT(bluePixels(blueFrame, captionBand), 20);
+    EXPECT_EQ(bluePixels(plainFrame, QRect(0, 0, plainFrame->width(), captionBand.height())), 0);
+    const QRect inside(0, captionBand.height() + 2, blueFrame->width(), blueFrame->height() - captionBand.height() - 2);
+    EXPECT_EQ(bluePixels(blueFrame, inside), 0) << "the controls inside keep their own colours";
+    main.centralWidget()->setEnabled(false);
+    EXPECT_GT(bluePixels(blueFrame, captionBand), 20) << "greyed during a Save";
+    main.centralWidget()->setEnabled(true);
+
+    EXPECT_TRUE(main.styleSheet().isEmpty());
+    for (const char* name : {"Frame2", "txt_27", "cmd_Relink"})
+        EXPECT_EQ(main.control<QWidget>(name)->font().pointSizeF(), 8.25) << name;
+}
+
 TEST_F(LayoutTest, OnlyTheListedBoxesCanBeTypedInto) {
     storeSampleLocations();
     auto& main = start();
