@@ -4,7 +4,6 @@
 
 #include <array>
 #include <fstream>
-#include <vector>
 #include <zlib.h>
 
 namespace velmora::checksum {
@@ -12,21 +11,34 @@ namespace velmora::checksum {
 namespace {
 
 constexpr std::size_t stampSize = 4;
+constexpr std::size_t pieceSize = 64 * 1024;
 
-std::optional<std::string> readWhole(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
+// The stamp the file holds and the one its content calls for, read in pieces: the file is never held whole,
+// since a fresh buffer of a save's size costs more in page faults than reading it.
+struct Stamps {
+    std::uint32_t stored = 0;
+    std::uint32_t due = 0;
+};
+
+std::optional<std::string> readStamps(const std::filesystem::path& path, Stamps& stamps) {
+    std::ifstream in(path, std::ios::binary);
     if (!in)
         return "cannot open " + shownPath(path);
-    // One read of the whole file, not one call per byte.
-    const auto size = static_cast<std::streamsize>(in.tellg());
-    if (size < 0)
+    std::array<char, pieceSize> piece{};
+    in.read(piece.data(), stampSize);
+    if (in.bad())
         return "cannot read " + shownPath(path);
-    bytes.resize(static_cast<std::size_t>(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size))
-        return "cannot read " + shownPath(path);
-    if (bytes.size() < stampSize)
+    if (in.gcount() < static_cast<std::streamsize>(stampSize))
         return shownPath(path) + " is shorter than its 4-byte stamp";
+    stamps.stored = decodeLE<std::uint32_t>(reinterpret_cast<const std::uint8_t*>(piece.data()));
+    uLong crc = crc32(0L, Z_NULL, 0);
+    while (in) {
+        in.read(piece.data(), pieceSize);
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(piece.data()), static_cast<uInt>(in.gcount()));
+    }
+    if (in.bad())
+        return "cannot read " + shownPath(path);
+    stamps.due = static_cast<std::uint32_t>(crc);
     return std::nullopt;
 }
 
@@ -37,23 +49,12 @@ std::string shownPath(const std::filesystem::path& path) {
     return {utf8.begin(), utf8.end()};
 }
 
-std::uint32_t stampOf(std::span<const std::uint8_t> file) {
-    // zlib takes the length as uInt; feed it in pieces so any size works.
-    uLong crc = crc32(0L, Z_NULL, 0);
-    for (auto rest = file.subspan(stampSize); !rest.empty();) {
-        const auto piece = std::min<std::size_t>(rest.size(), 1u << 30);
-        crc = crc32(crc, rest.data(), static_cast<uInt>(piece));
-        rest = rest.subspan(piece);
-    }
-    return static_cast<std::uint32_t>(crc);
-}
-
 std::optional<std::string> stampFile(const std::filesystem::path& path) {
-    std::vector<std::uint8_t> bytes;
-    if (auto error = readWhole(path, bytes))
+    Stamps stamps;
+    if (auto error = readStamps(path, stamps))
         return error;
     std::array<std::uint8_t, stampSize> stamp{};
-    encodeLE(stampOf(bytes), stamp.data());
+    encodeLE(stamps.due, stamp.data());
     std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
     out.seekp(0);
     out.write(reinterpret_cast<const char*>(stamp.data()), stampSize);
@@ -64,10 +65,10 @@ std::optional<std::string> stampFile(const std::filesystem::path& path) {
 }
 
 std::optional<std::string> verifyFile(const std::filesystem::path& path, bool& stampIsRight) {
-    std::vector<std::uint8_t> bytes;
-    if (auto error = readWhole(path, bytes))
+    Stamps stamps;
+    if (auto error = readStamps(path, stamps))
         return error;
-    stampIsRight = decodeLE<std::uint32_t>(bytes.data()) == stampOf(bytes);
+    stampIsRight = stamps.stored == stamps.due;
     return std::nullopt;
 }
 

@@ -3,13 +3,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <span>
 #include <string>
 
 namespace velmora::checksum {
 
 // The stamp: CRC-32 of every byte from offset 4 to the end, stored little-endian in bytes 0 to 3.
-std::uint32_t stampOf(std::span<const std::uint8_t> file);
 
 // A path as UTF-8 text for a message; unlike path::string() it never throws on Windows.
 std::string shownPath(const std::filesystem::path& path);
