@@ -40,10 +40,15 @@ QPixmap drawBall(int size) {
 } // namespace
 
 QIcon windowIcon() {
-    QIcon icon;
-    for (const int size : {16, 32, 48})
-        icon.addPixmap(drawBall(size));
-    return icon;
+    // Drawn once: every window opened asks for it. Kept for the life of the program, past the application
+    // object that pixmaps must not outlive in their destructor.
+    static const QIcon* const icon = [] {
+        auto* drawn = new QIcon;
+        for (const int size : {16, 32, 48})
+            drawn->addPixmap(drawBall(size));
+        return drawn;
+    }();
+    return *icon;
 }
 
 QPixmap pitchPicture() {

@@ -15,10 +15,8 @@ RelinkListModel::RelinkListModel(QObject* parent)
 void RelinkListModel::setCatalogue(const Baza_Relink& catalogue) {
     beginResetModel();
     m_catalogue = &catalogue;
-    const int count = catalogue.Count();
-    m_foldedNames.assign(static_cast<std::size_t>(count), {});
-    for (int entry = 0; entry < count; ++entry)
-        m_foldedNames[static_cast<std::size_t>(entry)] = foldedName(catalogue.Get_Nazwa(entry));
+    m_count = catalogue.Count();
+    m_foldedNames.clear(); // folded at the first filter: opening the window does not wait for it
     m_visible.clear();
     m_filtered = false;
     endResetModel();
@@ -30,6 +28,11 @@ void RelinkListModel::setFilterText(const QString& text) {
     m_filtered = !needle.empty();
     m_visible.clear();
     if (m_filtered) {
+        if (m_foldedNames.empty() && m_catalogue) {
+            m_foldedNames.reserve(static_cast<std::size_t>(m_count));
+            for (int entry = 0; entry < m_count; ++entry)
+                m_foldedNames.push_back(foldedName(m_catalogue->Get_Nazwa(entry)));
+        }
         for (std::size_t entry = 0; entry < m_foldedNames.size(); ++entry)
             if (m_foldedNames[entry].find(needle) != std::string::npos)
                 m_visible.push_back(static_cast<int>(entry));
@@ -40,7 +43,7 @@ void RelinkListModel::setFilterText(const QString& text) {
 int RelinkListModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid())
         return 0;
-    return m_filtered ? static_cast<int>(m_visible.size()) : static_cast<int>(m_foldedNames.size());
+    return m_filtered ? static_cast<int>(m_visible.size()) : m_count;
 }
 
 int RelinkListModel::entryAt(int row) const {

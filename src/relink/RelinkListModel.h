@@ -28,7 +28,8 @@ public:
 
 private:
     const Baza_Relink* m_catalogue = nullptr;
-    std::vector<std::string> m_foldedNames; // one per entry
+    int m_count = 0;
+    std::vector<std::string> m_foldedNames; // one per entry once a filter has been typed, else none
     std::vector<int> m_visible;             // entries shown, in file order
     bool m_filtered = false;
 };
