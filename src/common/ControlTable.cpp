@@ -101,7 +101,9 @@ QWidget* create(const ControlRow& row, QWidget* parent) {
         return new QCheckBox(caption, parent);
     case ControlKind::ComboBox: {
         auto* combo = new QComboBox(parent);
-        combo->setEditable(true);
+        // Editable through its own line edit: setEditable(true) would also build the list's popup now, a third of
+        // the box's cost at start-up; the popup is built when it first opens and looks the same.
+        combo->setLineEdit(new QLineEdit(combo));
         combo->setInsertPolicy(QComboBox::NoInsert);
         // Only an entry's exact text may write its code: no completion while typing, and without a completer
         // Enter matches entries case-sensitively.
