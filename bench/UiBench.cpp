@@ -168,7 +168,8 @@ void RestoreWindowFilterKeystroke(benchmark::State& state) {
 
 // Start-up as the user meets it: the editor's process from its start to the first paint of its window, the three
 // sample saves loaded, beside a bare Qt window started the same way.
-void runToFirstPaint(benchmark::State& state, const QString& program) {
+// A settings folder whose stored locations are the sample saves, for the editor started as a process.
+QString settingsFolder() {
     const auto& files = sampleFolder();
     const QString config = QString::fromStdString((files.option.parent_path() / "config").string());
     QDir().mkpath(config);
@@ -177,9 +178,12 @@ void runToFirstPaint(benchmark::State& state, const QString& program) {
     settings.write("[Opcje]\nVelmora=" + QByteArray::fromStdString(files.option.parent_path().string()) +
                    "\nVelmoraML=" + QByteArray::fromStdString(files.ml.string()) +
                    "\nVelmoraBL=" + QByteArray::fromStdString(files.bl.string()) + "\n");
-    settings.close();
+    return config;
+}
+
+void runToFirstPaint(benchmark::State& state, const QString& program) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_CONFIG_HOME", config);
+    environment.insert("XDG_CONFIG_HOME", settingsFolder());
     if (!environment.contains("XDG_RUNTIME_DIR"))
         environment.insert("XDG_RUNTIME_DIR", QDir::tempPath());
     for (auto _ : state) {
@@ -205,6 +209,33 @@ void StartUpToFirstPaint(benchmark::State& state) {
 
 void BareWindowFloor(benchmark::State& state) {
     runToFirstPaint(state, "velmora-bare-window");
+}
+
+// Peak memory with the saves loaded and the relink window open and painted, beside a bare window and a second
+// window listing as many names; each in a process of its own, which prints its peak resident size in KiB.
+void runForPeakMemory(benchmark::State& state, const QString& mode) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", settingsFolder());
+    double peakKiB = 0;
+    for (auto _ : state) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QCoreApplication::applicationDirPath() + "/velmora-peak-memory", {mode});
+        if (!process.waitForFinished(10000) || process.exitCode() != 0) {
+            state.SkipWithError("the program failed");
+            return;
+        }
+        peakKiB = process.readAllStandardOutput().trimmed().toDouble();
+    }
+    state.counters["peak_MiB"] = peakKiB / 1024;
+}
+
+void PeakMemoryRelinkOpen(benchmark::State& state) {
+    runForPeakMemory(state, "editor");
+}
+
+void PeakMemoryFloor(benchmark::State& state) {
+    runForPeakMemory(state, "floor");
 }
 
 // velmora-cli as scripts run it: the whole process, beside the same process doing nothing but start.
@@ -296,6 +327,8 @@ void SaveFloor(benchmark::State& state) {
 
 BENCHMARK(StartUpToFirstPaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BareWindowFloor)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(PeakMemoryRelinkOpen)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(PeakMemoryFloor)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(FieldSweep)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(KeystrokeInAbilityBox)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(OpenRelinkWindowAndPaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -328,6 +361,7 @@ int main(int argc, char** argv) {
         {"WholeSaveOfLegendSave", "SaveFloor"},
         {"ChecksumToolRun", "TrivialProgramFloor"},
         {"CliShowJsonOfLegendSave", "CliProcessStartFloor"},
+        {"PeakMemoryRelinkOpen", "PeakMemoryFloor", "peak_MiB"},
     });
     benchmark::RunSpecifiedBenchmarks(&report);
     benchmark::Shutdown();

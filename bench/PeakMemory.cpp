@@ -1,0 +1,53 @@
+#include "legend/LegendTab.h"
+#include "platform/QtPlatform.h"
+#include "relink/Baza_Relink.h"
+#include "relink/RelinkWindow.h"
+#include "shell/MainWindow.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListView>
+#include <QStringListModel>
+#include <QTimer>
+#include <cstdio>
+#include <cstring>
+#include <sys/resource.h>
+
+// Peak memory as the user meets it, printed in KiB on standard output:
+//   velmora-peak-memory editor  the editor with its stored saves loaded and the relink window open, painted;
+//   velmora-peak-memory floor   a bare window with one line of text and a second window listing as many names.
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const bool editor = argc > 1 && std::strcmp(argv[1], "editor") == 0;
+    velmora::QtPlatform platform;
+    std::unique_ptr<QWidget> window;
+    std::unique_ptr<QWidget> list;
+    QStringListModel names;
+    if (editor) {
+        auto* main = new velmora::MainWindow(platform);
+        window.reset(main);
+        main->show();
+        main->legendTab().cmd_Relink_Click();
+        if (!main->legendTab().relinkWindow() || main->legendTab().relinkWindow()->list()->model()->rowCount() == 0)
+            return 1;
+    } else {
+        window = std::make_unique<QLabel>(QStringLiteral("Database Velmora version 1.0.0"));
+        window->show();
+        QStringList lines;
+        for (int i = 0; i < velmora::Baza_Relink::recordCount; ++i)
+            lines << QStringLiteral("Player %1").arg(i);
+        names.setStringList(lines);
+        auto* view = new QListView;
+        view->setUniformItemSizes(true);
+        view->setModel(&names);
+        list.reset(view);
+        view->show();
+    }
+    // Long enough for both windows to be exposed and painted into their backing stores.
+    QTimer::singleShot(200, &app, &QCoreApplication::quit);
+    QApplication::exec();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%ld\n", usage.ru_maxrss);
+    return 0;
+}
