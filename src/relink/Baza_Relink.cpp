@@ -72,13 +72,13 @@ bool Baza_Relink::Wczytaj(const ByteStore& bytes) {
     m_count = 0;
     m_loaded = true;
     try {
-        bytes.readAt(0, m_header);
         // Only the entries the file reaches are kept; the rest of a short file's entries read as zeros. The
-        // table keeps its memory from an earlier load.
+        // table keeps its memory from an earlier load. The header comes with the entries, in the same read.
         const std::uint64_t present = bytes.size() > headerSize ? bytes.size() - headerSize : 0;
         const auto reached = std::min<std::uint64_t>(recordCount, (present + recordSize - 1) / recordSize);
-        m_table.resize(static_cast<std::size_t>(reached) * recordSize);
-        bytes.readAt(headerSize, m_table);
+        m_table.resize(headerSize + static_cast<std::size_t>(reached) * recordSize);
+        bytes.readAt(0, m_table);
+        std::copy_n(m_table.begin(), headerSize, m_header.begin());
         m_count = recordCount;
         m_lastError.clear();
         return true;
@@ -97,7 +97,7 @@ const std::uint8_t* Baza_Relink::record(std::int32_t Index) const {
     if (!m_loaded || Count() < 1)
         return nullptr;
     static constexpr std::array<std::uint8_t, recordSize> zeros{};
-    const auto at = static_cast<std::size_t>(std::clamp(Index, 0, Count() - 1)) * recordSize;
+    const auto at = headerSize + static_cast<std::size_t>(std::clamp(Index, 0, Count() - 1)) * recordSize;
     return at < m_table.size() ? m_table.data() + at : zeros.data();
 }
 

@@ -61,7 +61,7 @@ private:
     std::array<std::uint8_t, headerSize> m_header{};
     std::filesystem::path m_path;
     bool m_loaded = false;
-    std::vector<std::uint8_t, FilledByReadAllocator<std::uint8_t>> m_table; // the entries the file reaches
+    std::vector<std::uint8_t, FilledByReadAllocator<std::uint8_t>> m_table; // the header, then the entries read
     std::int32_t m_count = 0;
     std::error_code m_lastError;
 };
