@@ -23,6 +23,7 @@
 #include <QStringListModel>
 #include <QTreeView>
 #include <benchmark/benchmark.h>
+#include <zlib.h>
 
 namespace velmora::bench {
 namespace {
@@ -303,8 +304,19 @@ void ChecksumToolRun(benchmark::State& state) {
                toolWorkFolder());
 }
 
-void TrivialProgramFloor(benchmark::State& state) {
-    runProgram(state, "/bin/true", {}, QDir::tempPath());
+// The least one run of the tool can cost: a trivial program started and waited for, and the CRC-32 of the file.
+void ChecksumToolFloor(benchmark::State& state) {
+    const QString file = toolWorkFolder() + "/BL.bin";
+    for (auto _ : state) {
+        QProcess process;
+        process.start("/bin/true", {});
+        process.waitForFinished(10000);
+        QFile work(file);
+        work.open(QIODevice::ReadOnly);
+        const QByteArray bytes = work.readAll();
+        benchmark::DoNotOptimize(
+            crc32(0L, reinterpret_cast<const Bytef*>(bytes.constData()) + 4, static_cast<uInt>(bytes.size() - 4)));
+    }
 }
 
 // The least a whole Save can cost: two copies of the save and six waited runs of a trivial program.
@@ -337,7 +349,7 @@ BENCHMARK(WholeSaveOfLegendSave)->Unit(benchmark::kMillisecond)->Repetitions(5)-
 BENCHMARK(BareListViewFloor)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(SaveFloor)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(ChecksumToolRun)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(TrivialProgramFloor)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(ChecksumToolFloor)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(RestoreWindowListsFiveHundredBackups)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
@@ -359,7 +371,7 @@ int main(int argc, char** argv) {
         {"CatalogueLoad", "CatalogueReadFloor"},
         {"OpenRelinkWindowAndPaint", "BareListViewFloor"},
         {"WholeSaveOfLegendSave", "SaveFloor"},
-        {"ChecksumToolRun", "TrivialProgramFloor"},
+        {"ChecksumToolRun", "ChecksumToolFloor"},
         {"CliShowJsonOfLegendSave", "CliProcessStartFloor"},
         {"PeakMemoryRelinkOpen", "PeakMemoryFloor", "peak_MiB"},
     });

@@ -18,6 +18,11 @@ if [ "${1:-}" = "--fuzz" ]; then
     packages+=(clang libclang-rt-14-dev)
 fi
 
+# make bench also times start-up on an X server.
+if [ "${1:-}" = "--bench" ]; then
+    packages+=(xvfb xauth)
+fi
+
 # make test-windows cross-builds the Qt-free part for 64-bit Windows and runs its tests under Wine.
 if [ "${1:-}" = "--windows" ]; then
     packages+=(g++-mingw-w64-x86-64 libz-mingw-w64-dev googletest wine64)
