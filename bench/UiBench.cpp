@@ -268,11 +268,16 @@ void BareListViewFloor(benchmark::State& state) {
         names << QStringLiteral("Player %1").arg(i);
     QStringListModel model(names);
     for (auto _ : state) {
-        QListView view;
-        view.setUniformItemSizes(true);
-        view.setModel(&model);
-        view.resize(twipsToPixels(3975), twipsToPixels(4050));
-        view.grab();
+        // Shown as the relink window is, and its closing left out of the time in the same way.
+        auto view = std::make_unique<QListView>();
+        view->setUniformItemSizes(true);
+        view->setModel(&model);
+        view->resize(twipsToPixels(3975), twipsToPixels(4050));
+        view->show();
+        view->grab();
+        state.PauseTiming();
+        view.reset();
+        state.ResumeTiming();
     }
 }
 
