@@ -37,7 +37,8 @@ QString loadWithIdentity(const QString& canonicalPath, const std::function<bool(
             const FileStore file(toPath(canonicalPath), RawFile::Mode::Read);
             const RecordingStore reads(file);
             if (!load(reads))
-                return QStringLiteral("a read failed");
+                return reads.failure() ? QString::fromLocal8Bit(reads.failure().message())
+                                       : QStringLiteral("a read failed");
             const std::uint64_t size = file.size();
             XXH3_64bits_reset(state.get());
             bool agrees = true;

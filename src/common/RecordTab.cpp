@@ -33,9 +33,14 @@ QString RecordTab::location() const {
 bool RecordTab::load() {
     const QString path = location();
     const QString canonical = QFileInfo(path).canonicalFilePath();
-    SaveIdentity identity;
-    if (canonical.isEmpty() || !loadWithIdentity(canonical, m_record.load, identity).isEmpty())
+    if (canonical.isEmpty())
         return false;
+    // A file that exists but cannot be read changes nothing and shows no message: the tab keeps the save
+    // it showed, and a Save into the new name is refused because it is not the file that was opened.
+    SaveIdentity identity;
+    if (!loadWithIdentity(canonical, m_record.load, identity).isEmpty())
+        return false;
+    m_record.adoptLoaded();
     m_loadedFile = identity;
     if (static_cast<std::uint64_t>(identity.size) < m_record.sizeNeeded)
         m_services.platform.showMessage(

@@ -98,7 +98,10 @@ protected:
 
 private:
     struct RecordAccess {
+        // A load goes into a copy first; the record takes it over only once the whole file has been read
+        // consistently, so an open that fails leaves the record as the tab shows it.
         std::function<bool(const ByteStore&)> load;
+        std::function<void()> adoptLoaded;
         std::function<void(const std::filesystem::path&)> write;
         std::function<bool()> loaded;
         std::uint64_t sizeNeeded;
@@ -107,7 +110,9 @@ private:
     };
     template <class Record> static RecordAccess accessTo(Record& record) {
         auto remembered = std::make_shared<typename Record::ValueSet>();
-        return {[&record](const ByteStore& bytes) { return record.Wczytaj(bytes); },
+        auto loading = std::make_shared<Record>();
+        return {[loading](const ByteStore& bytes) { return loading->Wczytaj(bytes); },
+                [&record, loading] { record = *loading; },
                 [&record](const std::filesystem::path& path) { record.Zapisz(path); },
                 [&record] { return record.Loaded(); },
                 record.fileSizeNeeded(),

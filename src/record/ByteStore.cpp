@@ -52,7 +52,12 @@ void FailingStore::writeAt(std::uint64_t offset, std::span<const std::uint8_t> b
 }
 
 void RecordingStore::readAt(std::uint64_t offset, std::span<std::uint8_t> out) const {
-    m_inner.readAt(offset, out);
+    try {
+        m_inner.readAt(offset, out);
+    } catch (const std::system_error& error) {
+        m_failure = error.code();
+        throw;
+    }
     m_reads.push_back({offset, {out.begin(), out.end()}});
 }
 

@@ -81,6 +81,8 @@ public:
     void writeAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) override;
     // True when `piece`, the bytes found at `offset`, agrees with every remembered read that overlaps it.
     [[nodiscard]] bool agrees(std::uint64_t offset, std::span<const std::uint8_t> piece) const;
+    // Why a read failed, for a caller that only learns that the load failed.
+    [[nodiscard]] std::error_code failure() const { return m_failure; }
 
 private:
     struct Read {
@@ -89,6 +91,7 @@ private:
     };
     const ByteStore& m_inner;
     mutable std::vector<Read> m_reads;
+    mutable std::error_code m_failure;
 };
 
 } // namespace velmora

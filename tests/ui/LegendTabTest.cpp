@@ -89,6 +89,23 @@ TEST_F(LegendTabTest, CancelKeepsTheLocationAndAMissingFileIsReported) {
     EXPECT_EQ(text(24), "42");
 }
 
+// A name that exists but cannot be read as a file (here a folder) changes nothing: the record and the boxes keep
+// the save they showed, and no Save can go into the new name.
+TEST_F(LegendTabTest, AnUnreadableFileChangesNothingAndCannotBeSavedInto) {
+    storeSampleLocations();
+    start();
+    const auto before = window->legendRecord().values();
+    std::filesystem::create_directories(dir / "BL02.bin");
+    open(qPath(dir / "BL02.bin"));
+    EXPECT_TRUE(platform.messages.isEmpty());
+    EXPECT_TRUE(window->legendRecord().values() == before);
+    EXPECT_EQ(text(24), "42");
+    window->control<QPushButton>("cmd_SaveBL")->click();
+    ASSERT_EQ(platform.messages.size(), 1);
+    EXPECT_EQ(platform.messages.first().icon, MessageIcon::Critical) << "the Save is refused";
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "BL02.bin"));
+}
+
 TEST_F(LegendTabTest, AcceptNameStoresTheBoxThroughTheWriteAccessor) {
     storeSampleLocations();
     start();
