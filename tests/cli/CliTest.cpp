@@ -146,6 +146,11 @@ TEST_F(CliTest, UnreadableInputIsRefusedAndLeavesTheSaveAsItWas) {
 
     EXPECT_EQ(cli({"show", qPath(dir / "missing" / "BL01.bin")}).exitCode, 3);
 
+    std::filesystem::create_directories(dir / "BL03.bin");
+    const CliRun folder = cli({"set", qPath(dir / "BL03.bin"), "Atack=10"});
+    EXPECT_EQ(folder.exitCode, 3);
+    EXPECT_TRUE(folder.err.contains("BL03.bin: Is a directory")) << "the system's reason: " << folder.err.toStdString();
+
     writeBytes(dir / "bad.json", Bytes{'{', '"'});
     const auto before = readBytes(files.bl);
     const CliRun badCard = cli({"import", qPath(files.bl), qPath(dir / "bad.json")});
