@@ -20,9 +20,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const bool editor = argc > 1 && std::strcmp(argv[1], "editor") == 0;
     velmora::QtPlatform platform;
+    QStringListModel names; // outlives the view that shows it
     std::unique_ptr<QWidget> window;
     std::unique_ptr<QWidget> list;
-    QStringListModel names;
     if (editor) {
         auto* main = new velmora::MainWindow(platform);
         window.reset(main);

@@ -309,18 +309,22 @@ void ChecksumToolRun(benchmark::State& state) {
                toolWorkFolder());
 }
 
-// The least one run of the tool can cost: a trivial program started and waited for, and the CRC-32 of the file.
+// The least one run of the tool can cost: a trivial program started and waited for, and the CRC-32 of the file
+// read through one small buffer.
 void ChecksumToolFloor(benchmark::State& state) {
     const QString file = toolWorkFolder() + "/BL.bin";
+    QByteArray piece(64 * 1024, Qt::Uninitialized);
     for (auto _ : state) {
         QProcess process;
         process.start("/bin/true", {});
         process.waitForFinished(10000);
         QFile work(file);
         work.open(QIODevice::ReadOnly);
-        const QByteArray bytes = work.readAll();
-        benchmark::DoNotOptimize(
-            crc32(0L, reinterpret_cast<const Bytef*>(bytes.constData()) + 4, static_cast<uInt>(bytes.size() - 4)));
+        work.skip(4);
+        uLong crc = crc32(0L, Z_NULL, 0);
+        for (qint64 got; (got = work.read(piece.data(), piece.size())) > 0;)
+            crc = crc32(crc, reinterpret_cast<const Bytef*>(piece.constData()), static_cast<uInt>(got));
+        benchmark::DoNotOptimize(crc);
     }
 }
 
