@@ -72,13 +72,12 @@ bool Baza_Relink::Wczytaj(const ByteStore& bytes) {
     m_count = 0;
     m_loaded = true;
     try {
-        // Only the entries the file reaches are kept; the rest of a short file's entries read as zeros. The
-        // table keeps its memory from an earlier load. The header comes with the entries, in the same read.
+        // One read takes the header and the entries the file reaches, kept in that order; the rest of a short
+        // file's entries read as zeros. The table keeps its memory from an earlier load.
         const std::uint64_t present = bytes.size() > headerSize ? bytes.size() - headerSize : 0;
         const auto reached = std::min<std::uint64_t>(recordCount, (present + recordSize - 1) / recordSize);
         m_table.resize(headerSize + static_cast<std::size_t>(reached) * recordSize);
         bytes.readAt(0, m_table);
-        std::copy_n(m_table.begin(), headerSize, m_header.begin());
         m_count = recordCount;
         m_lastError.clear();
         return true;

@@ -58,7 +58,6 @@ public:
 private:
     [[nodiscard]] const std::uint8_t* record(std::int32_t Index) const;
 
-    std::array<std::uint8_t, headerSize> m_header{};
     std::filesystem::path m_path;
     bool m_loaded = false;
     std::vector<std::uint8_t, FilledByReadAllocator<std::uint8_t>> m_table; // the header, then the entries read

@@ -24,7 +24,7 @@ std::optional<std::string> readStamps(const std::filesystem::path& path, Stamps&
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return "cannot open " + shownPath(path);
-    std::array<char, pieceSize> piece{};
+    std::array<char, pieceSize> piece; // filled by each read before use
     in.read(piece.data(), stampSize);
     if (in.bad())
         return "cannot read " + shownPath(path);
