@@ -4,11 +4,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
@@ -79,6 +82,15 @@ private:
     bool m_blue;
 };
 
+// One completer, lent to each code box's line edit while the box takes the edit, and taken back at once. It lives
+// as long as the application object.
+QCompleter* lentCompleter() {
+    static QPointer<QCompleter> completer;
+    if (!completer)
+        completer = new QCompleter(QCoreApplication::instance());
+    return completer;
+}
+
 QWidget* create(const ControlRow& row, QWidget* parent) {
     QString caption = qtText(row.caption);
     // "&" is shown as it stands, never taken as a keyboard accelerator.
@@ -103,7 +115,11 @@ QWidget* create(const ControlRow& row, QWidget* parent) {
         auto* combo = new QComboBox(parent);
         // Editable through its own line edit: setEditable(true) would also build the list's popup now, a third of
         // the box's cost at start-up; the popup is built when it first opens and looks the same.
-        combo->setLineEdit(new QLineEdit(combo));
+        auto* edit = new QLineEdit(combo);
+        // A line edit without a completer gets a new one built over the box's list, only to be removed below.
+        // Lending it one for the moment spares building and connecting one per box.
+        edit->setCompleter(lentCompleter());
+        combo->setLineEdit(edit);
         combo->setInsertPolicy(QComboBox::NoInsert);
         // Only an entry's exact text may write its code: no completion while typing, and without a completer
         // Enter matches entries case-sensitively.
