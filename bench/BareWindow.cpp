@@ -2,12 +2,20 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QSize>
 
-// The floor for the editor's start-up: a Qt program that shows a window with one line of text.
+// The floor for the editor's start-up: a Qt program that shows a window with one line of text. With
+// --size WIDTHxHEIGHT the window has that fixed size, so that it paints as many pixels as the editor's.
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QLabel window(QStringLiteral("Database Velmora version 1.0.0"));
-    if (velmora::QuitAfterFirstPaint::requested(QApplication::arguments()))
+    const QStringList arguments = QApplication::arguments();
+    if (const auto at = arguments.indexOf(QStringLiteral("--size")); at >= 0 && at + 1 < arguments.size()) {
+        const QStringList size = arguments[at + 1].split(QLatin1Char('x'));
+        if (size.size() == 2)
+            window.setFixedSize(size[0].toInt(), size[1].toInt());
+    }
+    if (velmora::QuitAfterFirstPaint::requested(arguments))
         new velmora::QuitAfterFirstPaint(&window);
     window.show();
     return QApplication::exec();

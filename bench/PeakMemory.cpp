@@ -5,17 +5,40 @@
 #include "shell/MainWindow.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QListView>
+#include <QSize>
 #include <QStringListModel>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
-#include <sys/resource.h>
 
 // Peak memory as the user meets it, printed in KiB on standard output:
 //   velmora-peak-memory editor  the editor with its stored saves loaded and the relink window open, painted;
-//   velmora-peak-memory floor   a bare window with one line of text and a second window listing as many names.
+//   velmora-peak-memory floor   a bare window with one line of text and a second window listing as many names;
+//                               given two sizes (WIDTHxHEIGHT), the two windows have those fixed sizes.
+namespace {
+
+// The high-water mark of this program's own memory. Not getrusage's ru_maxrss: that keeps the peak of the process
+// from before it started this program, and a benchmark that starts it is itself bigger than a bare window.
+long peakResidentKiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (QByteArray line; !(line = status.readLine()).isEmpty();)
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+QSize sizeFrom(const char* text) {
+    const QStringList parts = QString::fromLatin1(text).split(QLatin1Char('x'));
+    return parts.size() == 2 ? QSize(parts[0].toInt(), parts[1].toInt()) : QSize();
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const bool editor = argc > 1 && std::strcmp(argv[1], "editor") == 0;
@@ -32,6 +55,8 @@ int main(int argc, char** argv) {
             return 1;
     } else {
         window = std::make_unique<QLabel>(QStringLiteral("Database Velmora version 1.0.0"));
+        if (argc > 3)
+            window->setFixedSize(sizeFrom(argv[2]));
         window->show();
         QStringList lines;
         for (int i = 0; i < velmora::Baza_Relink::recordCount; ++i)
@@ -41,13 +66,13 @@ int main(int argc, char** argv) {
         view->setUniformItemSizes(true);
         view->setModel(&names);
         list.reset(view);
+        if (argc > 3)
+            view->setFixedSize(sizeFrom(argv[3]));
         view->show();
     }
     // Long enough for both windows to be exposed and painted into their backing stores.
     QTimer::singleShot(200, &app, &QCoreApplication::quit);
     QApplication::exec();
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("%ld\n", usage.ru_maxrss);
+    std::printf("%ld\n", peakResidentKiB());
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "common/ControlTable.h"
 #include "common/FieldSweep.h"
 #include "common/TxtBoxes.h"
+#include "common/WindowLayouts.h"
 #include "legend/LegendTab.h"
 #include "platform/Platform.h"
 #include "platform/QtPlatform.h"
@@ -182,7 +183,25 @@ QString settingsFolder() {
     return config;
 }
 
-void runToFirstPaint(benchmark::State& state, const QString& program) {
+// The editor's window and the relink window as WIDTHxHEIGHT, for floors whose windows paint as many pixels.
+QString sizeText(QSize size) {
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
+QString editorWindowSize() {
+    static const QString size = [] {
+        BenchPlatform platform;
+        const MainWindow window(platform);
+        return sizeText(window.size());
+    }();
+    return size;
+}
+
+QString relinkWindowSize() {
+    return sizeText({twipsToPixels(relinkClientWidth), twipsToPixels(relinkClientHeight)});
+}
+
+void runToFirstPaint(benchmark::State& state, const QString& program, const QStringList& arguments = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CONFIG_HOME", settingsFolder());
     if (!environment.contains("XDG_RUNTIME_DIR"))
@@ -190,7 +209,8 @@ void runToFirstPaint(benchmark::State& state, const QString& program) {
     for (auto _ : state) {
         QProcess process;
         process.setProcessEnvironment(environment);
-        process.start(QCoreApplication::applicationDirPath() + "/" + program, {"--quit-after-first-paint"});
+        process.start(QCoreApplication::applicationDirPath() + "/" + program,
+                      QStringList{"--quit-after-first-paint"} + arguments);
         while (!process.canReadLine() && process.waitForReadyRead(10000)) {
         }
         // The figure ends at the paint; the close that follows is not start-up.
@@ -212,31 +232,45 @@ void BareWindowFloor(benchmark::State& state) {
     runToFirstPaint(state, "velmora-bare-window");
 }
 
+// The same bare window at the editor's size: the editor's window size is fixed, and its first paint fills it.
+void SameSizeWindowFloor(benchmark::State& state) {
+    runToFirstPaint(state, "velmora-bare-window", {"--size", editorWindowSize()});
+}
+
 // Peak memory with the saves loaded and the relink window open and painted, beside a bare window and a second
 // window listing as many names; each in a process of its own, which prints its peak resident size in KiB.
-void runForPeakMemory(benchmark::State& state, const QString& mode) {
+void runForPeakMemory(benchmark::State& state, const QStringList& arguments) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CONFIG_HOME", settingsFolder());
     double peakKiB = 0;
     for (auto _ : state) {
         QProcess process;
         process.setProcessEnvironment(environment);
-        process.start(QCoreApplication::applicationDirPath() + "/velmora-peak-memory", {mode});
+        process.start(QCoreApplication::applicationDirPath() + "/velmora-peak-memory", arguments);
         if (!process.waitForFinished(10000) || process.exitCode() != 0) {
             state.SkipWithError("the program failed");
             return;
         }
         peakKiB = process.readAllStandardOutput().trimmed().toDouble();
+        if (peakKiB <= 0) {
+            state.SkipWithError("the program could not read its peak memory");
+            return;
+        }
     }
     state.counters["peak_MiB"] = peakKiB / 1024;
 }
 
 void PeakMemoryRelinkOpen(benchmark::State& state) {
-    runForPeakMemory(state, "editor");
+    runForPeakMemory(state, {"editor"});
 }
 
 void PeakMemoryFloor(benchmark::State& state) {
-    runForPeakMemory(state, "floor");
+    runForPeakMemory(state, {"floor"});
+}
+
+// The same two windows at the sizes of the editor's window and of the relink window, whose pixels they hold.
+void PeakMemorySameSizeFloor(benchmark::State& state) {
+    runForPeakMemory(state, {"floor", editorWindowSize(), relinkWindowSize()});
 }
 
 // velmora-cli as scripts run it: the whole process, beside the same process doing nothing but start.
@@ -348,8 +382,10 @@ void SaveFloor(benchmark::State& state) {
 
 BENCHMARK(StartUpToFirstPaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BareWindowFloor)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(SameSizeWindowFloor)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(PeakMemoryRelinkOpen)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(PeakMemoryFloor)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(PeakMemorySameSizeFloor)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(FieldSweep)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(KeystrokeInAbilityBox)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(OpenRelinkWindowAndPaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -377,12 +413,14 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     velmora::bench::FloorRatioReporter report({
         {"StartUpToFirstPaint", "BareWindowFloor"},
+        {"StartUpToFirstPaint", "SameSizeWindowFloor"},
         {"CatalogueLoad", "CatalogueReadFloor"},
         {"OpenRelinkWindowAndPaint", "BareListViewFloor"},
         {"WholeSaveOfLegendSave", "SaveFloor"},
         {"ChecksumToolRun", "ChecksumToolFloor"},
         {"CliShowJsonOfLegendSave", "CliProcessStartFloor"},
         {"PeakMemoryRelinkOpen", "PeakMemoryFloor", "peak_MiB"},
+        {"PeakMemoryRelinkOpen", "PeakMemorySameSizeFloor", "peak_MiB"},
     });
     benchmark::RunSpecifiedBenchmarks(&report);
     benchmark::Shutdown();
