@@ -67,7 +67,7 @@ bench: build
 	@./scripts/install-deps.sh --bench
 	./$(BUILD_DIR)/velmora-bench
 	@# Start-up once more on an X server (Xvfb), where the window system takes its share.
-	xvfb-run -a env QT_QPA_PLATFORM=xcb ./$(BUILD_DIR)/velmora-bench --benchmark_filter='^(StartUpToFirstPaint|BareWindowFloor|SameSizeWindowFloor)'
+	xvfb-run -a env QT_QPA_PLATFORM=xcb ./$(BUILD_DIR)/velmora-bench --benchmark_filter='^StartUpToFirstPaint'
 
 clean:
 	rm -rf $(BUILD_DIR) $(BUILD_DIR)-asan $(BUILD_DIR)-fuzz $(BUILD_DIR)-windows

@@ -10,18 +10,22 @@
 namespace velmora::bench {
 
 // The console report, and at its end each figure beside its floor: the least the same work can cost on this
-// machine, measured in the same run, and how many times the floor the figure is. A figure is a time, or a
-// counter the benchmark sets (peak memory).
+// machine, measured in the same run, and how many times the floor the figure is. Either side is a benchmark's time
+// or a counter a benchmark sets: peak memory, or the time of a floor run in turn with its figure.
 class FloorRatioReporter : public benchmark::ConsoleReporter {
 public:
-    struct Pair {
-        Pair(std::string figureName, std::string floorName, std::string counterName = {})
-            : figure(std::move(figureName))
-            , floor(std::move(floorName))
+    // A benchmark's median time in ms, or one of its counters when named ("peak_MiB", "same_size_floor_ms").
+    struct Measure {
+        Measure(std::string benchmarkName, std::string counterName = {})
+            : benchmark(std::move(benchmarkName))
             , counter(std::move(counterName)) {}
-        std::string figure;
-        std::string floor;
-        std::string counter; // compared instead of the time when named: "peak_MiB"
+        std::string benchmark;
+        std::string counter;
+        [[nodiscard]] std::string label() const { return counter.empty() ? benchmark : benchmark + "." + counter; }
+    };
+    struct Pair {
+        Measure figure;
+        Measure floor;
     };
     explicit FloorRatioReporter(std::vector<Pair> pairs)
         : m_pairs(std::move(pairs)) {}
@@ -40,15 +44,16 @@ public:
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\n%-48s %13s %13s %8s\n", "figure / floor (medians)", "figure", "floor", "ratio");
-        for (const auto& pair : m_pairs) {
-            const auto figure = m_figures.find({pair.figure, pair.counter});
-            const auto floor = m_figures.find({pair.floor, pair.counter});
+        std::printf("\n%-64s %13s %13s %8s\n", "figure / floor (medians)", "figure", "floor", "ratio");
+        for (const auto& [figureMeasure, floorMeasure] : m_pairs) {
+            const auto figure = m_figures.find({figureMeasure.benchmark, figureMeasure.counter});
+            const auto floor = m_figures.find({floorMeasure.benchmark, floorMeasure.counter});
             if (figure == m_figures.end() || floor == m_figures.end())
                 continue; // not run (a --benchmark_filter)
-            const char* unit = pair.counter.empty() ? "ms" : "MiB";
-            std::printf("%-48s %9.3f %-3s %9.3f %-3s %7.2fx\n", (pair.figure + " / " + pair.floor).c_str(),
-                        figure->second, unit, floor->second, unit, figure->second / floor->second);
+            const char* unit = figureMeasure.counter.ends_with("MiB") ? "MiB" : "ms";
+            std::printf("%-64s %9.3f %-3s %9.3f %-3s %7.2fx\n",
+                        (figureMeasure.label() + " / " + floorMeasure.label()).c_str(), figure->second, unit,
+                        floor->second, unit, figure->second / floor->second);
         }
     }
 

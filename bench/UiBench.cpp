@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -170,6 +171,7 @@ void RestoreWindowFilterKeystroke(benchmark::State& state) {
 
 // Start-up as the user meets it: the editor's process from its start to the first paint of its window, the three
 // sample saves loaded, beside a bare Qt window started the same way.
+
 // A settings folder whose stored locations are the sample saves, for the editor started as a process.
 QString settingsFolder() {
     const auto& files = sampleFolder();
@@ -201,40 +203,47 @@ QString relinkWindowSize() {
     return sizeText({twipsToPixels(relinkClientWidth), twipsToPixels(relinkClientHeight)});
 }
 
-void runToFirstPaint(benchmark::State& state, const QString& program, const QStringList& arguments = {}) {
+// Milliseconds from the start of `program` to its first paint; negative when it never painted or failed.
+double msToFirstPaint(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment) {
+    QElapsedTimer clock;
+    clock.start();
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QCoreApplication::applicationDirPath() + "/" + program,
+                  QStringList{"--quit-after-first-paint"} + arguments);
+    while (!process.canReadLine() && process.waitForReadyRead(10000)) {
+    }
+    // The figure ends at the paint; the close that follows is not start-up.
+    const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    const bool painted = process.readLine() == "first paint\n";
+    return process.waitForFinished(10000) && process.exitCode() == 0 && painted ? ms : -1;
+}
+
+// The editor's start-up, with its floors as counters: the bare window, and the same window at the editor's size
+// (the editor's window size is fixed, and its first paint fills it). The three run in turn in every iteration,
+// so that the machine's changing load falls on all of them alike.
+void StartUpToFirstPaint(benchmark::State& state) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CONFIG_HOME", settingsFolder());
     if (!environment.contains("XDG_RUNTIME_DIR"))
         environment.insert("XDG_RUNTIME_DIR", QDir::tempPath());
+    const QStringList sameSize{"--size", editorWindowSize()};
+    double bareWindow = 0;
+    double sameSizeWindow = 0;
     for (auto _ : state) {
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.start(QCoreApplication::applicationDirPath() + "/" + program,
-                      QStringList{"--quit-after-first-paint"} + arguments);
-        while (!process.canReadLine() && process.waitForReadyRead(10000)) {
-        }
-        // The figure ends at the paint; the close that follows is not start-up.
-        state.PauseTiming();
-        const bool painted = process.readLine() == "first paint\n";
-        if (!process.waitForFinished(10000) || process.exitCode() != 0 || !painted) {
-            state.SkipWithError("the program did not reach its first paint");
+        const double editor = msToFirstPaint("velmora", {}, environment);
+        const double bare = msToFirstPaint("velmora-bare-window", {}, environment);
+        const double same = msToFirstPaint("velmora-bare-window", sameSize, environment);
+        if (editor < 0 || bare < 0 || same < 0) {
+            state.SkipWithError("a program did not reach its first paint");
             return;
         }
-        state.ResumeTiming();
+        state.SetIterationTime(editor / 1e3);
+        bareWindow += bare;
+        sameSizeWindow += same;
     }
-}
-
-void StartUpToFirstPaint(benchmark::State& state) {
-    runToFirstPaint(state, "velmora");
-}
-
-void BareWindowFloor(benchmark::State& state) {
-    runToFirstPaint(state, "velmora-bare-window");
-}
-
-// The same bare window at the editor's size: the editor's window size is fixed, and its first paint fills it.
-void SameSizeWindowFloor(benchmark::State& state) {
-    runToFirstPaint(state, "velmora-bare-window", {"--size", editorWindowSize()});
+    state.counters["bare_window_floor_ms"] = benchmark::Counter(bareWindow, benchmark::Counter::kAvgIterations);
+    state.counters["same_size_floor_ms"] = benchmark::Counter(sameSizeWindow, benchmark::Counter::kAvgIterations);
 }
 
 // Peak memory with the saves loaded and the relink window open and painted, beside a bare window and a second
@@ -380,9 +389,11 @@ void SaveFloor(benchmark::State& state) {
     }
 }
 
-BENCHMARK(StartUpToFirstPaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BareWindowFloor)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(SameSizeWindowFloor)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(StartUpToFirstPaint)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(PeakMemoryRelinkOpen)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(PeakMemoryFloor)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(PeakMemorySameSizeFloor)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
@@ -412,15 +423,15 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     velmora::bench::FloorRatioReporter report({
-        {"StartUpToFirstPaint", "BareWindowFloor"},
-        {"StartUpToFirstPaint", "SameSizeWindowFloor"},
-        {"CatalogueLoad", "CatalogueReadFloor"},
-        {"OpenRelinkWindowAndPaint", "BareListViewFloor"},
-        {"WholeSaveOfLegendSave", "SaveFloor"},
-        {"ChecksumToolRun", "ChecksumToolFloor"},
-        {"CliShowJsonOfLegendSave", "CliProcessStartFloor"},
-        {"PeakMemoryRelinkOpen", "PeakMemoryFloor", "peak_MiB"},
-        {"PeakMemoryRelinkOpen", "PeakMemorySameSizeFloor", "peak_MiB"},
+        {{"StartUpToFirstPaint"}, {"StartUpToFirstPaint", "bare_window_floor_ms"}},
+        {{"StartUpToFirstPaint"}, {"StartUpToFirstPaint", "same_size_floor_ms"}},
+        {{"CatalogueLoad"}, {"CatalogueReadFloor"}},
+        {{"OpenRelinkWindowAndPaint"}, {"BareListViewFloor"}},
+        {{"WholeSaveOfLegendSave"}, {"SaveFloor"}},
+        {{"ChecksumToolRun"}, {"ChecksumToolFloor"}},
+        {{"CliShowJsonOfLegendSave"}, {"CliProcessStartFloor"}},
+        {{"PeakMemoryRelinkOpen", "peak_MiB"}, {"PeakMemoryFloor", "peak_MiB"}},
+        {{"PeakMemoryRelinkOpen", "peak_MiB"}, {"PeakMemorySameSizeFloor", "peak_MiB"}},
     });
     benchmark::RunSpecifiedBenchmarks(&report);
     benchmark::Shutdown();
