@@ -112,6 +112,11 @@ TEST_F(OptionTabTest, ListsNeitherCompleteNorFoldCaseOnTypingEnterTabOrLeaving) 
     QTest::keyClicks(level->lineEdit(), "Regular");
     QTest::keyClick(level->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(text(12), "2") << "the exact text still writes its code";
+    // The boxes are built sharing one completer for a moment; none of them, on any tab, may keep it.
+    const auto lists = main.findChildren<QComboBox*>();
+    ASSERT_EQ(lists.size(), 11);
+    for (const QComboBox* list : lists)
+        EXPECT_EQ(list->lineEdit()->completer(), nullptr) << list->objectName().toStdString();
 }
 
 TEST_F(OptionTabTest, ListsAndCheckBoxesWriteTheirCodesIntoTheRecord) {
