@@ -1,3 +1,4 @@
+#include "WindowSizeText.h"
 #include "legend/LegendTab.h"
 #include "platform/QtPlatform.h"
 #include "relink/Baza_Relink.h"
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QListView>
-#include <QSize>
 #include <QStringListModel>
 #include <QTimer>
 #include <cstdio>
@@ -32,11 +32,6 @@ long peakResidentKiB() {
     return -1;
 }
 
-QSize sizeFrom(const char* text) {
-    const QStringList parts = QString::fromLatin1(text).split(QLatin1Char('x'));
-    return parts.size() == 2 ? QSize(parts[0].toInt(), parts[1].toInt()) : QSize();
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -56,7 +51,7 @@ int main(int argc, char** argv) {
     } else {
         window = std::make_unique<QLabel>(QStringLiteral("Database Velmora version 1.0.0"));
         if (argc > 3)
-            window->setFixedSize(sizeFrom(argv[2]));
+            window->setFixedSize(velmora::bench::sizeFromText(QString::fromLatin1(argv[2])));
         window->show();
         QStringList lines;
         for (int i = 0; i < velmora::Baza_Relink::recordCount; ++i)
@@ -67,7 +62,7 @@ int main(int argc, char** argv) {
         view->setModel(&names);
         list.reset(view);
         if (argc > 3)
-            view->setFixedSize(sizeFrom(argv[3]));
+            view->setFixedSize(velmora::bench::sizeFromText(QString::fromLatin1(argv[3])));
         view->show();
     }
     // Long enough for both windows to be exposed and painted into their backing stores.

@@ -1,5 +1,6 @@
 #include "BenchFolder.h"
 #include "FloorRatios.h"
+#include "WindowSizeText.h"
 #include "checksum/BackupStore.h"
 #include "common/ControlTable.h"
 #include "common/FieldSweep.h"
@@ -186,10 +187,6 @@ QString settingsFolder() {
 }
 
 // The editor's window and the relink window as WIDTHxHEIGHT, for floors whose windows paint as many pixels.
-QString sizeText(QSize size) {
-    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
-}
-
 QString editorWindowSize() {
     static const QString size = [] {
         BenchPlatform platform;
