@@ -2,7 +2,9 @@
 
 #include "platform/QtPlatform.h"
 
+#include <QApplication>
 #include <QProgressDialog>
+#include <limits>
 
 namespace velmora {
 
@@ -21,9 +23,13 @@ SaveProgress::SaveProgress(QWidget* owner, const std::vector<QWidget*>& paused, 
     m_dialog->setCancelButton(nullptr); // a run of the tool is never cut off halfway
     m_dialog->setWindowModality(Qt::ApplicationModal);
     m_dialog->setRange(0, runs);
-    m_dialog->setMinimumDuration(showAfterMs);
+    // Shown by showUnlessAWindowIsWaiting() alone: the dialog's own timer would show it above an open message.
+    m_dialog->setMinimumDuration(std::numeric_limits<int>::max());
     m_dialog->setLabelText(text());
     m_dialog->setValue(0);
+    m_showTimer.setSingleShot(true);
+    QObject::connect(&m_showTimer, &QTimer::timeout, &m_showTimer, [this] { showUnlessAWindowIsWaiting(); });
+    m_showTimer.start(showAfterMs);
 }
 
 SaveProgress::~SaveProgress() {
@@ -31,6 +37,14 @@ SaveProgress::~SaveProgress() {
     for (const auto& widget : m_paused)
         if (widget)
             widget->setEnabled(true);
+}
+
+void SaveProgress::showUnlessAWindowIsWaiting() {
+    if (QApplication::activeModalWidget()) {
+        m_showTimer.start(showAfterMs); // a message is open: look again once it may have been answered
+        return;
+    }
+    m_dialog->show();
 }
 
 void SaveProgress::showRun(int run) {

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -13,6 +14,10 @@ namespace velmora {
 // While a Save runs, the windows' controls are unavailable (and look it), and once the Save has taken a
 // moment a dialog tells which save is being stamped and which run of six is going. Everything returns to
 // how it was when the object goes away.
+//
+// The dialog is application-modal, and a modal window blocks every window opened before it. So it appears only
+// while no other modal window is open: a message the Save is waiting for (its confirmation, a failure) is never
+// covered and blocked by the Save's own progress. A message opened after the dialog lies above it and is free.
 class SaveProgress {
 public:
     SaveProgress(QWidget* owner, const std::vector<QWidget*>& paused, const QString& saveName, int runs);
@@ -28,9 +33,11 @@ public:
 
 private:
     [[nodiscard]] QString text() const;
+    void showUnlessAWindowIsWaiting();
 
     std::vector<QPointer<QWidget>> m_paused;
     std::unique_ptr<QProgressDialog> m_dialog;
+    QTimer m_showTimer;
     QString m_saveName;
     int m_runs;
     int m_run = 0;
