@@ -2,6 +2,7 @@
 
 #include "checksum/BackupStore.h"
 #include "checksum/SaveIdentity.h"
+#include "checksum/tool/Stamp.h"
 #include "common/TextCodec.h"
 #include "platform/Platform.h"
 #include "platform/ReplaceFile.h"
@@ -43,6 +44,22 @@ QString describe(const ToolRun& run, const QString& toolPath, int timeoutMs) {
     }
     return QStringLiteral("the checksum tool failed (exit status %1): %2").arg(run.exitCode).arg(run.errorText);
 }
+
+} // namespace
+
+bool isOwnChecksumTool(const QString& toolPath) {
+    constexpr qint64 largestTool = 64 * 1024 * 1024; // the tool is a small program; anything larger is not it
+    const QFileInfo info(toolPath);
+    if (!info.isFile() || info.size() > largestTool)
+        return false;
+    QFile tool(toolPath);
+    if (!tool.open(QIODevice::ReadOnly))
+        return false;
+    const auto mark = checksum::schemeMark;
+    return tool.read(largestTool).contains(QByteArrayView(mark.data(), static_cast<qsizetype>(mark.size())));
+}
+
+namespace {
 
 // Why the save at `canonical`, holding `bytes`, must not be saved into; empty text when it may.
 QString refusal(const SaveKind& kind, const QString& canonical, const QByteArray& bytes) {
@@ -96,6 +113,14 @@ bool SaveCommand::run(const SaveKind& kind, const QString& savePath) {
         fail(QStringLiteral("Cannot save %1: %2.\nNothing was written.").arg(shown, problem));
         return false;
     }
+
+    // What the editor wrote: a tool that leaves the work file so has stamped nothing.
+    if (const QString error = readWholeFile(workFile, m_written); !error.isEmpty()) {
+        fail(QStringLiteral("Cannot save %1: cannot read the work file %2 (%3).\nNothing was written.")
+                 .arg(shown, native(workFile), error));
+        return false;
+    }
+    m_checkStamps = isOwnChecksumTool(m_locations.toolPath);
 
     QByteArray current = original;
     for (int run = 1; run <= stampingRuns; ++run) {
@@ -176,8 +201,14 @@ std::optional<SaveCommand::Failure> SaveCommand::stampingRun(const SaveKind& kin
                            .arg(native(workFile))
                            .arg(stamped.size())
                            .arg(current.size())};
+    if (m_checkStamps && !checksum::holdsRightStamp(bytesOf(stamped)))
+        return Failure{
+            QStringLiteral("the checksum tool wrote a wrong stamp into the work file %1").arg(native(workFile))};
     if (stamped == current)
-        return std::nullopt; // a repeated run that stamped nothing new
+        return std::nullopt; // nothing was edited, or a repeated run that stamped nothing new
+    // This program's own tool is judged by its stamp; another tool only by whether it changed anything.
+    if (!m_checkStamps && stamped == m_written)
+        return Failure{QStringLiteral("the checksum tool stamped nothing")};
 
     // The last moment to notice another program's write: after it, the save is ours.
     QByteArray onDisk;

@@ -26,6 +26,10 @@ struct SaveKind {
     SaveIdentity* loadedFile = nullptr; // the file the tab loaded; follows the save as it is replaced
 };
 
+// True when the tool at `toolPath` is the one this program ships, whose stamps can be checked: its file carries
+// the line it prints for --scheme. A replaced tool stamps by a scheme of its own, which cannot be judged.
+bool isOwnChecksumTool(const QString& toolPath);
+
 // One Save command. The save must still be the file the tab loaded, as it was. It is backed up and copied to
 // the work file, the record is written into that copy, and the checksum tool stamps it; only a stamped copy of
 // the save's own length replaces the save, whole. The tool runs six times, the confirmation follows the first
@@ -66,6 +70,8 @@ private:
     QWidget* m_owner;
     SaveLocations m_locations;
     BackupStore& m_backups;
+    QByteArray m_written;       // the work file as the editor wrote it, before any stamping run
+    bool m_checkStamps = false; // the tool is this program's own, whose stamps are checked after each run
 };
 
 } // namespace velmora

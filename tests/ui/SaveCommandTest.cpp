@@ -3,6 +3,7 @@
 #include "WindowFixture.h"
 #include "checksum/BackupStore.h"
 #include "checksum/SaveIdentity.h"
+#include "checksum/tool/Stamp.h"
 #include "common/TextCodec.h"
 #include "legend/Baza_BL.h"
 
@@ -42,6 +43,14 @@ protected:
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther |
                                         QFile::ReadOther);
         return path;
+    }
+    // What makes a tool this project's own: the line it prints for --scheme, somewhere in its file.
+    static QByteArray ownToolMark() {
+        return QByteArray(checksum::schemeMark.data(), static_cast<qsizetype>(checksum::schemeMark.size()));
+    }
+    // Shell that puts `stamp` over the work file's stamp, as a tool with another scheme (or a broken one) does.
+    static QByteArray overwriteStamp(const QByteArray& stamp = "XXXX") {
+        return "printf '" + stamp + "' | dd of=BL.bin bs=1 count=4 conv=notrunc 2>/dev/null";
     }
     // Bytes that differ between two files of equal size.
     static std::vector<std::size_t> differences(const Bytes& a, const Bytes& b) {
@@ -152,6 +161,14 @@ TEST_F(SaveCommandTest, AToolThatFailsOrLeavesAWrongResultChangesNothingAndSaysW
         {"tool extends the work file",
          [&] { setTool(scriptTool("extending.sh", "'" + realTool + "' \"$@\" && printf xx >> BL.bin")); },
          "with 1847218 bytes instead of"},
+        {"tool exits 0 and stamps nothing", [&] { setTool(scriptTool("idle.sh", "exit 0")); },
+         "the checksum tool stamped nothing"},
+        {"the project's own tool writes a wrong stamp",
+         [&] {
+             setTool(scriptTool("own-but-wrong.sh",
+                                "# " + ownToolMark() + "\n'" + realTool + "' \"$@\" && " + overwriteStamp()));
+         },
+         "wrote a wrong stamp into the work file"},
     };
     for (const auto& fault : faults) {
         fault.arrange();
@@ -170,6 +187,22 @@ TEST_F(SaveCommandTest, AToolThatFailsOrLeavesAWrongResultChangesNothingAndSaysW
     click("cmd_SaveBL");
     EXPECT_EQ(platform.messageTexts(), QStringList{"Save BL.bin"}) << "the failures left nothing behind";
     EXPECT_EQ(readBytes(files.bl)[0x3082], 33);
+}
+
+TEST_F(SaveCommandTest, OnlyTheProjectsOwnToolHasItsStampsCheckedAReplacedOneIsTrusted) {
+    EXPECT_TRUE(isOwnChecksumTool(checksumToolPath()));
+    const QString replaced = scriptTool("own-scheme.sh", overwriteStamp("ABCD"));
+    EXPECT_FALSE(isOwnChecksumTool(replaced));
+    EXPECT_FALSE(isOwnChecksumTool(qPath(dir / "absent")));
+
+    setTool(replaced);
+    window->boxes().set(27, "33");
+    click("cmd_SaveBL");
+
+    EXPECT_EQ(platform.messageTexts(), QStringList{"Save BL.bin"});
+    const auto saved = readBytes(files.bl);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(saved.data()), 4), "ABCD") << "its stamp, as it wrote it";
+    EXPECT_EQ(saved[0x3082], 33);
 }
 
 TEST_F(SaveCommandTest, ASaveThatIsNotTheFileAsOpenedIsRefusedAndNeitherWrittenNorCreated) {

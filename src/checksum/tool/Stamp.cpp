@@ -2,6 +2,7 @@
 
 #include "record/LittleEndian.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <zlib.h>
@@ -62,6 +63,18 @@ std::optional<std::string> stampFile(const std::filesystem::path& path) {
     if (!out)
         return "cannot write the stamp into " + shownPath(path);
     return std::nullopt;
+}
+
+bool holdsRightStamp(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < stampSize)
+        return false;
+    uLong crc = crc32(0L, Z_NULL, 0);
+    for (auto rest = bytes.subspan(stampSize); !rest.empty();) { // crc32 takes at most 4 GiB a call
+        const auto piece = rest.first(std::min<std::size_t>(rest.size(), pieceSize));
+        crc = crc32(crc, piece.data(), static_cast<uInt>(piece.size()));
+        rest = rest.subspan(piece.size());
+    }
+    return decodeLE<std::uint32_t>(bytes.data()) == static_cast<std::uint32_t>(crc);
 }
 
 std::optional<std::string> verifyFile(const std::filesystem::path& path, bool& stampIsRight) {

@@ -3,6 +3,7 @@
 //   Checksum & Checksum.txt   stamp every work file (Data.bin, ML.bin, BL.bin) in the working folder;
 //                             Checksum.txt names the save the work file stands for
 //   Checksum --verify FILE    exit 0 when FILE's stamp is right, 1 when not
+//   Checksum --scheme         print which stamp this tool writes
 //
 // Exit status 0 on success, 1 for a wrong stamp; otherwise 2 with one line on stderr.
 // On Windows the arguments arrive as UTF-16, so that a path outside the 8-bit code page stays whole.
@@ -62,7 +63,11 @@ template <class Char> int run(int argc, Char** argv) {
         return verify(argv[2]);
     if (argc == 3 && is(argv[1], "&"))
         return stampWorkFiles(argv[2]);
-    return fail("usage: Checksum & Checksum.txt | Checksum --verify FILE");
+    if (argc == 2 && is(argv[1], "--scheme")) {
+        std::cout << velmora::checksum::schemeMark << "\n";
+        return 0;
+    }
+    return fail("usage: Checksum & Checksum.txt | Checksum --verify FILE | Checksum --scheme");
 }
 
 } // namespace
