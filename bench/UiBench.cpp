@@ -145,12 +145,20 @@ QString fiveHundredBackups(QStringList& saves) {
     return folder;
 }
 
+// The saves as the main window hands them over; the bench's backups are small, so any size will do.
+std::vector<ListedSave> listed(const QStringList& saves) {
+    std::vector<ListedSave> list;
+    for (const QString& save : saves)
+        list.push_back({save, 0});
+    return list;
+}
+
 void RestoreWindowListsFiveHundredBackups(benchmark::State& state) {
     BenchPlatform platform;
     QStringList saves;
     RestoreWindow restore(platform, fiveHundredBackups(saves), nullptr);
     for (auto _ : state) {
-        restore.setSaves(saves);
+        restore.setSaves(listed(saves));
         restore.list()->grab();
     }
     if (restore.model()->rowCount() != 500)
@@ -161,7 +169,7 @@ void RestoreWindowFilterKeystroke(benchmark::State& state) {
     BenchPlatform platform;
     QStringList saves;
     RestoreWindow restore(platform, fiveHundredBackups(saves), nullptr);
-    restore.setSaves(saves);
+    restore.setSaves(listed(saves));
     const QStringList typed{"b", "bl", "bl0", "m", "ml01", "opt", ""};
     int i = 0;
     for (auto _ : state) {

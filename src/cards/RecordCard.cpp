@@ -1,10 +1,13 @@
 #include "cards/RecordCard.h"
 
+#include "checksum/SaveIdentity.h"
 #include "common/FieldSweep.h"
 #include "common/TextCodec.h"
 
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 
@@ -108,11 +111,29 @@ std::variant<Card, QString> cardFromJson(const QByteArray& json, CardKind kind) 
             text = value.toString();
         else if (value.isUndefined())
             return QStringLiteral("it lacks the field %1").arg(fieldName(binding));
-        if (text.isEmpty() || !DecimalNumber::parse(text.toStdString(), plain))
+        // A box holds a few digits: a longer text is no number of its, and would only cost time to weigh.
+        constexpr qsizetype longestValue = 40;
+        if (text.isEmpty() || text.size() > longestValue || !DecimalNumber::parse(text.toStdString(), plain))
             return QStringLiteral("its field %1 holds no number").arg(fieldName(binding));
         card.values.emplace_back(binding.index, text.toStdString());
     }
     return card;
+}
+
+QString readCardFile(const QString& path, QByteArray& json) {
+    if (QString refused = refusalOf(path, largestCardFile); !refused.isEmpty())
+        return refused;
+    return readWholeFile(path, json, largestCardFile);
+}
+
+QString writeCardFile(const QString& path, const QByteArray& json) {
+    // QSaveFile renames a new file over the old name, which would put a regular file in place of a device.
+    if (const QFileInfo existing(path); existing.exists() && !existing.isFile())
+        return QStringLiteral("it exists and is not a regular file");
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit())
+        return file.errorString();
+    return {};
 }
 
 QString legendNameText(const Baza_BL& legend) {

@@ -47,6 +47,12 @@ QByteArray toJson(const Card& card);
 // or holding no number. Values outside a box's range are kept: the edit rules deal with them.
 std::variant<Card, QString> cardFromJson(const QByteArray& json, CardKind kind);
 
+// The card file at `path`: a regular file no larger than a card can be. Returns "" or why it cannot be read.
+QString readCardFile(const QString& path, QByteArray& json);
+// Writes `json` as the card file at `path`, whole or not at all. A file already there is replaced only when it
+// is a regular file (or a link to one): never a device, a pipe or a folder. Returns "" or why it was not written.
+QString writeCardFile(const QString& path, const QByteArray& json);
+
 // The legend's name as text, without the padding (blanks or zeros) after it.
 QString legendNameText(const Baza_BL& legend);
 // True when `name` is the legend's name already, so that taking it over would change only its padding.

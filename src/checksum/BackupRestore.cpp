@@ -3,6 +3,7 @@
 #include "checksum/BackupStore.h"
 #include "checksum/SaveIdentity.h"
 #include "common/TextCodec.h"
+#include "platform/RawFile.h"
 #include "platform/ReplaceFile.h"
 
 #include <QDir>
@@ -30,10 +31,31 @@ QString recordedSaveFolder(const QString& folder) {
 
 // The backups in `folder` of the saves `saves` (by file name); `saveFolder` is what the list shows as their
 // folder. The folder is read once, whatever the number of saves.
-void addBackups(const QString& folder, const QHash<QString, QString>& saves, const QString& saveFolder,
+// Why `bytes` of a backup cannot stand for a save that holds at least `sizeNeeded`; empty text when they can.
+QString wrongSize(qint64 bytes, std::uint64_t sizeNeeded) {
+    if (static_cast<std::uint64_t>(bytes) < sizeNeeded)
+        return QStringLiteral("it holds %1 bytes, a save of its kind at least %2").arg(bytes).arg(sizeNeeded);
+    if (static_cast<std::uint64_t>(bytes) > largestSaveFile)
+        return QStringLiteral("it holds %1 bytes, far more than a save").arg(bytes);
+    return {};
+}
+
+// Why the backup file cannot be put back, found without reading it; empty text when it can.
+QString unusableBackup(const QFileInfo& file, std::uint64_t sizeNeeded) {
+    if (!file.isFile()) // through links: one to a device or a pipe is no backup
+        return QString::fromStdString(make_error_code(FileRefusal::NotRegular).message());
+    return wrongSize(file.size(), sizeNeeded);
+}
+
+struct SaveOfName {
+    QString save;
+    std::uint64_t sizeNeeded;
+};
+
+void addBackups(const QString& folder, const QHash<QString, SaveOfName>& saves, const QString& saveFolder,
                 std::vector<BackupEntry>& into) {
     // Unsorted: the list is sorted by time afterwards, and sorting names by the locale costs more.
-    for (QDirIterator files(folder, QDir::Files); files.hasNext();) {
+    for (QDirIterator files(folder, QDir::Files | QDir::System); files.hasNext();) {
         const QFileInfo file = files.nextFileInfo();
         const auto parts = BackupStore::partsOf(file.fileName());
         if (!parts)
@@ -48,24 +70,25 @@ void addBackups(const QString& folder, const QHash<QString, QString>& saves, con
                          QTime(number(9, 2), number(11, 2), number(13, 2)));
         if (!madeAt.isValid())
             madeAt = file.lastModified();
-        into.push_back({file.absoluteFilePath(), *save, parts->saveName, saveFolder, madeAt, file.size()});
+        into.push_back({file.absoluteFilePath(), save->save, parts->saveName, saveFolder, madeAt, file.size(),
+                        save->sizeNeeded, unusableBackup(file, save->sizeNeeded)});
     }
 }
 
 } // namespace
 
-std::vector<BackupEntry> listBackups(const QStringList& saves, const QString& backupFolder) {
+std::vector<BackupEntry> listBackups(const std::vector<ListedSave>& saves, const QString& backupFolder) {
     // The saves by the backup folder that holds theirs, and by file name.
-    QHash<QString, QHash<QString, QString>> byFolder;
-    QHash<QString, QString> byName;
-    for (const QString& path : saves) {
+    QHash<QString, QHash<QString, SaveOfName>> byFolder;
+    QHash<QString, SaveOfName> byName;
+    for (const auto& [path, sizeNeeded] : saves) {
         if (path.isEmpty())
             continue;
         const QFileInfo info(path);
         const QString save = info.canonicalFilePath().isEmpty() ? info.absoluteFilePath() : info.canonicalFilePath();
         const QString name = QFileInfo(save).fileName();
-        byFolder[BackupStore::folderFor(QFileInfo(save).absolutePath(), backupFolder)].insert(name, save);
-        byName.insert(name, save);
+        byFolder[BackupStore::folderFor(QFileInfo(save).absolutePath(), backupFolder)].insert(name, {save, sizeNeeded});
+        byName.insert(name, {save, sizeNeeded});
     }
     std::vector<BackupEntry> entries;
     for (auto folder = byFolder.constBegin(); folder != byFolder.constEnd(); ++folder)
@@ -91,9 +114,14 @@ std::vector<BackupEntry> listBackups(const QStringList& saves, const QString& ba
 QString restoreBackup(const BackupEntry& backup, const QString& backupFolder, BackupStore& store) {
     const QString save = native(backup.save);
     QByteArray bytes;
-    if (const QString error = readWholeFile(backup.path, bytes); !error.isEmpty())
-        return QStringLiteral("Cannot read the backup %1: %2.\n%3 was not changed.")
-            .arg(native(backup.path), error, save);
+    QString problem = backup.unusable;
+    if (problem.isEmpty())
+        problem = readWholeFile(backup.path, bytes, largestSaveFile);
+    if (problem.isEmpty())
+        problem = wrongSize(bytes.size(), backup.sizeNeeded); // it may have changed since it was listed
+    if (!problem.isEmpty())
+        return QStringLiteral("Cannot restore the backup %1: %2.\n%3 was not changed.")
+            .arg(native(backup.path), problem, save);
     const auto current = store.backUpNow(backup.save, backupFolder);
     if (!current.error.isEmpty())
         return QStringLiteral("Cannot back up %1 before restoring it: %2.\nIt was not changed.")

@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -79,11 +80,15 @@ BackupStore::Result BackupStore::backUpNow(const QString& saveFile, const QStrin
 void BackupStore::pruneOldBackups(const QString& fileName, const QString& folder, const QString& justMade) {
     const QRegularExpression ours(
         QStringLiteral("^%1\\.\\d{8}-\\d{6}(?:-\\d+)?\\.bak$").arg(QRegularExpression::escape(fileName)));
+    // Only names are read for the other saves' backups: a folder may hold thousands of them.
+    const QString start = fileName + QLatin1Char('.');
+    const QString justMadeName = QFileInfo(justMade).fileName();
     QFileInfoList others;
-    for (const QFileInfo& backup : QDir(folder).entryInfoList(QDir::Files)) {
-        if (ours.match(backup.fileName()).hasMatch() &&
-            backup.absoluteFilePath() != QFileInfo(justMade).absoluteFilePath())
-            others.append(backup);
+    for (QDirIterator backups(folder, QDir::Files); backups.hasNext();) {
+        backups.next();
+        const QString name = backups.fileName();
+        if (name.startsWith(start) && name != justMadeName && ours.match(name).hasMatch())
+            others.append(backups.fileInfo());
     }
     // Clocks change and copies come from other machines: no date, in a name or on a file, can put the backup
     // just made out of the kept ones.

@@ -5,6 +5,7 @@
 #include "checksum/tool/Stamp.h"
 #include "common/TextCodec.h"
 #include "platform/Platform.h"
+#include "platform/RawFile.h"
 #include "platform/ReplaceFile.h"
 
 #include <QDir>
@@ -115,7 +116,7 @@ bool SaveCommand::run(const SaveKind& kind, const QString& savePath) {
     }
 
     // What the editor wrote: a tool that leaves the work file so has stamped nothing.
-    if (const QString error = readWholeFile(workFile, m_written); !error.isEmpty()) {
+    if (const QString error = readWholeFile(workFile, m_written, largestSaveFile); !error.isEmpty()) {
         fail(QStringLiteral("Cannot save %1: cannot read the work file %2 (%3).\nNothing was written.")
                  .arg(shown, native(workFile), error));
         return false;
@@ -137,7 +138,7 @@ bool SaveCommand::run(const SaveKind& kind, const QString& savePath) {
 }
 
 QString SaveCommand::readLoadedSave(const SaveKind& kind, const QString& canonical, QByteArray& bytes) const {
-    if (const QString error = readWholeFile(canonical, bytes); !error.isEmpty())
+    if (const QString error = readWholeFile(canonical, bytes, largestSaveFile); !error.isEmpty())
         return QStringLiteral("it cannot be read (%1)").arg(error);
     return refusal(kind, canonical, bytes);
 }
@@ -146,12 +147,8 @@ QString SaveCommand::prepareWorkCopy(const SaveKind& kind, const QByteArray& ori
     // The record goes into a copy of the save; the save itself changes only when a stamped copy replaces it.
     if (!QDir().mkpath(m_locations.workFolder))
         return QStringLiteral("cannot create the work folder %1").arg(native(m_locations.workFolder));
-    QFile work(workFile);
-    if (!work.open(QIODevice::WriteOnly | QIODevice::Truncate) || work.write(original) != original.size() ||
-        !work.flush())
-        return QStringLiteral("cannot write the work file %1 (%2)").arg(native(workFile), work.errorString());
-    work.close();
     try {
+        writeWholeFile(toPath(workFile), bytesOf(original));
         kind.write(toPath(workFile));
     } catch (const std::system_error& error) {
         return QStringLiteral("cannot write the work file %1 (%2)").arg(native(workFile), reasonOf(error));
@@ -194,7 +191,7 @@ std::optional<SaveCommand::Failure> SaveCommand::stampingRun(const SaveKind& kin
         return Failure{describe(run, m_locations.toolPath, m_locations.toolTimeoutMs)};
 
     QByteArray stamped;
-    if (const QString error = readWholeFile(workFile, stamped); !error.isEmpty())
+    if (const QString error = readWholeFile(workFile, stamped, largestSaveFile); !error.isEmpty())
         return Failure{QStringLiteral("cannot read the stamped work file %1 (%2)").arg(native(workFile), error)};
     if (stamped.size() != current.size())
         return Failure{QStringLiteral("the checksum tool left the work file %1 with %2 bytes instead of %3")
@@ -212,7 +209,7 @@ std::optional<SaveCommand::Failure> SaveCommand::stampingRun(const SaveKind& kin
 
     // The last moment to notice another program's write: after it, the save is ours.
     QByteArray onDisk;
-    if (const QString error = readWholeFile(canonical, onDisk); !error.isEmpty())
+    if (const QString error = readWholeFile(canonical, onDisk, largestSaveFile); !error.isEmpty())
         return Failure{QStringLiteral("it cannot be read again before it is replaced (%1)").arg(error)};
     if (onDisk != current)
         return Failure{QStringLiteral("another program changed it while it was being saved, so the stamped result "

@@ -3,7 +3,7 @@
 #include "common/TextCodec.h"
 #include "record/ByteStore.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <vector>
 
 // Header-only: the digest is inlined where it is used.
@@ -34,7 +34,7 @@ QString loadWithIdentity(const QString& canonicalPath, const std::function<bool(
         std::vector<std::uint8_t> piece(pieceSize);
         const std::unique_ptr<XXH3_state_t, decltype(&XXH3_freeState)> state(XXH3_createState(), &XXH3_freeState);
         for (int attempt = 0; attempt < attempts; ++attempt) {
-            const FileStore file(toPath(canonicalPath), RawFile::Mode::Read);
+            const FileStore file(toPath(canonicalPath), RawFile::Mode::Read, largestSaveFile);
             const RecordingStore reads(file);
             if (!load(reads))
                 return reads.failure() ? QString::fromLocal8Bit(reads.failure().message())
@@ -61,13 +61,31 @@ QString loadWithIdentity(const QString& canonicalPath, const std::function<bool(
     }
 }
 
-QString readWholeFile(const QString& path, QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return file.errorString();
-    bytes = file.readAll();
-    if (file.error() != QFile::NoError)
-        return file.errorString();
+QString readWholeFile(const QString& path, QByteArray& bytes, std::uint64_t largest) {
+    try {
+        const RawFile file(toPath(path), RawFile::Mode::Read, largest);
+        const std::uint64_t size = file.size();
+        QByteArray read(static_cast<qsizetype>(size), Qt::Uninitialized);
+        file.readAt(0, std::span(reinterpret_cast<std::uint8_t*>(read.data()), static_cast<std::size_t>(size)));
+        if (file.size() != size)
+            return QStringLiteral("another program changed its length while it was read");
+        bytes = std::move(read);
+        return {};
+    } catch (const std::system_error& error) {
+        return QString::fromLocal8Bit(error.code().message());
+    }
+}
+
+QString refusalOf(const QString& path, std::uint64_t largest) {
+    const QFileInfo info(path);
+    if (!info.exists() || info.isDir()) // a folder cannot be opened as a file; the system says why
+        return {};
+    if (!info.isFile())
+        return QString::fromStdString(make_error_code(FileRefusal::NotRegular).message());
+    if (static_cast<std::uint64_t>(info.size()) > largest)
+        return QStringLiteral("it holds %1 bytes, far more than a file of its kind (at most %2)")
+            .arg(info.size())
+            .arg(largest);
     return {};
 }
 

@@ -28,7 +28,13 @@ struct SaveIdentity {
 QString loadWithIdentity(const QString& canonicalPath, const std::function<bool(const ByteStore&)>& load,
                          SaveIdentity& identity);
 
-// The whole file, or the system's reason why it cannot be read.
-QString readWholeFile(const QString& path, QByteArray& bytes);
+// The whole file, or why it cannot be read: the system's reason, or that it is no regular file (a pipe, a
+// device) or holds more than `largest` bytes (nothing is read then).
+QString readWholeFile(const QString& path, QByteArray& bytes, std::uint64_t largest);
+
+// Why the file at `path` is not read at all, found without opening it: it is no regular file (a pipe, a
+// device), or it holds more than `largest` bytes; the text names its size. Empty text otherwise, also when
+// there is no such file or it is a folder, which no open gets past anyway.
+QString refusalOf(const QString& path, std::uint64_t largest);
 
 } // namespace velmora

@@ -14,7 +14,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <cstdio>
 #include <functional>
 
@@ -223,9 +222,8 @@ int exportCard(const QStringList& arguments) {
         const QString cardPath = parsed.positionals().at(1);
         SaveFile save(path, kindFor(path, parsed));
         const QByteArray json = toJson(cardOf(cardKindOf(save.kind()), save.records()));
-        QSaveFile file(cardPath);
-        if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit())
-            throw Failure{SaveFailed, QStringLiteral("cannot write %1: %2").arg(native(cardPath), file.errorString())};
+        if (const QString problem = writeCardFile(cardPath, json); !problem.isEmpty())
+            throw Failure{SaveFailed, QStringLiteral("cannot write %1: %2").arg(native(cardPath), problem)};
         return int{Done};
     });
 }
@@ -244,7 +242,7 @@ int importCard(const QStringList& arguments) {
         const QString cardPath = parsed.positionals().at(1);
         const RecordKind kind = kindFor(path, parsed);
         QByteArray json;
-        QString problem = readWholeFile(cardPath, json);
+        QString problem = readCardFile(cardPath, json);
         if (!problem.isEmpty())
             throw Failure{UnreadableInput, QStringLiteral("cannot read %1: %2").arg(native(cardPath), problem)};
         const auto card = cardFromJson(json, cardKindOf(kind));

@@ -6,6 +6,7 @@
 #include "cli/ConsolePlatform.h"
 #include "common/FieldSweep.h"
 #include "common/TextCodec.h"
+#include "platform/ReplaceFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -77,10 +78,13 @@ SaveFile::SaveFile(const QString& path, RecordKind kind, Use use)
     };
     if (canonical.isEmpty())
         throw unreadable(QStringLiteral("No such file or directory"));
+    if (const QString refused = refusalOf(canonical, largestSaveFile); !refused.isEmpty())
+        throw unreadable(refused);
 
     std::uint64_t size = 0;
     std::pair<bool, std::uint64_t> loaded;
     if (use == Use::Edit) {
+        removeStaleTemporaries(toPath(canonical)); // what a Save that was cut off left beside it
         // The values and the identity the Save checks come from the same bytes.
         const QString error = loadWithIdentity(
             canonical,
@@ -94,7 +98,7 @@ SaveFile::SaveFile(const QString& path, RecordKind kind, Use use)
         size = static_cast<std::uint64_t>(m_identity.size);
     } else {
         try {
-            const FileStore store(toPath(canonical), RawFile::Mode::Read);
+            const FileStore store(toPath(canonical), RawFile::Mode::Read, largestSaveFile);
             loaded = load(store);
             size = store.size();
         } catch (const std::system_error& error) {

@@ -5,13 +5,13 @@
 #include "common/TextCodec.h"
 #include "common/TxtBoxes.h"
 #include "platform/Platform.h"
+#include "platform/ReplaceFile.h"
 #include "record/SaveRecord.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <variant>
 
 namespace velmora {
@@ -35,6 +35,16 @@ bool RecordTab::load() {
     const QString canonical = QFileInfo(path).canonicalFilePath();
     if (canonical.isEmpty())
         return false;
+    // A pipe, a device or a file far larger than a save is not opened at all: the user is told, and can
+    // choose another file.
+    if (const QString refused = refusalOf(canonical, largestSaveFile); !refused.isEmpty()) {
+        m_services.platform.showMessage(
+            m_services.window, QStringLiteral("Cannot open %1: %2.").arg(QDir::toNativeSeparators(path), refused),
+            MessageIcon::Critical);
+        return false;
+    }
+    // What a Save that was cut off left beside the save goes now, before it can pile up.
+    removeStaleTemporaries(toPath(canonical));
     // A file that exists but cannot be read changes nothing and shows no message: the tab keeps the save
     // it showed, and a Save into the new name is refused because it is not the file that was opened.
     SaveIdentity identity;
@@ -126,12 +136,10 @@ void RecordTab::exportCard() {
         return;
     if (!path.endsWith(QStringLiteral(".json")))
         path += suffix;
-    QSaveFile file(path);
     const QByteArray json = toJson(cardOf(m_row.cardKind, m_services.boxes.records()));
-    if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit())
+    if (const QString problem = writeCardFile(path, json); !problem.isEmpty())
         m_services.platform.showMessage(
-            m_services.window,
-            QStringLiteral("Cannot write %1: %2.").arg(QDir::toNativeSeparators(path), file.errorString()),
+            m_services.window, QStringLiteral("Cannot write %1: %2.").arg(QDir::toNativeSeparators(path), problem),
             MessageIcon::Critical);
 }
 
@@ -151,7 +159,7 @@ void RecordTab::importCard() {
     if (path.isEmpty())
         return;
     QByteArray json;
-    QString problem = readWholeFile(path, json);
+    QString problem = readCardFile(path, json);
     std::variant<Card, QString> card = problem;
     if (problem.isEmpty())
         card = cardFromJson(json, m_row.cardKind);

@@ -57,6 +57,8 @@ public:
     void openAt(const QString& path);
     [[nodiscard]] QString location() const;
     [[nodiscard]] const QString& tabName() const { return m_row.tabName; }
+    // The least size of a save of the tab's kind.
+    [[nodiscard]] std::uint64_t sizeNeeded() const { return m_record.sizeNeeded; }
 
     // Whether the record differs from what the tab showed of its file after the last load or Save. Edit rules
     // that changed a loaded value while the tab was filled (a cap, say) count as part of the load.

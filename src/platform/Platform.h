@@ -43,6 +43,9 @@ public:
     // Shows the folder in the desktop's file manager; false when nothing could show it.
     virtual bool showFolder(const QString& folder) = 0;
 
+    // Why the settings store cannot be used (its file is no regular file, or far too large), or empty text.
+    // Reads then give their fallbacks and writes store nothing.
+    virtual QString settingsProblem() { return {}; }
     virtual QString readSetting(const QString& key, const QString& fallback) = 0;
     virtual void writeSetting(const QString& key, const QString& value) = 0;
 

@@ -1,10 +1,13 @@
 #include "platform/QtPlatform.h"
 
+#include "platform/RawFile.h"
 #include "platform/ToolProcess.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -13,6 +16,19 @@
 namespace velmora {
 
 namespace {
+
+// The settings file, where the desktop keeps the settings in one (Windows keeps them in the registry).
+// QSettings reads its file the moment it is made, so its folder is learnt from a name that holds no file.
+QString settingsFile() {
+#ifdef Q_OS_WIN
+    return {};
+#else
+    const QSettings probe(QSettings::NativeFormat, QSettings::UserScope,
+                          QLatin1String(settingsApplication) + QStringLiteral(".velmora-probe"));
+    return QFileInfo(probe.fileName()).path() + QLatin1Char('/') + QLatin1String(settingsApplication) +
+           QStringLiteral(".conf");
+#endif
+}
 
 QSettings openSettings() {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, QString::fromLatin1(settingsApplication));
@@ -103,7 +119,24 @@ bool QtPlatform::showFolder(const QString& folder) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 
+QString QtPlatform::settingsProblem() {
+    // QSettings reads its file whole the moment it is made: a pipe there would hold the program before its
+    // window ever showed, and a huge file would fill the memory.
+    const QString file = settingsFile();
+    if (file.isEmpty())
+        return {};
+    const QFileInfo info(file);
+    const QString shown = QDir::toNativeSeparators(file);
+    if (info.exists() && !info.isFile())
+        return QStringLiteral("%1: it is not a regular file").arg(shown);
+    if (info.isFile() && static_cast<std::uint64_t>(info.size()) > largestSettingsFile)
+        return QStringLiteral("%1: it holds %2 bytes, far more than settings ever do").arg(shown).arg(info.size());
+    return {};
+}
+
 QString QtPlatform::readSetting(const QString& key, const QString& fallback) {
+    if (!settingsProblem().isEmpty())
+        return fallback;
     auto settings = openSettings();
     settings.beginGroup(QString::fromLatin1(settingsSection));
     const QVariant value = settings.value(key);
@@ -118,6 +151,8 @@ QString QtPlatform::readSetting(const QString& key, const QString& fallback) {
 }
 
 void QtPlatform::writeSetting(const QString& key, const QString& value) {
+    if (!settingsProblem().isEmpty())
+        return;
     auto settings = openSettings();
     settings.beginGroup(QString::fromLatin1(settingsSection));
     settings.setValue(key, value);

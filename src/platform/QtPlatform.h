@@ -19,6 +19,7 @@ public:
     SaveAnswer askToSave(QWidget* owner, const QString& text) override;
     bool confirm(QWidget* owner, const QString& text, const QString& action) override;
     bool showFolder(const QString& folder) override;
+    QString settingsProblem() override;
     QString readSetting(const QString& key, const QString& fallback) override;
     void writeSetting(const QString& key, const QString& value) override;
     ToolRun runTool(const QString& program, const QStringList& arguments, const QString& workFolder,

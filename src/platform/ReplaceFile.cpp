@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <random>
 #include <string>
+#include <string_view>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -15,6 +18,7 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -46,6 +50,10 @@ int openForWriting(const std::filesystem::path& path, bool create) {
 int writeSome(int fd, const std::uint8_t* bytes, std::size_t size) {
     return _write(fd, bytes, static_cast<unsigned>(std::min<std::size_t>(size, 1u << 30)));
 }
+int setLength(int fd, std::uint64_t length) {
+    errno = _chsize_s(fd, static_cast<long long>(length));
+    return errno == 0 ? 0 : -1;
+}
 int flushToDisk(int fd) {
     return _commit(fd);
 }
@@ -62,6 +70,13 @@ int openForWriting(const std::filesystem::path& path, bool create) {
 }
 ssize_t writeSome(int fd, const std::uint8_t* bytes, std::size_t size) {
     return ::write(fd, bytes, size);
+}
+int setLength(int fd, std::uint64_t length) {
+    int result;
+    do {
+        result = ::ftruncate(fd, static_cast<off_t>(length));
+    } while (result != 0 && errno == EINTR);
+    return result;
 }
 int flushToDisk(int fd) {
     return ::fsync(fd);
@@ -83,7 +98,8 @@ public:
     OpenFile& operator=(const OpenFile&) = delete;
     [[nodiscard]] int fd() const { return m_fd; }
 
-    // Writes all bytes from the current position, flushes them to the disk and closes: 0, or the system's error.
+    // Writes all bytes from the start, cuts the file off after them, flushes it to the disk and closes: 0, or the
+    // system's error.
     int writeAllAndClose(std::span<const std::uint8_t> bytes) {
         std::size_t done = 0;
         while (done < bytes.size()) {
@@ -94,6 +110,9 @@ public:
                 return put < 0 ? errno : EIO;
             done += static_cast<std::size_t>(put);
         }
+        // Written over a longer file, the new content would keep the old one's tail.
+        if (setLength(m_fd, bytes.size()) != 0)
+            return errno;
         if (flushToDisk(m_fd) != 0)
             return errno;
         const int fd = m_fd;
@@ -105,8 +124,7 @@ private:
     int m_fd;
 };
 
-// The file keeps its identity (owner, group, mode, links); only its bytes change. It has the new length
-// already, so nothing is truncated or grown.
+// The file keeps its identity (owner, group, mode, links); only its bytes and its length change.
 void overwriteInPlace(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
     OpenFile out(openForWriting(file, false));
     if (out.fd() < 0)
@@ -141,29 +159,108 @@ bool takeOverIdentity(int fd, const struct stat& old) {
 }
 #endif
 
+// Temporaries are "<prefix><file name>.<process>-<random>.velmora-new": two copies of the program saving into
+// one folder never meet, and a leftover is known by its name. (Older versions left ".<file name>.velmora-new".)
+constexpr std::string_view temporarySuffix = "velmora-new";
+#ifdef _WIN32
+const std::wstring temporaryPrefix;
+#else
+const std::string temporaryPrefix = ".";
+#endif
+
+std::filesystem::path temporaryName(const std::filesystem::path& fileName) {
+    static std::mt19937_64 random{std::random_device{}()};
+#ifdef _WIN32
+    const auto process = static_cast<unsigned long>(GetCurrentProcessId());
+#else
+    const auto process = static_cast<unsigned long>(::getpid());
+#endif
+    char tag[48];
+    std::snprintf(tag, sizeof tag, ".%lu-%016llx.", process, static_cast<unsigned long long>(random()));
+    return std::filesystem::path(temporaryPrefix).concat(fileName.native()).concat(tag).concat(temporarySuffix);
+}
+
+bool isTemporaryOf(const std::filesystem::path& name, const std::filesystem::path& fileName) {
+    const auto start = std::filesystem::path(temporaryPrefix).concat(fileName.native()).concat(".").native();
+    const auto& text = name.native();
+    return text.size() >= start.size() + temporarySuffix.size() && text.starts_with(start) &&
+           std::filesystem::path(text.substr(text.size() - temporarySuffix.size())) ==
+               std::filesystem::path(temporarySuffix);
+}
+
+// While a replace runs, its temporary is locked: a later load's clean-up leaves it alone. The lock goes with
+// the process, so a killed run's temporary is free to remove. (On Windows an open file cannot be removed.)
+class HeldLock {
+public:
+    HeldLock() = default;
+    ~HeldLock() {
+#ifndef _WIN32
+        if (m_fd >= 0)
+            ::close(m_fd);
+#endif
+    }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+    // Locks the file open as `fd` until this object goes, however `fd` itself is closed meanwhile.
+    void take([[maybe_unused]] int fd) {
+#ifndef _WIN32
+        if (fd >= 0 && (m_fd = ::dup(fd)) >= 0)
+            (void)::flock(m_fd, LOCK_EX | LOCK_NB);
+#endif
+    }
+
+private:
+    int m_fd = -1;
+};
+
 } // namespace
+
+void removeStaleTemporaries(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto target = std::filesystem::canonical(file, error);
+    if (error)
+        return;
+    const auto fileName = target.filename();
+    for (auto entry = std::filesystem::directory_iterator(target.parent_path(), error);
+         !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        const auto& path = entry->path();
+        if (!isTemporaryOf(path.filename(), fileName))
+            continue;
+#ifdef _WIN32
+        std::filesystem::remove(path, error); // fails while another program still writes it
+        error.clear();
+#else
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat status {};
+        if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(path.c_str());
+        ::close(fd);
+#endif
+    }
+}
 
 ReplaceMethod replaceFileContents(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
     std::error_code error;
     const auto target = std::filesystem::canonical(file, error);
     if (error)
         throw ReplaceError(error, "cannot find the file", false);
-#ifdef _WIN32
-    const auto temporary = std::filesystem::path(target).concat(L".velmora-new");
-#else
+    const auto temporary = target.parent_path() / temporaryName(target.filename());
+#ifndef _WIN32
     struct stat old {};
     if (::stat(target.c_str(), &old) != 0)
         fail(errno, "cannot read the file's attributes", false);
     // A rename would replace a file that this user may not write, as if it were not read-only.
     if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
         fail(errno, "the file is not writable", false);
-    const auto temporary = target.parent_path() / ("." + target.filename().string() + ".velmora-new");
-    std::filesystem::remove(temporary, error); // left over from a run that was killed
 #endif
 
     RemoveUnlessKept cleanup{temporary};
+    HeldLock inUse;
     {
         OpenFile out(openForWriting(temporary, true));
+        inUse.take(out.fd());
         if (out.fd() < 0) {
             const int reason = errno;
             if (!folderTakesNoNewFile(reason))

@@ -32,4 +32,8 @@ private:
 // written over the file in place instead. Throws ReplaceError carrying the system's reason.
 ReplaceMethod replaceFileContents(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
 
+// Removes the temporaries that replaces of `file` left beside it when they were cut off (the program killed
+// between writing one and renaming it). A temporary that a running replace still holds is left alone.
+void removeStaleTemporaries(const std::filesystem::path& file);
+
 } // namespace velmora

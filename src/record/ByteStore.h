@@ -24,8 +24,8 @@ public:
 // A file, opened for as long as the store lives.
 class FileStore final : public ByteStore {
 public:
-    FileStore(const std::filesystem::path& path, RawFile::Mode mode)
-        : m_file(path, mode) {}
+    FileStore(const std::filesystem::path& path, RawFile::Mode mode, std::uint64_t largest = anySize)
+        : m_file(path, mode, largest) {}
     [[nodiscard]] std::uint64_t size() const override { return m_file.size(); }
     void readAt(std::uint64_t offset, std::span<std::uint8_t> out) const override { m_file.readAt(offset, out); }
     void writeAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) override;

@@ -51,7 +51,9 @@ QVariant BackupListModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::TextAlignmentRole && index.column() == SizeColumn)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     if (role == Qt::ToolTipRole)
-        return QDir::toNativeSeparators(backup->path);
+        return backup->unusable.isEmpty() ? QDir::toNativeSeparators(backup->path)
+                                          : QStringLiteral("%1\nCannot be restored: %2.")
+                                                .arg(QDir::toNativeSeparators(backup->path), backup->unusable);
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {
@@ -63,10 +65,19 @@ QVariant BackupListModel::data(const QModelIndex& index, int role) const {
     case MadeColumn:
         return backup->madeAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     case SizeColumn:
-        return QLocale().toString(backup->size);
+        return backup->unusable.isEmpty() ? QLocale().toString(backup->size)
+                                          : QStringLiteral("%1 (unusable)").arg(QLocale().toString(backup->size));
     default:
         return {};
     }
+}
+
+Qt::ItemFlags BackupListModel::flags(const QModelIndex& index) const {
+    // A backup that cannot be put back is listed, greyed, and cannot be picked.
+    const BackupEntry* backup = backupAt(index.row());
+    if (backup && !backup->unusable.isEmpty())
+        return Qt::ItemNeverHasChildren;
+    return QAbstractTableModel::flags(index) | Qt::ItemNeverHasChildren;
 }
 
 QVariant BackupListModel::headerData(int section, Qt::Orientation orientation, int role) const {

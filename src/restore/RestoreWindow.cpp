@@ -53,8 +53,8 @@ RestoreWindow::RestoreWindow(Platform& platform, const QString& backupFolder, QW
 
 RestoreWindow::~RestoreWindow() = default;
 
-void RestoreWindow::setSaves(const QStringList& saves) {
-    m_saves = saves;
+void RestoreWindow::setSaves(std::vector<ListedSave> saves) {
+    m_saves = std::move(saves);
     refresh();
 }
 

@@ -24,7 +24,7 @@ public:
     ~RestoreWindow() override;
 
     // Lists the backups of `saves` afresh; the filter stays.
-    void setSaves(const QStringList& saves);
+    void setSaves(std::vector<ListedSave> saves);
     // Lists the backups again, after one was restored (which made a new one).
     void refresh();
 
@@ -43,7 +43,7 @@ private:
 
     Platform& m_platform;
     QString m_backupFolder;
-    QStringList m_saves;
+    std::vector<ListedSave> m_saves;
     BackupListModel* m_model;
     QTreeView* m_list;
     QLineEdit* m_filter;

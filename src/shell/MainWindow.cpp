@@ -124,6 +124,12 @@ std::vector<QWidget*> MainWindow::pausedWhileSaving() const {
 }
 
 void MainWindow::startUp() {
+    if (const QString problem = m_platform.settingsProblem(); !problem.isEmpty())
+        m_platform.showMessage(this,
+                               QStringLiteral("Cannot use the settings file %1.\nThe stored locations are not read, "
+                                              "and none is stored until it is a regular file again.")
+                                   .arg(problem),
+                               MessageIcon::Critical);
     m_ui.saveFolder->setText(m_platform.readSetting(saveFolderKey, defaultLocation));
     m_ui.mlPath->setText(m_platform.readSetting(mlPathKey, defaultLocation));
     m_ui.legendPath->setText(m_platform.readSetting(blPathKey, defaultLocation));
@@ -171,11 +177,11 @@ void MainWindow::RestoreBackup_Click() {
         m_restore = new RestoreWindow(m_platform, m_saves.locations().backupFolder, this);
         connect(m_restore, &RestoreWindow::restoreChosen, this, &MainWindow::restoreBackup);
     }
-    QStringList saves;
+    std::vector<ListedSave> saves;
     for (auto* tab : tabs())
         if (QFileInfo(tab->location()).isFile())
-            saves << tab->location();
-    m_restore->setSaves(saves);
+            saves.push_back({tab->location(), tab->sizeNeeded()});
+    m_restore->setSaves(std::move(saves));
     m_restore->show();
     m_restore->raise();
     m_restore->activateWindow();

@@ -4,11 +4,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace velmora::test {
 namespace {
@@ -30,6 +33,14 @@ protected:
     samples::SampleFolder files = samples::writeSampleSaves(dir / "saves");
 
     CliRun cli(const QStringList& arguments, bool asNobody = false) {
+        // As nobody, a copy beside the saves runs, with its checksum tool: the build folder may be root's alone.
+        const QString build = QCoreApplication::applicationDirPath();
+        QString program = build + "/velmora-cli";
+        if (asNobody) {
+            ActingAsNobody::reachableCopy((build + "/CRC/Checksum").toStdString(),
+                                          dir / "program" / "CRC" / "Checksum");
+            program = qPath(ActingAsNobody::reachableCopy(program.toStdString(), dir / "program" / "velmora-cli"));
+        }
         QProcess process;
         auto environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_DATA_HOME", qPath(dir / "data"));
@@ -40,7 +51,7 @@ protected:
                 if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0)
                     ::_exit(99);
             });
-        process.start(QCoreApplication::applicationDirPath() + "/velmora-cli", arguments);
+        process.start(program, arguments);
         process.waitForFinished(60000);
         return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
                 QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
@@ -158,6 +169,66 @@ TEST_F(CliTest, UnreadableInputIsRefusedAndLeavesTheSaveAsItWas) {
     EXPECT_TRUE(badCard.err.contains("bad.json: it is not valid JSON")) << badCard.err.toStdString();
     EXPECT_EQ(readBytes(files.bl), before);
     EXPECT_EQ(backups(), 0u);
+}
+
+// Pipes, devices and huge files are refused at once with the file and the reason: none is waited on, read
+// whole or replaced.
+TEST_F(CliTest, PipesDevicesAndHugeFilesAreRefusedAtOnce) {
+    const auto pipe = dir / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const auto huge = dir / "BL09.bin";
+    writeBytes(huge, readBytes(files.bl));
+    std::filesystem::resize_file(huge, std::uintmax_t{20} << 30);
+    writeBytes(dir / "card.json", Bytes{'{'});
+    std::filesystem::resize_file(dir / "card.json", 2u << 20);
+    const auto before = readBytes(files.bl);
+    struct Case {
+        QStringList arguments;
+        QString error;
+    };
+    const Case cases[] = {
+        {{"show", qPath(pipe), "--kind", "bl"}, "pipe: it is not a regular file"},
+        {{"set", qPath(pipe), "--kind", "bl", "Atack=10"}, "pipe: it is not a regular file"},
+        {{"players", qPath(pipe)}, "pipe"},
+        {{"show", "/dev/zero", "--kind", "bl"}, "/dev/zero: it is not a regular file"},
+        {{"show", qPath(huge)}, "BL09.bin: it holds 21474836480 bytes, far more than a file of its kind"},
+        {{"import", qPath(files.bl), qPath(pipe)}, "pipe: it is not a regular file"},
+        {{"import", qPath(files.bl), "/dev/zero"}, "/dev/zero: it is not a regular file"},
+        {{"import", qPath(files.bl), qPath(dir / "card.json")}, "card.json: it holds 2097152 bytes"},
+        {{"export", qPath(files.bl), qPath(pipe)}, "pipe: it exists and is not a regular file"},
+    };
+    for (const auto& [arguments, error] : cases) {
+        const CliRun run = cli(arguments);
+        EXPECT_NE(run.exitCode, 0) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.err.contains(error)) << arguments.join(' ').toStdString() << ": " << run.err.toStdString();
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe)) << "export replaced the pipe";
+    EXPECT_EQ(readBytes(files.bl), before);
+    EXPECT_EQ(backups(), 0u);
+
+    // An export over a link to a card writes the card the link names.
+    ASSERT_EQ(cli({"export", qPath(files.bl), qPath(dir / "old.json")}).exitCode, 0);
+    std::filesystem::create_symlink(dir / "old.json", dir / "linked.json");
+    EXPECT_EQ(cli({"export", qPath(files.ml), qPath(dir / "linked.json")}).exitCode, 0);
+}
+
+// A card's number is weighed in bounded time: a value of a million digits is no number a box can hold.
+TEST_F(CliTest, ACardWithAnEndlessNumberIsRefusedQuickly) {
+    ASSERT_EQ(cli({"export", qPath(files.ml), qPath(dir / "league.json")}).exitCode, 0);
+    QFile card(qPath(dir / "league.json"));
+    ASSERT_TRUE(card.open(QIODevice::ReadOnly));
+    QByteArray json = card.readAll();
+    card.close();
+    const QString endless = QString::fromUtf8(json).replace(QRegularExpression("\"Money\": [^,\n]+"),
+                                                            "\"Money\": \"" + QString(1000000, '7') + "\"");
+    ASSERT_NE(endless.size(), json.size());
+    json = endless.toUtf8();
+    writeBytes(dir / "league.json", Bytes(json.begin(), json.end()));
+    const auto before = readBytes(files.ml);
+    const CliRun run = cli({"import", qPath(files.ml), qPath(dir / "league.json")});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_TRUE(run.err.contains("its field Money holds no number")) << run.err.left(300).toStdString();
+    EXPECT_EQ(readBytes(files.ml), before);
 }
 
 TEST_F(CliTest, ASaveIntoAReadOnlyFileFailsWithTheReasonAndLeavesItAsItWas) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <unistd.h>
@@ -21,6 +22,21 @@ public:
     }
     ActingAsNobody(const ActingAsNobody&) = delete;
     ActingAsNobody& operator=(const ActingAsNobody&) = delete;
+
+    // A copy of `program` at `copy`, which nobody may run: the build folder may lie where only root can go
+    // (a clone in /root), and what runs as nobody must be reachable by nobody. The folders above `copy`'s own
+    // must be open to nobody already.
+    static std::filesystem::path reachableCopy(const std::filesystem::path& program,
+                                               const std::filesystem::path& copy) {
+        using std::filesystem::perms;
+        const auto readAndRun =
+            perms::owner_all | perms::group_read | perms::group_exec | perms::others_read | perms::others_exec;
+        std::filesystem::create_directories(copy.parent_path());
+        std::filesystem::permissions(copy.parent_path(), readAndRun);
+        std::filesystem::copy_file(program, copy, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::permissions(copy, readAndRun);
+        return copy;
+    }
 };
 
 } // namespace velmora::test

@@ -2,6 +2,7 @@
 #include "Bytes.h"
 #include "ToolRunner.h"
 #include "WindowFixture.h"
+#include "platform/ReplaceFile.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -130,6 +131,10 @@ protected:
             std::filesystem::create_directories(dir / folder);
             giveToNobody(dir / folder, 0700);
         }
+        auto locations = window->saves().locations();
+        locations.toolPath = qPath(
+            ActingAsNobody::reachableCopy(checksumToolPath().toStdString(), dir / "program" / "CRC" / "Checksum"));
+        window->saves().setLocations(locations);
     }
     static void giveToNobody(const std::filesystem::path& path, mode_t mode) {
         ASSERT_EQ(::chown(path.c_str(), ActingAsNobody::nobody()->pw_uid, ActingAsNobody::nobody()->pw_gid), 0);
@@ -187,6 +192,26 @@ TEST_F(PermissionTest, AReadOnlySaveIsRefusedWithTheSystemsReasonAndLeftAsItWas)
                                                   ": the file is not writable: Permission denied.\nThe file was not "
                                                   "changed.");
     EXPECT_EQ(readBytes(files.bl), before);
+    EXPECT_EQ(leftovers(), 0u);
+}
+
+// Restoring a backup of another length into a folder that takes no new file writes it in place: the save
+// ends exactly as long as the backup, with no tail of what it held before.
+TEST_F(PermissionTest, AnInPlaceReplaceLeavesTheFileExactlyAsLongAsItsNewContent) {
+    auto longer = readBytes(files.bl);
+    longer.resize(longer.size() + 4096, 0xEE);
+    writeBytes(files.bl, longer);
+    giveToNobody(files.bl, 0600);
+    for (const std::size_t size : {longer.size() - 4096, longer.size() + 100}) {
+        const Bytes content(size, 0x42);
+        ReplaceMethod method{};
+        {
+            ActingAsNobody nobody;
+            method = replaceFileContents(files.bl, content);
+        }
+        EXPECT_EQ(method, ReplaceMethod::Overwritten);
+        EXPECT_EQ(readBytes(files.bl), content) << size;
+    }
     EXPECT_EQ(leftovers(), 0u);
 }
 

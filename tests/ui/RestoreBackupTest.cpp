@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QPushButton>
 #include <QTreeView>
 #include <sys/stat.h>
@@ -68,9 +69,11 @@ protected:
 };
 
 TEST_F(RestoreBackupTest, ListsTheBackupsOfTheThreeSavesNewestFirstAndFiltersByFile) {
-    addBackup(files.bl, "20261201-101500", Bytes(100, 1));
-    addBackup(files.ml, "20261203-090000", Bytes(200, 2));
-    addBackup(files.bl, "20261202-080000", Bytes(300, 3));
+    const auto bl = readBytes(files.bl).size();
+    const auto ml = readBytes(files.ml).size();
+    addBackup(files.bl, "20261201-101500", Bytes(bl, 1));
+    addBackup(files.ml, "20261203-090000", Bytes(ml, 2));
+    addBackup(files.bl, "20261202-080000", Bytes(bl + 1, 3));
     addBackup(dir / "saves" / "OTHER.bin", "20261204-080000", Bytes(10, 4)); // no save of the three
     // From before each save folder had a backup folder of its own: the save's folder is not recorded.
     QDir().mkpath(backups);
@@ -84,7 +87,16 @@ TEST_F(RestoreBackupTest, ListsTheBackupsOfTheThreeSavesNewestFirstAndFiltersByF
         column(restore, BackupListModel::MadeColumn),
         (QStringList{"2026-12-03 09:00:00", "2026-12-02 08:00:00", "2026-12-01 10:15:00", "2026-11-30 12:00:00"}));
     EXPECT_EQ(column(restore, BackupListModel::FolderColumn), (QStringList{saves, saves, saves, "(not recorded)"}));
-    EXPECT_EQ(column(restore, BackupListModel::SizeColumn), (QStringList{"200", "300", "100", "5"}));
+    const auto size = [](std::size_t bytes) { return QLocale().toString(static_cast<qint64>(bytes)); };
+    EXPECT_EQ(column(restore, BackupListModel::SizeColumn),
+              (QStringList{size(ml), size(bl + 1), size(bl), "5 (unusable)"}));
+    // Five bytes are no option file: the row is listed, says why, and cannot be picked.
+    const QModelIndex shortOne = restore.model()->index(3, 0);
+    EXPECT_FALSE(shortOne.flags() & Qt::ItemIsSelectable);
+    EXPECT_TRUE(shortOne.data(Qt::ToolTipRole)
+                    .toString()
+                    .contains("Cannot be restored: it holds 5 bytes, a save of "
+                              "its kind at least"));
     EXPECT_FALSE(restore.findChild<QPushButton*>("cmd_Restore")->isEnabled()) << "nothing picked yet";
 
     restore.filterBox()->setText("bl01");

@@ -1,11 +1,15 @@
+#include "Bytes.h"
+#include "Person.h"
 #include "QtPrinters.h"
 #include "TempDir.h"
 #include "platform/QtPlatform.h"
+#include "shell/MainWindow.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace velmora::test {
 namespace {
@@ -49,6 +53,36 @@ TEST_F(SettingsStoreTest, AHandEditedOrDamagedFileNeverBreaksStartUp) {
     useFile("garbage", QByteArray("\xff\xfe\x00\x01[[[=\n\x80\x81", 12));
     EXPECT_EQ(platform.readSetting("Velmora", "Change..."), "Change...");
     EXPECT_EQ(platform.readSetting("VelmoraBL", "Change..."), "Change...");
+}
+
+// QSettings reads its file whole the moment it is made: a pipe there would hold the start for ever, a huge file
+// would fill the memory. Such a file is never read or written, the window opens and says why.
+TEST_F(SettingsStoreTest, ASettingsFileThatIsAPipeOrHugeIsNeitherReadNorWrittenAndTheWindowStillOpens) {
+    useFile("pipe", QByteArray());
+    const std::string pipe = (dir / "pipe" / "Kordavin.conf").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    EXPECT_EQ(platform.settingsProblem(), QString::fromStdString(pipe) + ": it is not a regular file");
+    EXPECT_EQ(platform.readSetting("Velmora", "Change..."), "Change...");
+    platform.writeSetting("Velmora", "/somewhere");
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+
+    Person person(std::chrono::milliseconds(100));
+    const MainWindow window(platform);
+    ASSERT_FALSE(person.read.isEmpty());
+    EXPECT_TRUE(person.read.first().startsWith("Cannot use the settings file " + QString::fromStdString(pipe) +
+                                               ": it is not a regular file.\nThe stored locations are not read"))
+        << person.read.first().toStdString();
+    EXPECT_TRUE(person.stuck.isEmpty()) << person.stuck.join(QChar(10)).toStdString();
+
+    useFile("huge", QByteArray());
+    const auto huge = dir / "huge" / "Kordavin.conf";
+    writeBytes(huge, Bytes{'['});
+    std::filesystem::resize_file(huge, 100u << 20);
+    EXPECT_EQ(platform.settingsProblem(),
+              QString::fromStdString(huge.string()) + ": it holds 104857600 bytes, far more than settings ever do");
+    EXPECT_EQ(platform.readSetting("Velmora", "Change..."), "Change...");
+    platform.writeSetting("Velmora", "/somewhere");
+    EXPECT_EQ(std::filesystem::file_size(huge), 100u << 20);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <sys/stat.h>
 
 namespace velmora::test {
 namespace {
@@ -34,6 +35,25 @@ TEST_F(StartUpTest, FirstRunShowsTheMissingOptionFileOnceAndKeepsTheTabsAvailabl
     EXPECT_TRUE(tabsAvailable());
     EXPECT_FALSE(optionFramesOn());
     EXPECT_TRUE(platform.settings.isEmpty()) << "nothing is stored at start-up";
+}
+
+// A pipe or a device would hold the start for ever, a huge file would be read whole to take its identity: each
+// is named with its reason, nothing is read from it, and the window opens.
+TEST_F(StartUpTest, StoredSavesThatArePipesDevicesOrHugeAreNamedAndTheWindowStillOpens) {
+    storeSampleLocations();
+    std::filesystem::remove(files.option);
+    ASSERT_EQ(::mkfifo(files.option.c_str(), 0644), 0);
+    platform.settings.insert("VelmoraML", "/dev/zero");
+    std::filesystem::resize_file(files.bl, std::uintmax_t{20} << 30); // sparse: 20 GiB on paper
+    start();
+    EXPECT_EQ(platform.messageTexts(),
+              (QStringList{"Cannot open " + qPath(files.option) + ": it is not a regular file.",
+                           "Cannot open /dev/zero: it is not a regular file.",
+                           "Cannot open " + qPath(files.bl) +
+                               ": it holds 21474836480 bytes, far more than a file of its kind (at most 67108864)."}));
+    EXPECT_FALSE(window->optionRecord().Loaded());
+    EXPECT_FALSE(window->legendRecord().Loaded());
+    EXPECT_TRUE(std::filesystem::is_fifo(files.option));
 }
 
 TEST_F(StartUpTest, StoredLocationsBringTheThreeTabsBackWithoutAMessage) {
