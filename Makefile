@@ -5,7 +5,7 @@ JOBS ?= 2
 # CI sets VELMORA_WERROR=ON: a warning there fails the build.
 VELMORA_WERROR ?= OFF
 
-.PHONY: deps configure build run test test-asan test-windows fuzz bench sample install clean format-check
+.PHONY: deps configure build build-app run test test-asan test-windows fuzz bench sample install clean format-check
 
 deps:
 	@./scripts/install-deps.sh
@@ -16,7 +16,11 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-sample: build
+# Only what the editor needs to run: itself, its checksum tool and the sample folder's writer.
+build-app: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target velmora Checksum make-sample-saves
+
+sample: build-app
 	@[ -d $(SAMPLE_DIR) ] || ./$(BUILD_DIR)/make-sample-saves $(SAMPLE_DIR)
 
 run: sample

@@ -1,5 +1,6 @@
 #include "SampleSaves.h"
 
+#include "checksum/tool/Stamp.h"
 #include "legend/Baza_BL.h"
 #include "masterleague/Baza_ML.h"
 #include "option/Baza_Option.h"
@@ -14,9 +15,12 @@ namespace velmora::samples {
 
 namespace {
 
+// Writes the record and stamps the file, as the game leaves a save.
 template <class Record> void saveInto(Record& record, const std::filesystem::path& path) {
     if (!record.Zapisz(path))
         throw std::runtime_error("sample record was not loaded: " + path.string());
+    if (const auto error = checksum::stampFile(path))
+        throw std::runtime_error("cannot stamp " + path.string() + ": " + *error);
 }
 
 template <class Record> Record loadedFrom(const std::filesystem::path& path) {

@@ -151,7 +151,8 @@ QString SaveCommand::prepareWorkCopy(const SaveKind& kind, const QByteArray& ori
         writeWholeFile(toPath(workFile), bytesOf(original));
         kind.write(toPath(workFile));
     } catch (const std::system_error& error) {
-        return QStringLiteral("cannot write the work file %1 (%2)").arg(native(workFile), reasonOf(error));
+        return QStringLiteral("cannot write the work file %1 (%2)")
+            .arg(native(workFile), QString::fromLocal8Bit(error.code().message()));
     }
     return {};
 }

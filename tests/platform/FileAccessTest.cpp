@@ -7,6 +7,7 @@
 #include "platform/ReplaceFile.h"
 #include "relink/Baza_Relink.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #ifdef _WIN32
@@ -14,6 +15,10 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #endif
 
 namespace velmora::test {
@@ -58,6 +63,62 @@ TEST_F(FileAccessTest, AReplaceUnderANonAsciiPathLeavesNoTemporaryFileBehind) {
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder))
         ++entries;
     EXPECT_EQ(entries, 4u) << "the four sample files and nothing else";
+}
+
+// The temporary files a replace leaves when it is cut off, by the names the program gives them.
+std::vector<std::string> temporariesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().find("velmora-new") != std::string::npos)
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Left by a run that was killed between writing its temporary and renaming it: the next load removes what is
+// this save's and no running program holds, and nothing else.
+TEST_F(FileAccessTest, StaleTemporariesOfASaveAreRemovedAndOnlyThose) {
+#ifdef _WIN32
+    const std::string hidden;
+#else
+    const std::string hidden = ".";
+#endif
+    const std::vector<std::string> stale{hidden + "BL01.bin.velmora-new",
+                                         hidden + "BL01.bin.4242-00ff00ff00ff00ff.velmora-new"};
+    const std::vector<std::string> kept{hidden + "ML01.bin.4242-00ff00ff00ff00ff.velmora-new",
+                                        hidden + "BL01.bin.velmora-new.txt"};
+    for (const auto& name : stale)
+        writeBytes(folder / name, Bytes(10, 1));
+    for (const auto& name : kept)
+        writeBytes(folder / name, Bytes(10, 2));
+#ifndef _WIN32
+    // One that a running copy of the program still writes.
+    const std::string inUse = hidden + "BL01.bin.4343-0123456789abcdef.velmora-new";
+    writeBytes(folder / inUse, Bytes(10, 3));
+    const int held = ::open((folder / inUse).c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+#endif
+    removeStaleTemporaries(files.bl);
+    auto expected = kept;
+#ifndef _WIN32
+    expected.push_back(inUse);
+    ::close(held);
+#endif
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(temporariesIn(folder), expected);
+}
+
+// Two copies of the program saving one file never share a temporary, and a replace removes its own.
+TEST_F(FileAccessTest, AReplaceLeavesNoTemporaryAndKeepsAnotherRunsOne) {
+    const auto other = folder / ".BL01.bin.1-0000000000000001.velmora-new";
+    writeBytes(other, Bytes(10, 1));
+    auto bytes = readBytes(files.bl);
+    bytes[7] ^= 0xFF;
+    replaceFileContents(files.bl, bytes);
+    EXPECT_EQ(readBytes(files.bl), bytes);
+    EXPECT_EQ(temporariesIn(folder), std::vector<std::string>{other.filename().string()});
+    EXPECT_EQ(readBytes(other), Bytes(10, 1));
 }
 
 #ifdef _WIN32
@@ -109,7 +170,7 @@ TEST_F(FileAccessTest, ASaveThatAnotherProgramHoldsAloneIsRefusedWithTheReasonAn
         }
     }
     EXPECT_EQ(readBytes(files.ml), before);
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(files.ml).concat(L".velmora-new")));
+    EXPECT_TRUE(temporariesIn(folder).empty());
 }
 
 TEST_F(FileAccessTest, WhileTheEditorReadsASaveOtherProgramsMayStillOpenItForWriting) {

@@ -2,6 +2,7 @@
 
 #include "Bytes.h"
 #include "TempDir.h"
+#include "checksum/tool/Stamp.h"
 #include "legend/Baza_BL.h"
 #include "masterleague/Baza_ML.h"
 #include "option/Baza_Option.h"
@@ -19,6 +20,11 @@ TEST(SampleSavesTest, WritesFullSizeFilesWithPlausibleValues) {
     EXPECT_EQ(std::filesystem::file_size(files.ml), 1988508u);
     EXPECT_EQ(std::filesystem::file_size(files.bl), 1847216u);
     EXPECT_EQ(std::filesystem::file_size(files.edit), 2316946u);
+    for (const auto& save : {files.option, files.ml, files.bl}) {
+        bool stampIsRight = false;
+        EXPECT_EQ(checksum::verifyFile(save, stampIsRight), std::nullopt);
+        EXPECT_TRUE(stampIsRight) << save << ": the samples are stamped as the game leaves a save";
+    }
 
     Baza_Option option;
     ASSERT_TRUE(option.Wczytaj(files.option));

@@ -120,6 +120,29 @@ TEST_F(HostilePathTest, ASaveOnAFullDiskIsOverwrittenInPlaceAndStamped) {
 }
 
 #ifndef _WIN32
+// The work file on a full disk (the device that is always full stands for one): the message gives the system's
+// reason, and the save is untouched.
+TEST_F(HostilePathTest, AFullDiskUnderTheWorkFileIsReportedWithTheSystemsReason) {
+    const auto work = std::filesystem::path(window->saves().locations().workFolder.toStdString());
+    std::filesystem::create_directories(work);
+    std::filesystem::create_symlink("/dev/full", work / "BL.bin");
+    const auto before = readBytes(files.bl);
+    openAndSave(files.bl);
+    EXPECT_EQ(platform.messageTexts(),
+              QStringList{"Cannot save " + qPath(files.bl) + ": cannot write the work file " + qPath(work / "BL.bin") +
+                          " (No space left on device).\nNothing was written."});
+    EXPECT_EQ(readBytes(files.bl), before);
+}
+
+// A temporary that a Save cut off by a kill left beside the save goes at the next load of that save.
+TEST_F(HostilePathTest, ALoadRemovesTheTemporaryThatAKilledSaveLeftBesideTheSave) {
+    const auto stale = files.bl.parent_path() / ".BL01.bin.999999-0123456789abcdef.velmora-new";
+    writeBytes(stale, readBytes(files.bl));
+    openAndSave(files.bl);
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_EQ(platform.messageTexts(), QStringList{"Save BL.bin"});
+}
+
 class PermissionTest : public HostilePathTest {
 protected:
     void SetUp() override {

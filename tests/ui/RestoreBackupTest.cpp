@@ -173,6 +173,40 @@ TEST_F(RestoreBackupTest, UnsavedEditsOnTheTabAreAskedAboutFirst) {
     EXPECT_FALSE(window->legendTab().hasUnsavedChanges());
 }
 
+// Only a regular file of a size a save of its kind has is put back: a pipe or a link to a device is listed as
+// unusable and never read, and a backup that shrank after it was listed is refused when it is restored.
+TEST_F(RestoreBackupTest, OnlyARegularFileOfTheSavesSizeIsPutBack) {
+    const auto pipe = addBackup(files.bl, "20261203-101500", Bytes{});
+    std::filesystem::remove(pipe);
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const auto zeros = addBackup(files.bl, "20261202-101500", Bytes{});
+    std::filesystem::remove(zeros);
+    std::filesystem::create_symlink("/dev/zero", zeros);
+    const auto shrinking = addBackup(files.bl, "20261201-101500", blWithAttack(7));
+    const auto before = readBytes(files.bl);
+
+    auto& restore = openRestore();
+    ASSERT_EQ(restore.model()->rowCount(), 3);
+    for (int row : {0, 1}) {
+        const BackupEntry* entry = restore.model()->backupAt(row);
+        EXPECT_EQ(entry->unusable, "it is not a regular file") << entry->path.toStdString();
+        EXPECT_FALSE(restore.model()->index(row, 0).flags() & Qt::ItemIsEnabled);
+        // Even handed over directly, it is not read.
+        EXPECT_TRUE(restoreBackup(*entry, backups, window->saves().backups()).contains("it is not a regular file"));
+    }
+    pick(restore, 2);
+    ASSERT_TRUE(restore.findChild<QPushButton*>("cmd_Restore")->isEnabled());
+    writeBytes(shrinking, Bytes(5, 5));
+    platform.confirmAnswers = {true};
+    restorePicked(restore);
+    ASSERT_FALSE(platform.messages.isEmpty());
+    EXPECT_EQ(platform.messages.last().text,
+              "Cannot restore the backup " + qPath(shrinking) + ": it holds 5 bytes, a save of its kind at least " +
+                  QString::number(window->legendTab().sizeNeeded()) + ".\n" + qPath(files.bl) + " was not changed.");
+    EXPECT_EQ(readBytes(files.bl), before);
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+}
+
 TEST_F(RestoreBackupTest, ARestoreIntoAReadOnlySaveFailsWithTheReasonAndLeavesItAsItWas) {
     if (!runningAsRoot() || !ActingAsNobody::nobody())
         GTEST_SKIP() << "needs root and a user nobody to act as another user";
