@@ -101,13 +101,23 @@ struct Edit {
     QString text;
 };
 
-Edit checkedEdit(RecordKind kind, const QString& field, const QString& text) {
+Edit checkedEdit(RecordKind kind, const QString& field, const QString& given) {
     const TxtBinding* binding = fieldNamed(kind, field);
     if (!binding)
-        throw Failure{UsageError, QStringLiteral("%1: a %2 save has no such field").arg(field, kindName(kind))};
-    if (binding->index != nameTxt && !storedValue(*binding, text.toStdString(), plainNumbers))
+        throw Failure{UsageError, QStringLiteral("%1: a %2 save has no such field; its fields: %3")
+                                      .arg(field, kindName(kind), fieldList(kind))};
+    // A list's entry stands for its code, as choosing it in the window does.
+    const QString text = entryCode(*binding, given).value_or(given);
+    if (binding->index != nameTxt && !storedValue(*binding, text.toStdString(), plainNumbers)) {
+        const QString entries = entryList(*binding);
         throw Failure{UsageError,
-                      QStringLiteral("%1=%2: the %1 box takes no such value").arg(QLatin1String(binding->field), text)};
+                      entries.isEmpty()
+                          ? QStringLiteral("%1=%2: the %3 box takes no such value")
+                                .arg(field, given, QLatin1String(binding->field))
+                          : QStringLiteral("%1=%2: the %3 list has no such entry; its entries: %4 (or their codes "
+                                           "from 0)")
+                                .arg(field, given, QLatin1String(binding->field), entries)};
+    }
     return {binding, text};
 }
 
@@ -149,10 +159,15 @@ int guarded(const std::function<int()>& body) {
     }
 }
 
+// Whole numbers as JSON numbers, as cards hold them; money keeps its decimals exactly, as text; the name is text.
 QJsonObject valuesObject(const std::vector<std::pair<QString, QString>>& values) {
     QJsonObject object;
-    for (const auto& [field, text] : values)
-        object.insert(field, text);
+    for (const auto& [field, text] : values) {
+        bool whole = false;
+        const qint64 number = text.toLongLong(&whole);
+        object.insert(field, whole && field != QLatin1String(txtBindings[nameTxt].field) ? QJsonValue(number)
+                                                                                         : QJsonValue(text));
+    }
     return object;
 }
 
@@ -189,7 +204,10 @@ int set(const QStringList& arguments) {
                                     "as the window does: backup, checksum tool, validated replace. Prints what "
                                     "changed. Every edit is checked before the file is read."));
     parsed.positional(QStringLiteral("FILE"), QStringLiteral("The save to change."));
-    parsed.positional(QStringLiteral("Field=Value"), QStringLiteral("One or more edits, as show prints them."),
+    parsed.positional(QStringLiteral("Field=Value"),
+                      QStringLiteral("One or more edits, as show prints them. A field may also go by the window's "
+                                     "caption (Attack, \"Currency Unit\"), a list's value by its entry (Pounds); "
+                                     "case and blanks aside."),
                       QStringLiteral("Field=Value..."));
     parsed.option(kindOption);
     if (const auto early = parsed.parse(arguments, 2, true))

@@ -147,11 +147,59 @@ bool SaveFile::save() {
     return command.run(kind, m_path);
 }
 
+namespace {
+
+// A name as the command line compares it: case and blanks aside ("currency unit" is "CurrencyUnit").
+QString folded(QString text) {
+    text.remove(QLatin1Char(' '));
+    return text.toCaseFolded();
+}
+
+QString wordText(std::string_view word) {
+    return QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size()));
+}
+
+} // namespace
+
 const TxtBinding* fieldNamed(RecordKind kind, const QString& name) {
-    for (const auto& binding : txtBindings)
-        if (binding.record == kind && name.compare(QLatin1String(binding.field), Qt::CaseInsensitive) == 0)
+    const QString wanted = folded(name);
+    for (const auto& binding : txtBindings) {
+        const FieldWords& words = wordsOf(binding);
+        if (binding.record == kind && (wanted == folded(wordText(words.field)) ||
+                                       (!words.label.empty() && wanted == folded(wordText(words.label)))))
             return &binding;
+    }
     return nullptr;
+}
+
+QString fieldList(RecordKind kind) {
+    QStringList names;
+    for (const auto& binding : txtBindings) {
+        const FieldWords& words = wordsOf(binding);
+        if (binding.record != kind)
+            continue;
+        if (words.label.empty() || folded(wordText(words.label)) == folded(wordText(words.field)))
+            names << wordText(words.field);
+        else
+            names << QStringLiteral("%1 (%2)").arg(wordText(words.label), wordText(words.field));
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+std::optional<QString> entryCode(const TxtBinding& binding, const QString& text) {
+    const CodeTable entries = wordsOf(binding).entries;
+    const QString wanted = folded(text);
+    for (std::size_t code = 0; code < entries.size(); ++code)
+        if (wanted == folded(wordText(entries[code])))
+            return QString::number(code);
+    return std::nullopt;
+}
+
+QString entryList(const TxtBinding& binding) {
+    QStringList entries;
+    for (const auto entry : wordsOf(binding).entries)
+        entries << wordText(entry);
+    return entries.join(QStringLiteral(", "));
 }
 
 } // namespace velmora::cli

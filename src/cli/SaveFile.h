@@ -1,6 +1,7 @@
 #pragma once
 
 #include "checksum/SaveIdentity.h"
+#include "common/FieldWords.h"
 #include "common/NumberText.h"
 #include "common/TxtBindings.h"
 
@@ -76,7 +77,15 @@ private:
     SaveIdentity m_identity;
 };
 
-// A field of `kind` by its name, ignoring case; nullptr when the record has no such field.
+// A field of `kind` by the record's name for it or by the window's caption, case and blanks aside ("Atack",
+// "attack", "Currency Unit"); nullptr when the record has no such field.
 const TxtBinding* fieldNamed(RecordKind kind, const QString& name);
+// The fields of `kind` as fieldNamed() takes them, for a message: "Attack (Atack), Defence, ...".
+QString fieldList(RecordKind kind);
+// The code of the list entry `text` names, case and blanks aside ("pounds" is "3"); nothing when the field is
+// no list or has no such entry.
+std::optional<QString> entryCode(const TxtBinding& binding, const QString& text);
+// The entries of the list that shows `binding`, for a message; empty for a box.
+QString entryList(const TxtBinding& binding);
 
 } // namespace velmora::cli

@@ -84,7 +84,8 @@ TEST_F(CliTest, ShowPrintsEveryFieldAsSetTakesIt) {
     ASSERT_EQ(json.exitCode, 0);
     const QJsonObject root = QJsonDocument::fromJson(json.out.toUtf8()).object();
     EXPECT_EQ(root.value("kind").toString(), "ml");
-    EXPECT_EQ(root.value("values").toObject().value("Money").toString(), "1234567.8912");
+    EXPECT_EQ(root.value("values").toObject().value("Money").toString(), "1234567.8912") << "money stays exact";
+    EXPECT_EQ(root.value("values").toObject().value("Unit"), QJsonValue(1)) << "numbers as JSON numbers, as in cards";
 
     // A name that tells no kind needs --kind.
     std::filesystem::copy_file(files.bl, dir / "legend.sav");
@@ -117,6 +118,35 @@ TEST_F(CliTest, SetFollowsTheEditRulesSavesWithABackupAndTheToolVerifiesIt) {
     const CliRun same = cli({"diff", qPath(files.bl), qPath(files.bl), "--json"});
     EXPECT_EQ(same.exitCode, 0);
     EXPECT_EQ(same.out.trimmed(), "{\n}");
+}
+
+// The command line takes the words the window shows: a box's caption for its field, a list's entry for its
+// code, case and blanks aside; a refusal lists what it would take.
+TEST_F(CliTest, FieldsAndListEntriesGoByTheWindowsWordsToo) {
+    const CliRun legend = cli({"set", qPath(files.bl), "Attack=50", "free kick accuracy=60"});
+    ASSERT_EQ(legend.exitCode, 0) << legend.err.toStdString();
+    EXPECT_TRUE(legend.out.contains("Atack: 55 -> 50\n")) << legend.out.toStdString();
+    EXPECT_TRUE(legend.out.contains("FCA: ")) << legend.out.toStdString();
+    const CliRun league =
+        cli({"set", qPath(files.ml), "Unit=Pounds", "Currency Unit=pounds", "Match Level=top player"});
+    ASSERT_EQ(league.exitCode, 0) << league.err.toStdString();
+    EXPECT_TRUE(league.out.contains("Unit: 1 -> 3\n")) << league.out.toStdString();
+    EXPECT_TRUE(league.out.contains("Level: 2 -> 4\n")) << league.out.toStdString();
+    EXPECT_EQ(cli({"set", qPath(files.ml), "Unit=2"}).exitCode, 0) << "the code still works";
+    EXPECT_EQ(verify(files.ml).exitCode, 0);
+
+    const auto before = readBytes(files.ml);
+    const CliRun field = cli({"set", qPath(files.bl), "Atak=50"});
+    EXPECT_EQ(field.exitCode, 2);
+    EXPECT_TRUE(field.err.contains("Atak: a bl save has no such field; its fields: Face, ID, Hair, Name, "
+                                   "Attack (Atack), Defence,"))
+        << field.err.toStdString();
+    const CliRun entry = cli({"set", qPath(files.ml), "Unit=Pesos"});
+    EXPECT_EQ(entry.exitCode, 2);
+    EXPECT_TRUE(entry.err.contains("Unit=Pesos: the Unit list has no such entry; its entries: Yen, Euro, Dollar, "
+                                   "Pounds"))
+        << entry.err.toStdString();
+    EXPECT_EQ(readBytes(files.ml), before);
 }
 
 TEST_F(CliTest, WrongArgumentsAreRefusedBeforeAnythingIsWritten) {
