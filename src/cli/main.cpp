@@ -1,4 +1,5 @@
 // velmora-cli: the editor's records, rules, cards and Save on the command line.
+#include "Version.h"
 #include "cli/Commands.h"
 #include "cli/SaveFile.h"
 
@@ -27,7 +28,7 @@ const char* const usage = "Usage: velmora-cli COMMAND [ARGUMENTS]\n"
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velmora-cli"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    QCoreApplication::setApplicationVersion(QLatin1String(velmora::programVersion));
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     const std::map<QString, std::function<int(const QStringList&)>> commands{
         {QStringLiteral("show"), velmora::cli::show},         {QStringLiteral("set"), velmora::cli::set},
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
         return velmora::cli::Done;
     }
     if (first == QLatin1String("--version")) {
-        std::puts("velmora-cli 1.0.0");
+        std::printf("velmora-cli %s\n", velmora::programVersion);
         return velmora::cli::Done;
     }
     const auto command = commands.find(first);

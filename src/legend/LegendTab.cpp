@@ -2,6 +2,7 @@
 
 #include "common/TextCodec.h"
 #include "common/TxtBoxes.h"
+#include "platform/Platform.h"
 #include "relink/RelinkWindow.h"
 
 #include <QLineEdit>
@@ -22,7 +23,7 @@ LegendTab::LegendTab(const TabServices& services, Baza_BL& record)
                  .openButton = &MainControls::openLegend,
                  .openTitle = QStringLiteral("Open BL"),
                  .openFilter = QStringLiteral("BL0x.bin (*.bin)|*.bin| All Files (*.*)|*.*"),
-                 .settingKey = QStringLiteral("VelmoraBL"),
+                 .settingKey = settingKeys::blSave,
                  .missingMessage = QStringLiteral("Not File BL.bin")})
     , m_record(record) {
     connect(m_services.ui.acceptName, &QPushButton::clicked, this, &LegendTab::cmd_AcceptName_Click);

@@ -3,6 +3,7 @@
 #include "common/CodeLists.h"
 #include "common/TxtBoxes.h"
 #include "masterleague/MLCodes.h"
+#include "platform/Platform.h"
 
 #include <QComboBox>
 
@@ -37,7 +38,7 @@ MLTab::MLTab(const TabServices& services, Baza_ML& record)
            .openButton = &MainControls::openML,
            .openTitle = QStringLiteral("Open ML"),
            .openFilter = QStringLiteral("ML0x.bin (*.bin)|*.bin| All Files (*.*)|*.*"),
-           .settingKey = QStringLiteral("VelmoraML"),
+           .settingKey = settingKeys::mlSave,
            .missingMessage = QStringLiteral("Not File ML.bin\n\nThe chosen Master League save does not exist.")}) {
     const auto& ui = m_services.ui;
     auto& boxes = m_services.boxes;

@@ -20,6 +20,14 @@ struct ToolRun {
     QString errorText; // the helper's own explanation (its stderr) or the system's reason
 };
 
+// The stored locations' keys in the settings: the names the program has always used, so that a player's
+// stored locations carry over.
+namespace settingKeys {
+inline const QString saveFolder = QStringLiteral("Velmora");
+inline const QString mlSave = QStringLiteral("VelmoraML");
+inline const QString blSave = QStringLiteral("VelmoraBL");
+} // namespace settingKeys
+
 // Everything the windows need from the desktop: dialogs, message boxes, the settings store and starting a
 // helper program. Windows take it in their constructor; tests hand in a scripted fake.
 class Platform {

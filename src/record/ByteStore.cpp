@@ -33,24 +33,6 @@ void MemoryStore::writeAt(std::uint64_t offset, std::span<const std::uint8_t> by
     std::copy(bytes.begin(), bytes.end(), m_bytes.begin() + static_cast<std::ptrdiff_t>(offset));
 }
 
-std::size_t FailingStore::passing(std::uint64_t offset, std::size_t size) const {
-    return offset >= m_failAt ? 0 : static_cast<std::size_t>(std::min<std::uint64_t>(size, m_failAt - offset));
-}
-
-void FailingStore::readAt(std::uint64_t offset, std::span<std::uint8_t> out) const {
-    const auto first = passing(offset, out.size());
-    m_inner.readAt(offset, out.first(first));
-    if (first < out.size())
-        throw std::system_error(std::make_error_code(m_error), "cannot read file");
-}
-
-void FailingStore::writeAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
-    const auto first = passing(offset, bytes.size());
-    m_inner.writeAt(offset, bytes.first(first));
-    if (first < bytes.size())
-        throw std::system_error(std::make_error_code(m_error), "cannot write file");
-}
-
 void RecordingStore::readAt(std::uint64_t offset, std::span<std::uint8_t> out) const {
     try {
         m_inner.readAt(offset, out);

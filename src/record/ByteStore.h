@@ -10,8 +10,8 @@
 
 namespace velmora {
 
-// Bytes at positions, under the records and the catalogue: a file, a block of memory, or one that fails on
-// purpose. Reading past the end gives 0; writing never changes the size. Every failure throws
+// Bytes at positions, under the records and the catalogue: a file or a block of memory (the tests add one that
+// fails on purpose). Reading past the end gives 0; writing never changes the size. Every failure throws
 // std::system_error carrying the reason.
 class ByteStore {
 public:
@@ -47,27 +47,6 @@ public:
 
 private:
     std::span<std::uint8_t> m_bytes;
-};
-
-// Another store that fails with `error` once an access reaches `failAt`: what lies before that place is read or
-// written, the rest is not, as when a disk fails part-way.
-class FailingStore final : public ByteStore {
-public:
-    FailingStore(ByteStore& inner, std::uint64_t failAt, std::errc error)
-        : m_inner(inner)
-        , m_failAt(failAt)
-        , m_error(error) {}
-    [[nodiscard]] std::uint64_t size() const override { return m_inner.size(); }
-    void readAt(std::uint64_t offset, std::span<std::uint8_t> out) const override;
-    void writeAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) override;
-
-private:
-    // How many bytes from `offset` may pass before the failure.
-    [[nodiscard]] std::size_t passing(std::uint64_t offset, std::size_t size) const;
-
-    ByteStore& m_inner;
-    std::uint64_t m_failAt;
-    std::errc m_error;
 };
 
 // Another store, read only, that remembers what each read returned, so that a later pass over the same file can

@@ -1,5 +1,7 @@
 #include "shell/InstructionText.h"
 
+#include "Version.h"
+
 #include <QStringList>
 
 namespace velmora {
@@ -42,7 +44,7 @@ QString instructionText() {
         QStringLiteral("-Edit Abilities Player"),
         QString(),
         QString(64, QLatin1Char('-')),
-        QStringLiteral("Velmora 1.0.0 ") + QLatin1String(authorCredit),
+        QStringLiteral("Velmora %1 ").arg(QLatin1String(programVersion)) + QLatin1String(authorCredit),
     };
     return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }

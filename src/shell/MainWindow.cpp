@@ -1,5 +1,6 @@
 #include "shell/MainWindow.h"
 
+#include "Version.h"
 #include "common/Artwork.h"
 #include "common/Pickers.h"
 #include "common/TxtBoxes.h"
@@ -29,9 +30,6 @@ namespace velmora {
 namespace {
 
 const QString defaultLocation = QStringLiteral("Change...");
-const QString saveFolderKey = QStringLiteral("Velmora");
-const QString mlPathKey = QStringLiteral("VelmoraML");
-const QString blPathKey = QStringLiteral("VelmoraBL");
 
 } // namespace
 
@@ -61,8 +59,8 @@ void MainWindow::buildWindow() {
     // polish every control again.
     setUpFixedWindow(this, mainClientWidth, mainClientHeight, TitleButtons::CloseAndMinimise);
     // "[*]" shows as "*" while a tab has unsaved changes and not at all otherwise.
-    setWindowTitle(QStringLiteral("Database Velmora version 1.0.0 ") + QLatin1String(authorCredit) +
-                   QStringLiteral("[*]"));
+    setWindowTitle(QStringLiteral("Database Velmora version %1 ").arg(QLatin1String(programVersion)) +
+                   QLatin1String(authorCredit) + QStringLiteral("[*]"));
     auto* client = new QWidget(this);
     setCentralWidget(client);
     client->setFixedSize(twipsToPixels(mainClientWidth), twipsToPixels(mainClientHeight));
@@ -130,9 +128,9 @@ void MainWindow::startUp() {
                                               "and none is stored until it is a regular file again.")
                                    .arg(problem),
                                MessageIcon::Critical);
-    m_ui.saveFolder->setText(m_platform.readSetting(saveFolderKey, defaultLocation));
-    m_ui.mlPath->setText(m_platform.readSetting(mlPathKey, defaultLocation));
-    m_ui.legendPath->setText(m_platform.readSetting(blPathKey, defaultLocation));
+    m_ui.saveFolder->setText(m_platform.readSetting(settingKeys::saveFolder, defaultLocation));
+    m_ui.mlPath->setText(m_platform.readSetting(settingKeys::mlSave, defaultLocation));
+    m_ui.legendPath->setText(m_platform.readSetting(settingKeys::blSave, defaultLocation));
     m_ui.optionPath->setText(m_ui.saveFolder->text() + QDir::separator() + QStringLiteral("OPTION.bin"));
     CheckSave();
     m_optionTab->LoadOption();
@@ -159,7 +157,7 @@ void MainWindow::chooseSaveFolder(const QString& folder) {
     if (m_saves.saving() || !m_optionTab->settleUnsavedChanges(QStringLiteral("opening another save folder")))
         return;
     m_ui.saveFolder->setText(folder);
-    m_platform.writeSetting(saveFolderKey, folder);
+    m_platform.writeSetting(settingKeys::saveFolder, folder);
     m_ui.optionPath->setText(folder + QDir::separator() + QStringLiteral("OPTION.bin"));
     m_optionTab->LoadOption();
 }
@@ -231,8 +229,9 @@ void MainWindow::Instruction_Click() {
 
 void MainWindow::Copyright_Click() {
     m_platform.showMessage(this,
-                           QStringLiteral("Database Velmora version 1.0.0\nCopyright (c) Kordavin Tools. "
-                                          "Free to use; no warranty."),
+                           QStringLiteral("Database Velmora version %1\nCopyright (c) Kordavin Tools. "
+                                          "Free to use; no warranty.")
+                               .arg(QLatin1String(programVersion)),
                            MessageIcon::None);
 }
 

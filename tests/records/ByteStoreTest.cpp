@@ -1,4 +1,5 @@
 #include "Bytes.h"
+#include "FailingStore.h"
 #include "TempDir.h"
 #include "legend/Baza_BL.h"
 #include "masterleague/Baza_ML.h"
