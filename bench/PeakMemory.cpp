@@ -1,9 +1,9 @@
 #include "WindowSizeText.h"
-#include "legend/LegendTab.h"
-#include "platform/QtPlatform.h"
-#include "relink/Baza_Relink.h"
-#include "relink/RelinkWindow.h"
-#include "shell/MainWindow.h"
+#include "core/relink/Baza_Relink.h"
+#include "gui/QtPlatform.h"
+#include "gui/legend/LegendTab.h"
+#include "gui/relink/RelinkWindow.h"
+#include "gui/shell/MainWindow.h"
 
 #include <QApplication>
 #include <QFile>

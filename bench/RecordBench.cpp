@@ -1,8 +1,8 @@
 #include "BenchFolder.h"
-#include "legend/Baza_BL.h"
-#include "masterleague/Baza_ML.h"
-#include "option/Baza_Option.h"
-#include "relink/Baza_Relink.h"
+#include "core/legend/Baza_BL.h"
+#include "core/masterleague/Baza_ML.h"
+#include "core/option/Baza_Option.h"
+#include "core/relink/Baza_Relink.h"
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>

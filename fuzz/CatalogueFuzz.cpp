@@ -1,7 +1,7 @@
 // The catalogue reads any edit data file and answers every question without failing.
 #include "FuzzInput.h"
-#include "record/ByteStore.h"
-#include "relink/Baza_Relink.h"
+#include "core/record/ByteStore.h"
+#include "core/relink/Baza_Relink.h"
 
 #include <cstdlib>
 

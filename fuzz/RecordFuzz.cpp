@@ -1,9 +1,9 @@
 // A save record loads whatever bytes it is given; a save of what it loaded writes only the record's places,
 // and bytes too short for the record are refused untouched.
 #include "FuzzInput.h"
-#include "legend/Baza_BL.h"
-#include "masterleague/Baza_ML.h"
-#include "option/Baza_Option.h"
+#include "core/legend/Baza_BL.h"
+#include "core/masterleague/Baza_ML.h"
+#include "core/option/Baza_Option.h"
 
 #include <algorithm>
 #include <cstdlib>

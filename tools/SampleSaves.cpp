@@ -1,11 +1,11 @@
 #include "SampleSaves.h"
 
-#include "checksum/tool/Stamp.h"
-#include "legend/Baza_BL.h"
-#include "masterleague/Baza_ML.h"
-#include "option/Baza_Option.h"
-#include "record/LittleEndian.h"
-#include "relink/Baza_Relink.h"
+#include "core/legend/Baza_BL.h"
+#include "core/masterleague/Baza_ML.h"
+#include "core/option/Baza_Option.h"
+#include "core/record/LittleEndian.h"
+#include "core/relink/Baza_Relink.h"
+#include "tool/Stamp.h"
 
 #include <array>
 #include <fstream>

@@ -1,13 +1,13 @@
 // velmora-screenshots OUTDIR: renders the main window's three tabs, the secondary windows, the Save's progress
 // and the question about unsaved changes to PNG files, with the stored locations of the current user. For
 // checking the layout by eye.
-#include "checksum/SaveProgress.h"
-#include "legend/LegendTab.h"
-#include "platform/QtPlatform.h"
-#include "relink/RelinkWindow.h"
-#include "restore/RestoreWindow.h"
-#include "shell/InstructionWindow.h"
-#include "shell/MainWindow.h"
+#include "gui/QtPlatform.h"
+#include "gui/SaveProgress.h"
+#include "gui/legend/LegendTab.h"
+#include "gui/relink/RelinkWindow.h"
+#include "gui/restore/RestoreWindow.h"
+#include "gui/shell/InstructionWindow.h"
+#include "gui/shell/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>

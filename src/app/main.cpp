@@ -1,6 +1,6 @@
 #include "app/FirstPaint.h"
-#include "platform/QtPlatform.h"
-#include "shell/MainWindow.h"
+#include "gui/QtPlatform.h"
+#include "gui/shell/MainWindow.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,11 +1,11 @@
 #include "cli/Commands.h"
 
-#include "cards/RecordCard.h"
 #include "cli/SaveFile.h"
-#include "common/FieldSweep.h"
-#include "common/TextCodec.h"
-#include "relink/Baza_Relink.h"
-#include "relink/NameFolding.h"
+#include "core/fields/FieldSweep.h"
+#include "core/relink/Baza_Relink.h"
+#include "save/NameFolding.h"
+#include "save/TextCodec.h"
+#include "save/cards/RecordCard.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

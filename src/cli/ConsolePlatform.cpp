@@ -1,6 +1,6 @@
 #include "cli/ConsolePlatform.h"
 
-#include "platform/ToolProcess.h"
+#include "save/ToolProcess.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Platform.h"
+#include "save/Platform.h"
 
 namespace velmora::cli {
 

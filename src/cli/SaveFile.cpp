@@ -1,12 +1,12 @@
 #include "cli/SaveFile.h"
 
-#include "cards/RecordCard.h"
-#include "checksum/SaveCommand.h"
-#include "checksum/SaveLocations.h"
 #include "cli/ConsolePlatform.h"
-#include "common/FieldSweep.h"
-#include "common/TextCodec.h"
-#include "platform/ReplaceFile.h"
+#include "core/fields/FieldSweep.h"
+#include "core/file/ReplaceFile.h"
+#include "save/SaveCommand.h"
+#include "save/SaveLocations.h"
+#include "save/TextCodec.h"
+#include "save/cards/RecordCard.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "checksum/SaveIdentity.h"
-#include "common/FieldWords.h"
-#include "common/NumberText.h"
-#include "common/TxtBindings.h"
+#include "core/fields/FieldWords.h"
+#include "core/fields/NumberText.h"
+#include "core/fields/TxtBindings.h"
+#include "save/SaveIdentity.h"
 
 #include <QString>
 #include <optional>

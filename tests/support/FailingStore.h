@@ -1,6 +1,6 @@
 #pragma once
 
-#include "record/ByteStore.h"
+#include "core/record/ByteStore.h"
 
 #include <algorithm>
 #include <system_error>

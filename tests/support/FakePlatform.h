@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Platform.h"
-#include "platform/QtPlatform.h"
+#include "gui/QtPlatform.h"
+#include "save/Platform.h"
 
 #include <QHash>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/QtPlatform.h"
+#include "gui/QtPlatform.h"
 
 #include <QAbstractButton>
 #include <QApplication>

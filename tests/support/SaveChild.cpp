@@ -2,8 +2,8 @@
 // Arguments: save folder, legend save, work folder, backup folder, checksum tool. Exits 0 after a confirmed Save.
 
 #include "FakePlatform.h"
-#include "common/TxtBoxes.h"
-#include "shell/MainWindow.h"
+#include "gui/shell/MainWindow.h"
+#include "gui/widgets/TxtBoxes.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -4,12 +4,12 @@
 #include "QtPrinters.h"
 #include "SampleSaves.h"
 #include "TempDir.h"
-#include "common/TextCodec.h"
-#include "common/TxtBoxes.h"
-#include "legend/LegendTab.h"
-#include "masterleague/MLTab.h"
-#include "option/OptionTab.h"
-#include "shell/MainWindow.h"
+#include "gui/legend/LegendTab.h"
+#include "gui/masterleague/MLTab.h"
+#include "gui/option/OptionTab.h"
+#include "gui/shell/MainWindow.h"
+#include "gui/widgets/TxtBoxes.h"
+#include "save/TextCodec.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "Bytes.h"
 #include "ChildProcess.h"
 #include "TempDir.h"
-#include "record/LittleEndian.h"
+#include "core/record/LittleEndian.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,0 +1,304 @@
+#include "core/file/ReplaceFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <string_view>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <share.h>
+#include <sys/stat.h>
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace velmora {
+
+namespace {
+
+[[noreturn]] void fail(int error, const char* what, bool fileTouched) {
+    throw ReplaceError(std::error_code(error, std::generic_category()), what, fileTouched);
+}
+
+// Errors after which a second copy beside the file cannot be made, though the file itself may still be written.
+bool folderTakesNoNewFile(int error) {
+    return error == EACCES || error == EPERM || error == ENOSPC
+#ifdef EDQUOT
+           || error == EDQUOT
+#endif
+        ;
+}
+
+#ifdef _WIN32
+int openForWriting(const std::filesystem::path& path, bool create) {
+    int fd = -1;
+    const int flags = _O_WRONLY | _O_BINARY | (create ? (_O_CREAT | _O_EXCL) : 0);
+    errno = _wsopen_s(&fd, path.c_str(), flags, _SH_DENYNO, _S_IREAD | _S_IWRITE);
+    return fd;
+}
+int writeSome(int fd, const std::uint8_t* bytes, std::size_t size) {
+    return _write(fd, bytes, static_cast<unsigned>(std::min<std::size_t>(size, 1u << 30)));
+}
+int setLength(int fd, std::uint64_t length) {
+    errno = _chsize_s(fd, static_cast<long long>(length));
+    return errno == 0 ? 0 : -1;
+}
+int flushToDisk(int fd) {
+    return _commit(fd);
+}
+int closeFile(int fd) {
+    return _close(fd);
+}
+#else
+int openForWriting(const std::filesystem::path& path, bool create) {
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | (create ? (O_CREAT | O_EXCL) : 0), 0600);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+ssize_t writeSome(int fd, const std::uint8_t* bytes, std::size_t size) {
+    return ::write(fd, bytes, size);
+}
+int setLength(int fd, std::uint64_t length) {
+    int result;
+    do {
+        result = ::ftruncate(fd, static_cast<off_t>(length));
+    } while (result != 0 && errno == EINTR);
+    return result;
+}
+int flushToDisk(int fd) {
+    return ::fsync(fd);
+}
+int closeFile(int fd) {
+    return ::close(fd);
+}
+#endif
+
+class OpenFile {
+public:
+    explicit OpenFile(int fd)
+        : m_fd(fd) {}
+    ~OpenFile() {
+        if (m_fd >= 0)
+            closeFile(m_fd);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    [[nodiscard]] int fd() const { return m_fd; }
+
+    // Writes all bytes from the start, cuts the file off after them, flushes it to the disk and closes: 0, or the
+    // system's error.
+    int writeAllAndClose(std::span<const std::uint8_t> bytes) {
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const auto put = writeSome(m_fd, bytes.data() + done, bytes.size() - done);
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put <= 0)
+                return put < 0 ? errno : EIO;
+            done += static_cast<std::size_t>(put);
+        }
+        // Written over a longer file, the new content would keep the old one's tail.
+        if (setLength(m_fd, bytes.size()) != 0)
+            return errno;
+        if (flushToDisk(m_fd) != 0)
+            return errno;
+        const int fd = m_fd;
+        m_fd = -1;
+        return closeFile(fd) != 0 ? errno : 0;
+    }
+
+private:
+    int m_fd;
+};
+
+// The file keeps its identity (owner, group, mode, links); only its bytes and its length change.
+void overwriteInPlace(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
+    OpenFile out(openForWriting(file, false));
+    if (out.fd() < 0)
+        fail(errno, "cannot open the file for writing", false);
+    if (const int error = out.writeAllAndClose(bytes); error != 0)
+        fail(error, "cannot write the file", true);
+}
+
+struct RemoveUnlessKept {
+    std::filesystem::path path;
+    bool keep = false;
+    ~RemoveUnlessKept() {
+        if (!keep) {
+            std::error_code ignored;
+            std::filesystem::remove(path, ignored);
+        }
+    }
+};
+
+#ifndef _WIN32
+// Gives the new file the old one's owner, group and mode. False when the owner cannot be kept.
+bool takeOverIdentity(int fd, const struct stat& old) {
+    // Owner and group first: a change of owner clears set-id bits, which the mode then restores.
+    bool ownerKept = old.st_uid == ::geteuid();
+    if (::fchown(fd, old.st_uid, old.st_gid) == 0)
+        ownerKept = true;
+    else
+        (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid); // the group alone, if this user is in it
+    if (::fchmod(fd, old.st_mode & 07777) != 0)
+        fail(errno, "cannot set the mode of the temporary file", false);
+    return ownerKept;
+}
+#endif
+
+// Temporaries are "<prefix><file name>.<process>-<random>.velmora-new": two copies of the program saving into
+// one folder never meet, and a leftover is known by its name. (Older versions left ".<file name>.velmora-new".)
+constexpr std::string_view temporarySuffix = "velmora-new";
+#ifdef _WIN32
+const std::wstring temporaryPrefix;
+#else
+const std::string temporaryPrefix = ".";
+#endif
+
+std::filesystem::path temporaryName(const std::filesystem::path& fileName) {
+    static std::mt19937_64 random{std::random_device{}()};
+#ifdef _WIN32
+    const auto process = static_cast<unsigned long>(GetCurrentProcessId());
+#else
+    const auto process = static_cast<unsigned long>(::getpid());
+#endif
+    char tag[48];
+    std::snprintf(tag, sizeof tag, ".%lu-%016llx.", process, static_cast<unsigned long long>(random()));
+    return std::filesystem::path(temporaryPrefix).concat(fileName.native()).concat(tag).concat(temporarySuffix);
+}
+
+bool isTemporaryOf(const std::filesystem::path& name, const std::filesystem::path& fileName) {
+    const auto start = std::filesystem::path(temporaryPrefix).concat(fileName.native()).concat(".").native();
+    const auto& text = name.native();
+    return text.size() >= start.size() + temporarySuffix.size() && text.starts_with(start) &&
+           std::filesystem::path(text.substr(text.size() - temporarySuffix.size())) ==
+               std::filesystem::path(temporarySuffix);
+}
+
+// While a replace runs, its temporary is locked: a later load's clean-up leaves it alone. The lock goes with
+// the process, so a killed run's temporary is free to remove. (On Windows an open file cannot be removed.)
+class HeldLock {
+public:
+    HeldLock() = default;
+    ~HeldLock() {
+#ifndef _WIN32
+        if (m_fd >= 0)
+            ::close(m_fd);
+#endif
+    }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+    // Locks the file open as `fd` until this object goes, however `fd` itself is closed meanwhile.
+    void take([[maybe_unused]] int fd) {
+#ifndef _WIN32
+        if (fd >= 0 && (m_fd = ::dup(fd)) >= 0)
+            (void)::flock(m_fd, LOCK_EX | LOCK_NB);
+#endif
+    }
+
+private:
+    int m_fd = -1;
+};
+
+} // namespace
+
+void removeStaleTemporaries(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto target = std::filesystem::canonical(file, error);
+    if (error)
+        return;
+    const auto fileName = target.filename();
+    for (auto entry = std::filesystem::directory_iterator(target.parent_path(), error);
+         !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        const auto& path = entry->path();
+        if (!isTemporaryOf(path.filename(), fileName))
+            continue;
+#ifdef _WIN32
+        std::filesystem::remove(path, error); // fails while another program still writes it
+        error.clear();
+#else
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat status {};
+        if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(path.c_str());
+        ::close(fd);
+#endif
+    }
+}
+
+ReplaceMethod replaceFileContents(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
+    std::error_code error;
+    const auto target = std::filesystem::canonical(file, error);
+    if (error)
+        throw ReplaceError(error, "cannot find the file", false);
+    const auto temporary = target.parent_path() / temporaryName(target.filename());
+#ifndef _WIN32
+    struct stat old {};
+    if (::stat(target.c_str(), &old) != 0)
+        fail(errno, "cannot read the file's attributes", false);
+    // A rename would replace a file that this user may not write, as if it were not read-only.
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        fail(errno, "the file is not writable", false);
+#endif
+
+    RemoveUnlessKept cleanup{temporary};
+    HeldLock inUse;
+    {
+        OpenFile out(openForWriting(temporary, true));
+        inUse.take(out.fd());
+        if (out.fd() < 0) {
+            const int reason = errno;
+            if (!folderTakesNoNewFile(reason))
+                fail(reason, "cannot create a temporary file beside it", false);
+            cleanup.keep = true; // nothing was created
+            overwriteInPlace(target, bytes);
+            return ReplaceMethod::Overwritten;
+        }
+#ifndef _WIN32
+        if (!takeOverIdentity(out.fd(), old)) {
+            // A file owned by someone else would change hands with a rename; in place it stays theirs.
+            overwriteInPlace(target, bytes);
+            return ReplaceMethod::Overwritten;
+        }
+#endif
+        if (const int reason = out.writeAllAndClose(bytes); reason != 0) {
+            if (!folderTakesNoNewFile(reason))
+                fail(reason, "cannot write a temporary file beside it", false);
+            std::filesystem::remove(temporary, error); // give the space back before writing in place
+            overwriteInPlace(target, bytes);
+            return ReplaceMethod::Overwritten;
+        }
+    }
+#ifdef _WIN32
+    if (!MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        throw ReplaceError(std::error_code(static_cast<int>(GetLastError()), std::system_category()),
+                           "cannot put the new file in place", false);
+#else
+    if (::rename(temporary.c_str(), target.c_str()) != 0)
+        fail(errno, "cannot put the new file in place", false);
+    // The rename reaches the disk with the folder's own entry.
+    if (const int folder = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder >= 0) {
+        (void)::fsync(folder);
+        ::close(folder);
+    }
+#endif
+    cleanup.keep = true;
+    return ReplaceMethod::Renamed;
+}
+
+} // namespace velmora

@@ -1,0 +1,166 @@
+#include "gui/QtPlatform.h"
+
+#include "core/file/RawFile.h"
+#include "save/ToolProcess.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QUrl>
+
+namespace velmora {
+
+namespace {
+
+// The settings file, where the desktop keeps the settings in one (Windows keeps them in the registry).
+// QSettings reads its file the moment it is made, so its folder is learnt from a name that holds no file.
+QString settingsFile() {
+#ifdef Q_OS_WIN
+    return {};
+#else
+    const QSettings probe(QSettings::NativeFormat, QSettings::UserScope,
+                          QLatin1String(settingsApplication) + QStringLiteral(".velmora-probe"));
+    return QFileInfo(probe.fileName()).path() + QLatin1Char('/') + QLatin1String(settingsApplication) +
+           QStringLiteral(".conf");
+#endif
+}
+
+QSettings openSettings() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QString::fromLatin1(settingsApplication));
+}
+
+// The text after "key=" in the section, exactly as the file holds it (blanks around it dropped). Qt's own
+// reading splits an unquoted value at its commas and trims the pieces, which no join can undo.
+QString rawValueAsWritten(const QString& fileName, const QString& section, const QString& key) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QByteArray header = '[' + section.toUtf8() + ']';
+    const QByteArray prefix = key.toUtf8();
+    bool inSection = false;
+    QString value;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine().trimmed();
+        if (line.startsWith('['))
+            inSection = line == header;
+        else if (inSection && line.startsWith(prefix) && line.mid(prefix.size()).trimmed().startsWith('='))
+            value = QString::fromUtf8(line.mid(line.indexOf('=') + 1).trimmed()); // the last one wins, as in Qt
+    }
+    return value;
+}
+
+} // namespace
+
+QString applicationTitle() {
+    return QStringLiteral("Velmora");
+}
+
+QString QtPlatform::chooseOpenFile(QWidget* owner, const QString& title, const QString& filter) {
+    // Not QFileDialog::getOpenFileName: its "existing file" mode refuses a typed name of a file that does not
+    // exist, which the tabs take and report themselves.
+    QFileDialog dialog(owner, title);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(filter.split(QStringLiteral(";;")));
+    dialog.selectNameFilter(filter.section(QStringLiteral(";;"), 0, 0));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString QtPlatform::chooseSaveFile(QWidget* owner, const QString& title, const QString& filter,
+                                   const QString& suggested) {
+    return QFileDialog::getSaveFileName(owner, title, suggested, filter);
+}
+
+QString QtPlatform::chooseFolder(QWidget* owner, const QString& title) {
+    return QFileDialog::getExistingDirectory(owner, title);
+}
+
+void QtPlatform::showMessage(QWidget* owner, const QString& text, MessageIcon icon) {
+    QMessageBox box(icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::NoIcon, applicationTitle(),
+                    text, QMessageBox::Ok, owner);
+    box.exec();
+}
+
+std::unique_ptr<QMessageBox> saveQuestionBox(QWidget* owner, const QString& text) {
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, applicationTitle(), text,
+                                             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, owner);
+    box->setDefaultButton(QMessageBox::Save);
+    box->setEscapeButton(QMessageBox::Cancel);
+    return box;
+}
+
+SaveAnswer QtPlatform::askToSave(QWidget* owner, const QString& text) {
+    switch (saveQuestionBox(owner, text)->exec()) {
+    case QMessageBox::Save:
+        return SaveAnswer::Save;
+    case QMessageBox::Discard:
+        return SaveAnswer::Discard;
+    default:
+        return SaveAnswer::Cancel;
+    }
+}
+
+bool QtPlatform::confirm(QWidget* owner, const QString& text, const QString& action) {
+    QMessageBox box(QMessageBox::Question, applicationTitle(), text, QMessageBox::Cancel, owner);
+    auto* accept = box.addButton(action, QMessageBox::AcceptRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == accept;
+}
+
+bool QtPlatform::showFolder(const QString& folder) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+QString QtPlatform::settingsProblem() {
+    // QSettings reads its file whole the moment it is made: a pipe there would hold the program before its
+    // window ever showed, and a huge file would fill the memory.
+    const QString file = settingsFile();
+    if (file.isEmpty())
+        return {};
+    const QFileInfo info(file);
+    const QString shown = QDir::toNativeSeparators(file);
+    if (info.exists() && !info.isFile())
+        return QStringLiteral("%1: it is not a regular file").arg(shown);
+    if (info.isFile() && static_cast<std::uint64_t>(info.size()) > largestSettingsFile)
+        return QStringLiteral("%1: it holds %2 bytes, far more than settings ever do").arg(shown).arg(info.size());
+    return {};
+}
+
+QString QtPlatform::readSetting(const QString& key, const QString& fallback) {
+    if (!settingsProblem().isEmpty())
+        return fallback;
+    auto settings = openSettings();
+    settings.beginGroup(QString::fromLatin1(settingsSection));
+    const QVariant value = settings.value(key);
+    // A hand-edited file may hold an unquoted path with commas, or something that is no text at all.
+    if (value.typeId() == QMetaType::QStringList)
+        return rawValueAsWritten(settings.fileName(), QString::fromLatin1(settingsSection), key);
+    if (value.typeId() == QMetaType::QString)
+        return value.toString();
+    if (value.typeId() == QMetaType::QByteArray)
+        return QString::fromUtf8(value.toByteArray());
+    return fallback;
+}
+
+void QtPlatform::writeSetting(const QString& key, const QString& value) {
+    if (!settingsProblem().isEmpty())
+        return;
+    auto settings = openSettings();
+    settings.beginGroup(QString::fromLatin1(settingsSection));
+    settings.setValue(key, value);
+}
+
+ToolRun QtPlatform::runTool(const QString& program, const QStringList& arguments, const QString& workFolder,
+                            int timeoutMs) {
+    return runToolProcess(program, arguments, workFolder, timeoutMs);
+}
+
+} // namespace velmora

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "save/Platform.h"
+
+#include <memory>
+
+class QMessageBox;
+
+namespace velmora {
+
+// The real desktop: Qt's dialogs and message boxes, QSettings, QProcess.
+class QtPlatform final : public Platform {
+public:
+    QString chooseOpenFile(QWidget* owner, const QString& title, const QString& filter) override;
+    QString chooseSaveFile(QWidget* owner, const QString& title, const QString& filter,
+                           const QString& suggested) override;
+    QString chooseFolder(QWidget* owner, const QString& title) override;
+    void showMessage(QWidget* owner, const QString& text, MessageIcon icon) override;
+    SaveAnswer askToSave(QWidget* owner, const QString& text) override;
+    bool confirm(QWidget* owner, const QString& text, const QString& action) override;
+    bool showFolder(const QString& folder) override;
+    QString settingsProblem() override;
+    QString readSetting(const QString& key, const QString& fallback) override;
+    void writeSetting(const QString& key, const QString& value) override;
+    ToolRun runTool(const QString& program, const QStringList& arguments, const QString& workFolder,
+                    int timeoutMs) override;
+};
+
+// The question askToSave() shows: Save, Discard and Cancel, Save the default, Escape the Cancel.
+std::unique_ptr<QMessageBox> saveQuestionBox(QWidget* owner, const QString& text);
+
+// The stored locations: application "Kordavin", section "Opcje".
+inline constexpr const char* settingsApplication = "Kordavin";
+inline constexpr const char* settingsSection = "Opcje";
+
+// Caption of every message box.
+QString applicationTitle();
+
+} // namespace velmora

@@ -1,0 +1,189 @@
+#include "gui/RecordTab.h"
+
+#include "core/file/ReplaceFile.h"
+#include "core/record/SaveRecord.h"
+#include "gui/SaveRunner.h"
+#include "gui/widgets/Pickers.h"
+#include "gui/widgets/TxtBoxes.h"
+#include "save/Platform.h"
+#include "save/TextCodec.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <variant>
+
+namespace velmora {
+
+RecordTab::RecordTab(const TabServices& services, RecordTabRow row, RecordAccess record)
+    : QObject(services.window)
+    , m_services(services)
+    , m_row(std::move(row))
+    , m_record(std::move(record)) {
+    connect(m_services.ui.*m_row.saveButton, &QPushButton::clicked, this, [this] { save(); });
+    if (m_row.openButton)
+        connect(m_services.ui.*m_row.openButton, &QPushButton::clicked, this, &RecordTab::open);
+}
+
+QString RecordTab::location() const {
+    return (m_services.ui.*m_row.locationBox)->text();
+}
+
+bool RecordTab::load() {
+    const QString path = location();
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    if (canonical.isEmpty())
+        return false;
+    // A pipe, a device or a file far larger than a save is not opened at all: the user is told, and can
+    // choose another file.
+    if (const QString refused = refusalOf(canonical, largestSaveFile); !refused.isEmpty()) {
+        m_services.platform.showMessage(
+            m_services.window, QStringLiteral("Cannot open %1: %2.").arg(QDir::toNativeSeparators(path), refused),
+            MessageIcon::Critical);
+        return false;
+    }
+    // What a Save that was cut off left beside the save goes now, before it can pile up.
+    removeStaleTemporaries(toPath(canonical));
+    // A file that exists but cannot be read changes nothing and shows no message: the tab keeps the save
+    // it showed, and a Save into the new name is refused because it is not the file that was opened.
+    SaveIdentity identity;
+    if (!loadWithIdentity(canonical, m_record.load, identity).isEmpty())
+        return false;
+    m_record.adoptLoaded();
+    m_loadedFile = identity;
+    if (static_cast<std::uint64_t>(identity.size) < m_record.sizeNeeded)
+        m_services.platform.showMessage(
+            m_services.window,
+            QStringLiteral("%1 is shorter than a %2: it holds %3 bytes, a %2 holds at least %4 "
+                           "bytes.\nThe values past its end show as 0, and it cannot be saved.")
+                .arg(QDir::toNativeSeparators(path), m_row.kind)
+                .arg(identity.size)
+                .arg(m_record.sizeNeeded),
+            MessageIcon::Critical);
+    show();
+    m_record.remember();
+    recordChanged();
+    return true;
+}
+
+void RecordTab::show() {
+    m_services.boxes.fill(m_row.boxes, [this] { showControls(); });
+}
+
+void RecordTab::open() {
+    if (m_services.saves.saving())
+        return;
+    Scn_Common_Dialog dialog(m_services.platform);
+    const QString chosen = dialog.OpenFileName(m_services.window, m_row.openTitle, QString(), m_row.openFilter);
+    // A cancelled picker leaves the location box as it was, so the next Save still goes to the user's file.
+    if (DecimalNumber::parse(chosen.toStdString(), localNumberFormat()))
+        return;
+    openAt(chosen);
+}
+
+void RecordTab::openAt(const QString& path) {
+    if (m_services.saves.saving() || !settleUnsavedChanges(QStringLiteral("opening another file")))
+        return;
+    (m_services.ui.*m_row.locationBox)->setText(path);
+    m_services.platform.writeSetting(m_row.settingKey, path);
+    if (!pathExists(toPath(path))) {
+        m_services.platform.showMessage(m_services.window, m_row.missingMessage, MessageIcon::Critical);
+        return;
+    }
+    load();
+}
+
+bool RecordTab::save() {
+    return m_services.saves.run({m_row.kind, m_row.workFileName, m_row.confirmation, m_record.loaded, m_record.write,
+                                 m_record.sizeNeeded, &m_loadedFile},
+                                location(), [this](bool saved) {
+                                    if (saved)
+                                        m_record.remember();
+                                    recordChanged();
+                                });
+}
+
+bool RecordTab::settleUnsavedChanges(const QString& what) {
+    if (!hasUnsavedChanges())
+        return true;
+    const QString question = QStringLiteral("The %1 tab has unsaved changes to %2.\nSave them before %3?")
+                                 .arg(m_row.tabName, QDir::toNativeSeparators(location()), what);
+    switch (m_services.platform.askToSave(m_services.window, question)) {
+    case SaveAnswer::Save:
+        return save();
+    case SaveAnswer::Discard:
+        return true;
+    case SaveAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void RecordTab::exportCard() {
+    const auto& info = infoOf(m_row.cardKind);
+    if (!m_record.loaded()) {
+        m_services.platform.showMessage(m_services.window,
+                                        QStringLiteral("Nothing to export: no %1 has been opened.").arg(m_row.kind),
+                                        MessageIcon::Critical);
+        return;
+    }
+    const QString suffix = QString::fromLatin1(info.suffix);
+    QString path = m_services.platform.chooseSaveFile(
+        m_services.window, QStringLiteral("Export %1").arg(QString::fromLatin1(info.description)),
+        QStringLiteral("Velmora cards (*%1)").arg(suffix), QFileInfo(location()).completeBaseName() + suffix);
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QStringLiteral(".json")))
+        path += suffix;
+    const QByteArray json = toJson(cardOf(m_row.cardKind, m_services.boxes.records()));
+    if (const QString problem = writeCardFile(path, json); !problem.isEmpty())
+        m_services.platform.showMessage(
+            m_services.window, QStringLiteral("Cannot write %1: %2.").arg(QDir::toNativeSeparators(path), problem),
+            MessageIcon::Critical);
+}
+
+void RecordTab::importCard() {
+    const auto& info = infoOf(m_row.cardKind);
+    const QString description = QString::fromLatin1(info.description);
+    if (!m_record.loaded()) {
+        m_services.platform.showMessage(
+            m_services.window,
+            QStringLiteral("Open a %1 first: a %2 changes the open one.").arg(m_row.kind, description),
+            MessageIcon::Critical);
+        return;
+    }
+    const QString path = m_services.platform.chooseOpenFile(
+        m_services.window, QStringLiteral("Import %1").arg(description),
+        QStringLiteral("Velmora cards (*%1);;All Files (*)").arg(QString::fromLatin1(info.suffix)));
+    if (path.isEmpty())
+        return;
+    QByteArray json;
+    QString problem = readCardFile(path, json);
+    std::variant<Card, QString> card = problem;
+    if (problem.isEmpty())
+        card = cardFromJson(json, m_row.cardKind);
+    if (const auto* error = std::get_if<QString>(&card)) {
+        m_services.platform.showMessage(
+            m_services.window,
+            QStringLiteral("Cannot import %1: %2.\nNothing was changed.").arg(QDir::toNativeSeparators(path), *error),
+            MessageIcon::Critical);
+        return;
+    }
+    const auto& values = std::get<Card>(card);
+    const auto format = localNumberFormat();
+    for (const auto& [index, text] : values.values)
+        m_services.boxes.set(index, localisedNumber(text, format));
+    if (values.name)
+        takeCardName(*values.name);
+    // The boxes show what the rules made of the card's values (Attack 150 shows as 99).
+    show();
+    recordChanged();
+}
+
+void RecordTab::recordChanged() const {
+    if (m_services.recordChanged)
+        m_services.recordChanged();
+}
+
+} // namespace velmora

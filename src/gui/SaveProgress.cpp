@@ -1,0 +1,70 @@
+#include "gui/SaveProgress.h"
+
+#include "gui/QtPlatform.h"
+
+#include <QApplication>
+#include <QProgressDialog>
+#include <limits>
+
+namespace velmora {
+
+SaveProgress::SaveProgress(QWidget* owner, const std::vector<QWidget*>& paused, const QString& saveName, int runs)
+    : m_dialog(std::make_unique<QProgressDialog>(owner))
+    , m_saveName(saveName)
+    , m_runs(runs) {
+    for (QWidget* widget : paused) {
+        if (widget && widget->isEnabled()) {
+            widget->setEnabled(false);
+            m_paused.emplace_back(widget);
+        }
+    }
+    m_dialog->setObjectName(QStringLiteral("SaveProgress"));
+    m_dialog->setWindowTitle(applicationTitle());
+    m_dialog->setCancelButton(nullptr); // a run of the tool is never cut off halfway
+    m_dialog->setWindowModality(Qt::ApplicationModal);
+    m_dialog->setRange(0, runs);
+    // Shown by showUnlessAWindowIsWaiting() alone: the dialog's own timer would show it above an open message.
+    m_dialog->setMinimumDuration(std::numeric_limits<int>::max());
+    m_dialog->setLabelText(text());
+    m_dialog->setValue(0);
+    m_showTimer.setSingleShot(true);
+    QObject::connect(&m_showTimer, &QTimer::timeout, &m_showTimer, [this] { showUnlessAWindowIsWaiting(); });
+    m_showTimer.start(showAfterMs);
+}
+
+SaveProgress::~SaveProgress() {
+    m_dialog->hide();
+    for (const auto& widget : m_paused)
+        if (widget)
+            widget->setEnabled(true);
+}
+
+void SaveProgress::showUnlessAWindowIsWaiting() {
+    if (QApplication::activeModalWidget()) {
+        m_showTimer.start(showAfterMs); // a message is open: look again once it may have been answered
+        return;
+    }
+    m_dialog->show();
+}
+
+void SaveProgress::showRun(int run) {
+    m_run = run;
+    m_dialog->setLabelText(text());
+    m_dialog->setValue(run - 1);
+}
+
+void SaveProgress::announceClose() {
+    m_closing = true;
+    m_dialog->setLabelText(text());
+}
+
+QString SaveProgress::text() const {
+    QString text = m_run == 0
+                       ? QStringLiteral("Saving %1...").arg(m_saveName)
+                       : QStringLiteral("Saving %1: stamping run %2 of %3...").arg(m_saveName).arg(m_run).arg(m_runs);
+    if (m_closing)
+        text += QStringLiteral("\nThe window closes when the Save is done.");
+    return text;
+}
+
+} // namespace velmora

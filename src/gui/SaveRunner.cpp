@@ -1,0 +1,43 @@
+#include "gui/SaveRunner.h"
+
+#include "gui/SaveProgress.h"
+
+#include <QFileInfo>
+#include <QScopedValueRollback>
+#include <QWidget>
+#include <utility>
+
+namespace velmora {
+
+SaveRunner::SaveRunner(Platform& platform, QWidget* window, std::function<std::vector<QWidget*>()> paused)
+    : m_platform(platform)
+    , m_window(window)
+    , m_paused(std::move(paused)) {}
+
+bool SaveRunner::run(const SaveKind& kind, const QString& savePath, const std::function<void(bool saved)>& afterSave) {
+    if (saving())
+        return false;
+    bool saved = false;
+    {
+        SaveProgress progress(m_window, m_paused(), QFileInfo(savePath).fileName(), SaveCommand::stampingRuns);
+        const QScopedValueRollback busy(m_inProgress, &progress);
+        SaveCommand command(m_platform, m_window, m_locations, m_backups);
+        command.onRun = [&progress](int run) { progress.showRun(run); };
+        saved = command.run(kind, savePath);
+    }
+    if (afterSave)
+        afterSave(saved);
+    if (std::exchange(m_closeAfterSave, false) && m_window)
+        m_window->close();
+    return saved;
+}
+
+bool SaveRunner::closeAfterSave() {
+    if (!m_inProgress)
+        return false;
+    m_closeAfterSave = true;
+    m_inProgress->announceClose();
+    return true;
+}
+
+} // namespace velmora

@@ -1,0 +1,65 @@
+#include "gui/legend/LegendTab.h"
+
+#include "gui/relink/RelinkWindow.h"
+#include "gui/widgets/TxtBoxes.h"
+#include "save/Platform.h"
+#include "save/TextCodec.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace velmora {
+
+LegendTab::LegendTab(const TabServices& services, Baza_BL& record)
+    : RecordTab(services, record,
+                {.tabName = QStringLiteral("Become a Legend"),
+                 .cardKind = CardKind::Player,
+                 .kind = QStringLiteral("Become a Legend save"),
+                 .workFileName = QStringLiteral("BL.bin"),
+                 .confirmation = QStringLiteral("Save BL.bin"),
+                 .boxes = legendTxts,
+                 .locationBox = &MainControls::legendPath,
+                 .saveButton = &MainControls::saveLegend,
+                 .openButton = &MainControls::openLegend,
+                 .openTitle = QStringLiteral("Open BL"),
+                 .openFilter = QStringLiteral("BL0x.bin (*.bin)|*.bin| All Files (*.*)|*.*"),
+                 .settingKey = settingKeys::blSave,
+                 .missingMessage = QStringLiteral("Not File BL.bin")})
+    , m_record(record) {
+    connect(m_services.ui.acceptName, &QPushButton::clicked, this, &LegendTab::cmd_AcceptName_Click);
+    connect(m_services.ui.relink, &QPushButton::clicked, this, &LegendTab::cmd_Relink_Click);
+}
+
+void LegendTab::cmd_AcceptName_Click() {
+    m_record.setName(toCodePage(m_services.boxes.text(nameTxt)));
+    recordChanged();
+}
+
+void LegendTab::takeCardName(const QString& name) {
+    // The same name keeps its bytes: the padding after it is the file's own.
+    if (isLegendName(m_record, name))
+        return;
+    m_services.boxes.set(nameTxt, name);
+    cmd_AcceptName_Click();
+}
+
+RelinkWindow* LegendTab::relinkWindow() const {
+    return m_relink;
+}
+
+void LegendTab::cmd_Relink_Click() {
+    if (!m_relink) {
+        m_relink = new RelinkWindow(m_services.platform, m_services.ui.saveFolder->text(), m_services.window);
+        connect(m_relink, &RelinkWindow::imported, this,
+                [this](const QString& id, const QString& face, const QString& hair) {
+                    m_services.boxes.set(legendIdTxt, id);
+                    m_services.boxes.set(legendFaceTxt, face);
+                    m_services.boxes.set(legendHairTxt, hair);
+                });
+    }
+    m_relink->show();
+    m_relink->raise();
+    m_relink->activateWindow();
+}
+
+} // namespace velmora

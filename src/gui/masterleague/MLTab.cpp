@@ -1,0 +1,55 @@
+#include "gui/masterleague/MLTab.h"
+
+#include "core/masterleague/MLCodes.h"
+#include "gui/widgets/CodeLists.h"
+#include "gui/widgets/TxtBoxes.h"
+#include "save/Platform.h"
+
+#include <QComboBox>
+
+namespace velmora {
+
+void ML::FillMLLists(const MainControls& ui) {
+    for (std::size_t i = 0; i < settings.size(); ++i)
+        appendEntries(ui.mlLists[i], settings[i].texts);
+}
+
+void ML::ShowMLCodes(const MainControls& ui, const TxtBoxes& boxes) {
+    for (std::size_t i = 0; i < settings.size(); ++i)
+        showCode(boxes, ui.mlLists[i], settings[i]);
+}
+
+void ML::SettingToCode(const MainControls& ui, TxtBoxes& boxes, int setting) {
+    const auto at = static_cast<std::size_t>(setting);
+    writeCode(boxes, ui.mlLists[at], settings[at]);
+}
+
+MLTab::MLTab(const TabServices& services, Baza_ML& record)
+    : RecordTab(
+          services, record,
+          {.tabName = QStringLiteral("Master League"),
+           .cardKind = CardKind::MasterLeague,
+           .kind = QStringLiteral("Master League save"),
+           .workFileName = QStringLiteral("ML.bin"),
+           .confirmation = QStringLiteral("Save ML.bin"),
+           .boxes = mlTxts,
+           .locationBox = &MainControls::mlPath,
+           .saveButton = &MainControls::saveML,
+           .openButton = &MainControls::openML,
+           .openTitle = QStringLiteral("Open ML"),
+           .openFilter = QStringLiteral("ML0x.bin (*.bin)|*.bin| All Files (*.*)|*.*"),
+           .settingKey = settingKeys::mlSave,
+           .missingMessage = QStringLiteral("Not File ML.bin\n\nThe chosen Master League save does not exist.")}) {
+    const auto& ui = m_services.ui;
+    auto& boxes = m_services.boxes;
+    ML::FillMLLists(ui);
+    for (int setting = 0; setting < static_cast<int>(ML::settings.size()); ++setting)
+        boxes.onListChange(ui.mlLists[static_cast<std::size_t>(setting)],
+                           [&ui, &boxes, setting] { ML::SettingToCode(ui, boxes, setting); });
+}
+
+void MLTab::showControls() {
+    ML::ShowMLCodes(m_services.ui, m_services.boxes);
+}
+
+} // namespace velmora

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/option/Baza_Option.h"
+#include "gui/RecordTab.h"
+
+namespace velmora {
+
+// The OPTION tab: the unlock check boxes, the match setting lists and the option file's boxes. Its file is
+// OPTION.bin of the save folder.
+class OptionTab : public RecordTab {
+public:
+    // Fills the tab's lists and wires its check boxes and lists.
+    OptionTab(const TabServices& services, Baza_Option& record);
+
+    // Opens the option file named in Spd_Zapis_txt; without one the tab's frames and Save are switched off.
+    void LoadOption();
+    void Zapisz_and_CRC_Click() { save(); }
+
+private:
+    void showControls() override;
+};
+
+// The tab's translations between codes in the txt boxes and its check boxes and lists. They only write
+// into boxes; the field sweep carries the boxes into the option record.
+namespace Extra {
+
+void FillOptionLists(const MainControls& ui);
+void ShowOptionCodes(const MainControls& ui, const TxtBoxes& boxes);
+// `check` is 1 to 8 (Check1 to Check8).
+void CheckToCode(const MainControls& ui, TxtBoxes& boxes, int check);
+void LevelToCode(const MainControls& ui, TxtBoxes& boxes);
+void TimeToCode(const MainControls& ui, TxtBoxes& boxes);
+
+} // namespace Extra
+
+} // namespace velmora

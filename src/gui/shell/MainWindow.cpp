@@ -1,0 +1,291 @@
+#include "gui/shell/MainWindow.h"
+
+#include "Version.h"
+#include "gui/legend/LegendTab.h"
+#include "gui/masterleague/MLTab.h"
+#include "gui/option/OptionTab.h"
+#include "gui/relink/RelinkWindow.h"
+#include "gui/restore/RestoreWindow.h"
+#include "gui/shell/InstructionText.h"
+#include "gui/shell/InstructionWindow.h"
+#include "gui/widgets/Artwork.h"
+#include "gui/widgets/Pickers.h"
+#include "gui/widgets/TxtBoxes.h"
+#include "gui/widgets/WindowFrame.h"
+#include "gui/widgets/WindowLayouts.h"
+#include "save/Platform.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScopedValueRollback>
+#include <QTabWidget>
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+const QString defaultLocation = QStringLiteral("Change...");
+
+} // namespace
+
+MainWindow::MainWindow(Platform& platform, QWidget* parent)
+    : QMainWindow(parent)
+    , m_platform(platform)
+    , m_saves(platform, this, [this] { return pausedWhileSaving(); }) {
+    buildWindow();
+    buildMenu();
+    const auto recordChanged = [this] { updateUnsavedMarker(); };
+    m_boxes = new TxtBoxes(m_ui.txt, {m_option, m_ml, m_legend}, recordChanged, this);
+    const TabServices services{this, m_platform, m_ui, *m_boxes, m_saves, recordChanged};
+    m_optionTab = new OptionTab(services, m_option);
+    m_mlTab = new MLTab(services, m_ml);
+    m_legendTab = new LegendTab(services, m_legend);
+    acceptFileDrops();
+    startUp();
+}
+
+MainWindow::~MainWindow() {
+    delete m_instruction;
+}
+
+void MainWindow::buildWindow() {
+    setObjectName(QStringLiteral("frmMain"));
+    // Window flags first: set on a window that already has its children, they re-create the native window and
+    // polish every control again.
+    setUpFixedWindow(this, mainClientWidth, mainClientHeight, TitleButtons::CloseAndMinimise);
+    // "[*]" shows as "*" while a tab has unsaved changes and not at all otherwise.
+    setWindowTitle(QStringLiteral("Database Velmora version %1 ").arg(QLatin1String(programVersion)) +
+                   QLatin1String(authorCredit) + QStringLiteral("[*]"));
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    client->setFixedSize(twipsToPixels(mainClientWidth), twipsToPixels(mainClientHeight));
+    // Fonts by inheritance, not a style sheet: a style sheet is resolved again for every control, and start-up
+    // would pay for it.
+    useProgramFontEverywhere();
+    useProgramFont(this); // at once: the application's font reaches a window that exists only through an event
+
+    m_controls = buildControls(client, mainWindowControls());
+    m_ui = findMainControls(m_controls);
+    m_ui.picture->setPixmap(pitchPicture());
+    m_ui.tabs->setCurrentIndex(0);
+}
+
+void MainWindow::buildMenu() {
+    auto* menu = menuBar()->addMenu(QStringLiteral("Menu"));
+    menu->setObjectName(QStringLiteral("Menu"));
+    auto* browse = menu->addAction(QStringLiteral("Browse Folder"));
+    browse->setObjectName(QStringLiteral("mnu_Szukaj_Folderu"));
+    connect(browse, &QAction::triggered, this, &MainWindow::mnu_Szukaj_Folderu_Click);
+    auto* restore = menu->addAction(QStringLiteral("Restore Backup..."));
+    restore->setObjectName(QStringLiteral("mnu_Restore_Backup"));
+    connect(restore, &QAction::triggered, this, &MainWindow::RestoreBackup_Click);
+    // Cards: the legend's build and the two settings records, to share or keep.
+    const auto addCardCommands = [&](const QString& what, const char* name, auto tab) {
+        menu->addSeparator();
+        auto* exportCard = menu->addAction(QStringLiteral("Export %1...").arg(what));
+        exportCard->setObjectName(QStringLiteral("mnu_Export_%1").arg(QLatin1String(name)));
+        connect(exportCard, &QAction::triggered, this, [this, tab] { (this->*tab)().exportCard(); });
+        auto* importCard = menu->addAction(QStringLiteral("Import %1...").arg(what));
+        importCard->setObjectName(QStringLiteral("mnu_Import_%1").arg(QLatin1String(name)));
+        connect(importCard, &QAction::triggered, this, [this, tab] { (this->*tab)().importCard(); });
+    };
+    addCardCommands(QStringLiteral("Player"), "Player", &MainWindow::legendTab);
+    addCardCommands(QStringLiteral("Options"), "Options", &MainWindow::optionTab);
+    addCardCommands(QStringLiteral("Master League"), "MasterLeague", &MainWindow::mlTab);
+
+    auto* instruction = menuBar()->addAction(QStringLiteral("Instruction"));
+    instruction->setObjectName(QStringLiteral("Instruction"));
+    connect(instruction, &QAction::triggered, this, &MainWindow::Instruction_Click);
+
+    auto* about = menuBar()->addMenu(QStringLiteral("About"));
+    about->setObjectName(QStringLiteral("About"));
+    auto* copyright = about->addAction(QStringLiteral("Copyright"));
+    copyright->setObjectName(QStringLiteral("Copyright"));
+    connect(copyright, &QAction::triggered, this, &MainWindow::Copyright_Click);
+
+    // A flat menu bar, one line of text high, as a style sheet draws it (Fusion's own draws a rule under each
+    // entry). Only the menu bar and its menus are styled so; a style sheet names its font.
+    menuBar()->setStyleSheet(
+        QStringLiteral("QMenuBar { font-family: \"%1\"; font-size: 8.25pt; }").arg(font().family()));
+    // The client area keeps its fixed size below the menu bar.
+    setFixedSize(centralWidget()->width(), centralWidget()->height() + menuBar()->sizeHint().height());
+    centreOnScreen(this);
+}
+
+std::vector<QWidget*> MainWindow::pausedWhileSaving() const {
+    return {centralWidget(), menuBar(), m_legendTab->relinkWindow(), m_restore.data()};
+}
+
+void MainWindow::startUp() {
+    if (const QString problem = m_platform.settingsProblem(); !problem.isEmpty())
+        m_platform.showMessage(this,
+                               QStringLiteral("Cannot use the settings file %1.\nThe stored locations are not read, "
+                                              "and none is stored until it is a regular file again.")
+                                   .arg(problem),
+                               MessageIcon::Critical);
+    m_ui.saveFolder->setText(m_platform.readSetting(settingKeys::saveFolder, defaultLocation));
+    m_ui.mlPath->setText(m_platform.readSetting(settingKeys::mlSave, defaultLocation));
+    m_ui.legendPath->setText(m_platform.readSetting(settingKeys::blSave, defaultLocation));
+    m_ui.optionPath->setText(m_ui.saveFolder->text() + QDir::separator() + QStringLiteral("OPTION.bin"));
+    CheckSave();
+    m_optionTab->LoadOption();
+    m_mlTab->LoadML();
+    m_legendTab->LoadBL();
+}
+
+void MainWindow::mnu_Szukaj_Folderu_Click() {
+    Funkcja_Browse();
+    CheckSave();
+}
+
+void MainWindow::Funkcja_Browse() {
+    if (m_saves.saving())
+        return;
+    const QString folder = BrowseFolder(m_platform, this, QString());
+    // A cancelled choice keeps the folder the user had; nothing is stored or reopened.
+    if (folder.isEmpty())
+        return;
+    chooseSaveFolder(folder);
+}
+
+void MainWindow::chooseSaveFolder(const QString& folder) {
+    if (m_saves.saving() || !m_optionTab->settleUnsavedChanges(QStringLiteral("opening another save folder")))
+        return;
+    m_ui.saveFolder->setText(folder);
+    m_platform.writeSetting(settingKeys::saveFolder, folder);
+    m_ui.optionPath->setText(folder + QDir::separator() + QStringLiteral("OPTION.bin"));
+    m_optionTab->LoadOption();
+}
+
+void MainWindow::CheckSave() {
+    m_ui.tabs->setEnabled(!m_ui.saveFolder->text().isEmpty());
+}
+
+RestoreWindow* MainWindow::restoreWindow() const {
+    return m_restore;
+}
+
+void MainWindow::RestoreBackup_Click() {
+    if (!m_restore) {
+        m_restore = new RestoreWindow(m_platform, m_saves.locations().backupFolder, this);
+        connect(m_restore, &RestoreWindow::restoreChosen, this, &MainWindow::restoreBackup);
+    }
+    std::vector<ListedSave> saves;
+    for (auto* tab : tabs())
+        if (QFileInfo(tab->location()).isFile())
+            saves.push_back({tab->location(), tab->sizeNeeded()});
+    m_restore->setSaves(std::move(saves));
+    m_restore->show();
+    m_restore->raise();
+    m_restore->activateWindow();
+}
+
+void MainWindow::restoreBackup(BackupEntry backup) {
+    if (m_saves.saving())
+        return;
+    const QString save = QDir::toNativeSeparators(backup.save);
+    const QString question =
+        QStringLiteral("Put the backup of %1 made %2 back in its place?\n\nThe save as it is now is backed up "
+                       "first.")
+            .arg(save, backup.madeAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    if (!m_platform.confirm(m_restore, question, QStringLiteral("Restore")))
+        return;
+    RecordTab* shown = nullptr;
+    for (auto* tab : tabs())
+        if (QFileInfo(tab->location()).canonicalFilePath() == QFileInfo(backup.save).canonicalFilePath())
+            shown = tab;
+    if (shown && !shown->settleUnsavedChanges(QStringLiteral("restoring a backup of it")))
+        return;
+    const QString error = velmora::restoreBackup(backup, m_saves.locations().backupFolder, m_saves.backups());
+    if (m_restore)
+        m_restore->refresh();
+    if (!error.isEmpty()) {
+        m_platform.showMessage(m_restore, error, MessageIcon::Critical);
+        return;
+    }
+    if (shown)
+        shown->reload();
+    m_platform.showMessage(m_restore,
+                           QStringLiteral("%1 was restored from %2.").arg(save, QDir::toNativeSeparators(backup.path)),
+                           MessageIcon::None);
+}
+
+InstructionWindow* MainWindow::instructionWindow() const {
+    return m_instruction;
+}
+
+void MainWindow::Instruction_Click() {
+    if (!m_instruction)
+        m_instruction = new InstructionWindow;
+    m_instruction->show();
+    m_instruction->raise();
+    m_instruction->activateWindow();
+}
+
+void MainWindow::Copyright_Click() {
+    m_platform.showMessage(this,
+                           QStringLiteral("Database Velmora version %1\nCopyright (c) Kordavin Tools. "
+                                          "Free to use; no warranty.")
+                               .arg(QLatin1String(programVersion)),
+                           MessageIcon::None);
+}
+
+std::vector<RecordTab*> MainWindow::tabs() const {
+    return {m_optionTab, m_mlTab, m_legendTab};
+}
+
+void MainWindow::updateUnsavedMarker() {
+    if (!m_legendTab)
+        return; // still building the tabs
+    const auto tabList = tabs();
+    setWindowModified(std::any_of(tabList.begin(), tabList.end(), [](auto* tab) { return tab->hasUnsavedChanges(); }));
+}
+
+bool MainWindow::settleUnsavedChangesBeforeClosing() {
+    std::vector<RecordTab*> unsaved;
+    QString list;
+    for (auto* tab : tabs()) {
+        if (tab->hasUnsavedChanges()) {
+            unsaved.push_back(tab);
+            list += QStringLiteral("\n    %1 tab: %2").arg(tab->tabName(), QDir::toNativeSeparators(tab->location()));
+        }
+    }
+    if (unsaved.empty())
+        return true;
+    const QString question = QStringLiteral("Unsaved changes:%1\n\nSave them before closing?").arg(list);
+    switch (m_platform.askToSave(this, question)) {
+    case SaveAnswer::Discard:
+        return true;
+    case SaveAnswer::Cancel:
+        return false;
+    case SaveAnswer::Save:
+        break;
+    }
+    // In tab order; the first Save that fails keeps the window open with the rest unsaved.
+    const QScopedValueRollback closing(m_savingBeforeClose, true);
+    return std::all_of(unsaved.begin(), unsaved.end(), [](auto* tab) { return tab->save(); });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // A Save is never cut off: the window closes once it is done. A close asked for while the Saves before
+    // closing run is the one already under way.
+    if (m_saves.closeAfterSave() || m_savingBeforeClose || !settleUnsavedChangesBeforeClosing()) {
+        event->ignore();
+        return;
+    }
+    // Closing the main window ends the program, whatever secondary window is still open.
+    if (auto* relink = m_legendTab->relinkWindow())
+        relink->close();
+    if (m_instruction)
+        m_instruction->close();
+    if (m_restore)
+        m_restore->close();
+    event->accept();
+}
+
+} // namespace velmora

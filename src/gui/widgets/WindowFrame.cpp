@@ -1,0 +1,49 @@
+#include "gui/widgets/WindowFrame.h"
+
+#include "gui/widgets/Artwork.h"
+#include "gui/widgets/ControlTable.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace velmora {
+
+namespace {
+
+QFont programFont() {
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+} // namespace
+
+void useProgramFont(QWidget* widget) {
+    widget->setFont(programFont());
+}
+
+void useProgramFontEverywhere() {
+    QApplication::setFont(programFont());
+}
+
+void setUpFixedWindow(QWidget* window, int clientWidthTwips, int clientHeightTwips, TitleButtons buttons) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowCloseButtonHint;
+    if (buttons == TitleButtons::CloseAndMinimise)
+        flags |= Qt::WindowMinimizeButtonHint;
+    window->setWindowFlags(flags);
+    window->setWindowIcon(windowIcon());
+    window->setFixedSize(twipsToPixels(clientWidthTwips), twipsToPixels(clientHeightTwips));
+}
+
+void centreOnScreen(QWidget* window) {
+    if (const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen()) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "gui/widgets/ControlTable.h"
+
+#include <span>
+
+namespace velmora {
+
+// Client areas in twips.
+inline constexpr int mainClientWidth = 9375, mainClientHeight = 7335;
+inline constexpr int relinkClientWidth = 5370, relinkClientHeight = 5280;
+inline constexpr int instructionClientWidth = 6015, instructionClientHeight = 5475;
+inline constexpr int restoreClientWidth = 9000, restoreClientHeight = 5400;
+
+std::span<const ControlRow> mainWindowControls();
+std::span<const ControlRow> relinkWindowControls();
+std::span<const ControlRow> instructionWindowControls();
+std::span<const ControlRow> restoreWindowControls();
+
+} // namespace velmora

@@ -1,0 +1,228 @@
+#include "save/SaveCommand.h"
+
+#include "core/file/RawFile.h"
+#include "core/file/ReplaceFile.h"
+#include "save/Platform.h"
+#include "save/SaveIdentity.h"
+#include "save/TextCodec.h"
+#include "save/backups/BackupStore.h"
+#include "tool/Stamp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <span>
+#include <system_error>
+
+namespace velmora {
+
+namespace {
+
+const QString handOverFile = QStringLiteral("Checksum.txt");
+
+QString native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+QString reasonOf(const std::system_error& error) {
+    return QString::fromLocal8Bit(error.what());
+}
+
+std::span<const std::uint8_t> bytesOf(const QByteArray& bytes) {
+    return {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())};
+}
+
+QString describe(const ToolRun& run, const QString& toolPath, int timeoutMs) {
+    switch (run.outcome) {
+    case ToolRun::Outcome::NotStarted:
+        return QStringLiteral("the checksum tool %1 could not be started (%2)").arg(native(toolPath), run.errorText);
+    case ToolRun::Outcome::TimedOut:
+        return QStringLiteral("the checksum tool did not finish within %1 seconds").arg(timeoutMs / 1000);
+    case ToolRun::Outcome::Crashed:
+        return QStringLiteral("the checksum tool crashed");
+    case ToolRun::Outcome::Finished:
+        break;
+    }
+    return QStringLiteral("the checksum tool failed (exit status %1): %2").arg(run.exitCode).arg(run.errorText);
+}
+
+} // namespace
+
+bool isOwnChecksumTool(const QString& toolPath) {
+    constexpr qint64 largestTool = 64 * 1024 * 1024; // the tool is a small program; anything larger is not it
+    const QFileInfo info(toolPath);
+    if (!info.isFile() || info.size() > largestTool)
+        return false;
+    QFile tool(toolPath);
+    if (!tool.open(QIODevice::ReadOnly))
+        return false;
+    const auto mark = checksum::schemeMark;
+    return tool.read(largestTool).contains(QByteArrayView(mark.data(), static_cast<qsizetype>(mark.size())));
+}
+
+namespace {
+
+// Why the save at `canonical`, holding `bytes`, must not be saved into; empty text when it may.
+QString refusal(const SaveKind& kind, const QString& canonical, const QByteArray& bytes) {
+    if (static_cast<std::uint64_t>(bytes.size()) < kind.sizeNeeded)
+        return QStringLiteral("it holds %1 bytes, but a %2 holds at least %3 bytes")
+            .arg(bytes.size())
+            .arg(kind.description)
+            .arg(kind.sizeNeeded);
+    if (kind.loadedFile->path != canonical)
+        return QStringLiteral("it is not the file that was opened on this tab; open it first");
+    if (!kind.loadedFile->holds(canonical, bytes))
+        return QStringLiteral("another program has changed it since it was opened; open it again to edit what it "
+                              "holds now");
+    return {};
+}
+
+} // namespace
+
+SaveCommand::SaveCommand(Platform& platform, QWidget* owner, const SaveLocations& locations, BackupStore& backups)
+    : m_platform(platform)
+    , m_owner(owner)
+    , m_locations(locations)
+    , m_backups(backups) {}
+
+void SaveCommand::fail(const QString& text) {
+    m_platform.showMessage(m_owner, text, MessageIcon::Critical);
+}
+
+bool SaveCommand::run(const SaveKind& kind, const QString& savePath) {
+    const QString shown = native(savePath);
+    if (!kind.loaded()) {
+        fail(QStringLiteral("Nothing to save: no %1 has been opened.\n%2 was not changed.")
+                 .arg(kind.description, shown));
+        return false;
+    }
+    const QString canonical = QFileInfo(savePath).canonicalFilePath();
+    QByteArray original;
+    QString problem = canonical.isEmpty() ? QStringLiteral("the file does not exist (any more)")
+                                          : readLoadedSave(kind, canonical, original);
+    if (!problem.isEmpty()) {
+        fail(QStringLiteral("Cannot save %1: %2.\nNothing was written.").arg(shown, problem));
+        return false;
+    }
+    const auto backup = m_backups.backUpOnce(canonical, m_locations.backupFolder);
+    if (!backup.error.isEmpty()) {
+        fail(QStringLiteral("Cannot back up %1: %2.\nNothing was written.").arg(shown, backup.error));
+        return false;
+    }
+    const QString workFile = QDir(m_locations.workFolder).filePath(kind.workFileName);
+    if (problem = prepareWorkCopy(kind, original, workFile); !problem.isEmpty()) {
+        fail(QStringLiteral("Cannot save %1: %2.\nNothing was written.").arg(shown, problem));
+        return false;
+    }
+
+    // What the editor wrote: a tool that leaves the work file so has stamped nothing.
+    if (const QString error = readWholeFile(workFile, m_written, largestSaveFile); !error.isEmpty()) {
+        fail(QStringLiteral("Cannot save %1: cannot read the work file %2 (%3).\nNothing was written.")
+                 .arg(shown, native(workFile), error));
+        return false;
+    }
+    m_checkStamps = isOwnChecksumTool(m_locations.toolPath);
+
+    QByteArray current = original;
+    for (int run = 1; run <= stampingRuns; ++run) {
+        if (onRun)
+            onRun(run);
+        if (const auto failure = stampingRun(kind, savePath, canonical, workFile, current)) {
+            reportFailure(*failure, shown, backup, current != original);
+            return run > 1 && !failure->saveTouched;
+        }
+        if (run == 1)
+            m_platform.showMessage(m_owner, kind.confirmation, MessageIcon::None);
+    }
+    return true;
+}
+
+QString SaveCommand::readLoadedSave(const SaveKind& kind, const QString& canonical, QByteArray& bytes) const {
+    if (const QString error = readWholeFile(canonical, bytes, largestSaveFile); !error.isEmpty())
+        return QStringLiteral("it cannot be read (%1)").arg(error);
+    return refusal(kind, canonical, bytes);
+}
+
+QString SaveCommand::prepareWorkCopy(const SaveKind& kind, const QByteArray& original, const QString& workFile) const {
+    // The record goes into a copy of the save; the save itself changes only when a stamped copy replaces it.
+    if (!QDir().mkpath(m_locations.workFolder))
+        return QStringLiteral("cannot create the work folder %1").arg(native(m_locations.workFolder));
+    try {
+        writeWholeFile(toPath(workFile), bytesOf(original));
+        kind.write(toPath(workFile));
+    } catch (const std::system_error& error) {
+        return QStringLiteral("cannot write the work file %1 (%2)")
+            .arg(native(workFile), QString::fromLocal8Bit(error.code().message()));
+    }
+    return {};
+}
+
+void SaveCommand::reportFailure(const Failure& failure, const QString& shown, const BackupStore::Result& backup,
+                                bool saveReplaced) {
+    if (failure.saveTouched) {
+        const QString copy = backup.backup.isEmpty()
+                                 ? QStringLiteral("There is no backup of it.")
+                                 : QStringLiteral("A copy of it as it was before %1 is %2.")
+                                       .arg(backup.madeNow ? QStringLiteral("this Save")
+                                                           : QStringLiteral("the first Save of this session"),
+                                            native(backup.backup));
+        fail(QStringLiteral("Cannot write %1: %2.\nThe file may be damaged. %3").arg(shown, failure.reason, copy));
+    } else if (!saveReplaced) {
+        fail(QStringLiteral("Cannot save %1: %2.\nThe file was not changed.").arg(shown, failure.reason));
+    } else {
+        fail(QStringLiteral("%1: a later stamping run failed: %2.\nThe save keeps its earlier stamp.")
+                 .arg(shown, failure.reason));
+    }
+}
+
+std::optional<SaveCommand::Failure> SaveCommand::stampingRun(const SaveKind& kind, const QString& savePath,
+                                                             const QString& canonical, const QString& workFile,
+                                                             QByteArray& current) {
+    QFile handOver(QDir(m_locations.workFolder).filePath(handOverFile));
+    if (!handOver.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        handOver.write(toLocal8BitPath(savePath) + "\r\n") < 0 || !handOver.flush())
+        return Failure{QStringLiteral("cannot write %1 (%2)").arg(native(handOver.fileName()), handOver.errorString())};
+    handOver.close();
+
+    if (!QFileInfo(m_locations.toolPath).isExecutable())
+        return Failure{QStringLiteral("the checksum tool %1 is missing").arg(native(m_locations.toolPath))};
+    const ToolRun run = m_platform.runTool(m_locations.toolPath, {QStringLiteral("&"), handOverFile},
+                                           m_locations.workFolder, m_locations.toolTimeoutMs);
+    if (run.outcome != ToolRun::Outcome::Finished || run.exitCode != 0)
+        return Failure{describe(run, m_locations.toolPath, m_locations.toolTimeoutMs)};
+
+    QByteArray stamped;
+    if (const QString error = readWholeFile(workFile, stamped, largestSaveFile); !error.isEmpty())
+        return Failure{QStringLiteral("cannot read the stamped work file %1 (%2)").arg(native(workFile), error)};
+    if (stamped.size() != current.size())
+        return Failure{QStringLiteral("the checksum tool left the work file %1 with %2 bytes instead of %3")
+                           .arg(native(workFile))
+                           .arg(stamped.size())
+                           .arg(current.size())};
+    if (m_checkStamps && !checksum::holdsRightStamp(bytesOf(stamped)))
+        return Failure{
+            QStringLiteral("the checksum tool wrote a wrong stamp into the work file %1").arg(native(workFile))};
+    if (stamped == current)
+        return std::nullopt; // nothing was edited, or a repeated run that stamped nothing new
+    // This program's own tool is judged by its stamp; another tool only by whether it changed anything.
+    if (!m_checkStamps && stamped == m_written)
+        return Failure{QStringLiteral("the checksum tool stamped nothing")};
+
+    // The last moment to notice another program's write: after it, the save is ours.
+    QByteArray onDisk;
+    if (const QString error = readWholeFile(canonical, onDisk, largestSaveFile); !error.isEmpty())
+        return Failure{QStringLiteral("it cannot be read again before it is replaced (%1)").arg(error)};
+    if (onDisk != current)
+        return Failure{QStringLiteral("another program changed it while it was being saved, so the stamped result "
+                                      "was not written")};
+    try {
+        replaceFileContents(toPath(canonical), bytesOf(stamped));
+    } catch (const ReplaceError& error) {
+        return Failure{reasonOf(error), error.fileTouched()};
+    }
+    current = stamped;
+    *kind.loadedFile = SaveIdentity::of(canonical, stamped);
+    return std::nullopt;
+}
+
+} // namespace velmora

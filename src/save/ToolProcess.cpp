@@ -1,0 +1,46 @@
+#include "save/ToolProcess.h"
+
+#include <QEventLoop>
+#include <QProcess>
+#include <QTimer>
+
+namespace velmora {
+
+ToolRun runToolProcess(const QString& program, const QStringList& arguments, const QString& workFolder, int timeoutMs) {
+    QProcess process;
+    process.setWorkingDirectory(workFolder);
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.start();
+    ToolRun run;
+    if (!process.waitForStarted(timeoutMs)) {
+        run.errorText = process.errorString();
+        return run;
+    }
+    // Events go on being handled while the tool runs (a window keeps painting and reacting); the caller keeps
+    // the user from starting anything that would interfere.
+    QEventLoop waiting;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    bool timedOut = false;
+    QObject::connect(&process, &QProcess::finished, &waiting, &QEventLoop::quit);
+    QObject::connect(&deadline, &QTimer::timeout, &waiting, [&] {
+        timedOut = true;
+        waiting.quit();
+    });
+    deadline.start(timeoutMs);
+    if (process.state() != QProcess::NotRunning)
+        waiting.exec();
+    if (timedOut) {
+        process.kill();
+        process.waitForFinished(1000);
+        run.outcome = ToolRun::Outcome::TimedOut;
+        return run;
+    }
+    run.exitCode = process.exitCode();
+    run.errorText = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+    run.outcome = process.exitStatus() == QProcess::NormalExit ? ToolRun::Outcome::Finished : ToolRun::Outcome::Crashed;
+    return run;
+}
+
+} // namespace velmora

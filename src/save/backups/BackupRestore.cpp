@@ -1,0 +1,143 @@
+#include "save/backups/BackupRestore.h"
+
+#include "core/file/RawFile.h"
+#include "core/file/ReplaceFile.h"
+#include "save/SaveIdentity.h"
+#include "save/TextCodec.h"
+#include "save/backups/BackupStore.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+QString native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+// The save folder that a backup folder records, or empty text.
+QString recordedSaveFolder(const QString& folder) {
+    QFile origin(QDir(folder).filePath(QString::fromLatin1(BackupStore::originFileName)));
+    if (!origin.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(origin.readLine()).trimmed();
+}
+
+// The backups in `folder` of the saves `saves` (by file name); `saveFolder` is what the list shows as their
+// folder. The folder is read once, whatever the number of saves.
+// Why `bytes` of a backup cannot stand for a save that holds at least `sizeNeeded`; empty text when they can.
+QString wrongSize(qint64 bytes, std::uint64_t sizeNeeded) {
+    if (static_cast<std::uint64_t>(bytes) < sizeNeeded)
+        return QStringLiteral("it holds %1 bytes, a save of its kind at least %2").arg(bytes).arg(sizeNeeded);
+    if (static_cast<std::uint64_t>(bytes) > largestSaveFile)
+        return QStringLiteral("it holds %1 bytes, far more than a save").arg(bytes);
+    return {};
+}
+
+// Why the backup file cannot be put back, found without reading it; empty text when it can.
+QString unusableBackup(const QFileInfo& file, std::uint64_t sizeNeeded) {
+    if (!file.isFile()) // through links: one to a device or a pipe is no backup
+        return QString::fromStdString(make_error_code(FileRefusal::NotRegular).message());
+    return wrongSize(file.size(), sizeNeeded);
+}
+
+struct SaveOfName {
+    QString save;
+    std::uint64_t sizeNeeded;
+};
+
+void addBackups(const QString& folder, const QHash<QString, SaveOfName>& saves, const QString& saveFolder,
+                std::vector<BackupEntry>& into) {
+    // Unsorted: the list is sorted by time afterwards, and sorting names by the locale costs more.
+    for (QDirIterator files(folder, QDir::Files | QDir::System); files.hasNext();) {
+        const QFileInfo file = files.nextFileInfo();
+        const auto parts = BackupStore::partsOf(file.fileName());
+        if (!parts)
+            continue;
+        const auto save = saves.constFind(parts->saveName);
+        if (save == saves.constEnd())
+            continue;
+        // The name's stamp is read by hand: QDateTime::fromString with a format costs more than the rest of a
+        // listing together.
+        const auto number = [&](int from, int length) { return parts->madeAt.mid(from, length).toInt(); };
+        QDateTime madeAt(QDate(number(0, 4), number(4, 2), number(6, 2)),
+                         QTime(number(9, 2), number(11, 2), number(13, 2)));
+        if (!madeAt.isValid())
+            madeAt = file.lastModified();
+        into.push_back({file.absoluteFilePath(), save->save, parts->saveName, saveFolder, madeAt, file.size(),
+                        save->sizeNeeded, unusableBackup(file, save->sizeNeeded)});
+    }
+}
+
+} // namespace
+
+std::vector<BackupEntry> listBackups(const std::vector<ListedSave>& saves, const QString& backupFolder) {
+    // The saves by the backup folder that holds theirs, and by file name.
+    QHash<QString, QHash<QString, SaveOfName>> byFolder;
+    QHash<QString, SaveOfName> byName;
+    for (const auto& [path, sizeNeeded] : saves) {
+        if (path.isEmpty())
+            continue;
+        const QFileInfo info(path);
+        const QString save = info.canonicalFilePath().isEmpty() ? info.absoluteFilePath() : info.canonicalFilePath();
+        const QString name = QFileInfo(save).fileName();
+        byFolder[BackupStore::folderFor(QFileInfo(save).absolutePath(), backupFolder)].insert(name, {save, sizeNeeded});
+        byName.insert(name, {save, sizeNeeded});
+    }
+    std::vector<BackupEntry> entries;
+    for (auto folder = byFolder.constBegin(); folder != byFolder.constEnd(); ++folder)
+        addBackups(folder.key(), folder.value(), recordedSaveFolder(folder.key()), entries);
+    // Backups kept directly in the backup folder, from before each save folder had one of its own.
+    addBackups(backupFolder, byName, QString(), entries);
+
+    // Each time is turned into a number once: comparing local times converts them on every comparison.
+    std::vector<std::pair<qint64, std::size_t>> order;
+    order.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        order.emplace_back(entries[i].madeAt.toMSecsSinceEpoch(), i);
+    std::sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : entries[a.second].path > entries[b.second].path;
+    });
+    std::vector<BackupEntry> sorted;
+    sorted.reserve(entries.size());
+    for (const auto& [time, index] : order)
+        sorted.push_back(std::move(entries[index]));
+    return sorted;
+}
+
+QString restoreBackup(const BackupEntry& backup, const QString& backupFolder, BackupStore& store) {
+    const QString save = native(backup.save);
+    QByteArray bytes;
+    QString problem = backup.unusable;
+    if (problem.isEmpty())
+        problem = readWholeFile(backup.path, bytes, largestSaveFile);
+    if (problem.isEmpty())
+        problem = wrongSize(bytes.size(), backup.sizeNeeded); // it may have changed since it was listed
+    if (!problem.isEmpty())
+        return QStringLiteral("Cannot restore the backup %1: %2.\n%3 was not changed.")
+            .arg(native(backup.path), problem, save);
+    const auto current = store.backUpNow(backup.save, backupFolder);
+    if (!current.error.isEmpty())
+        return QStringLiteral("Cannot back up %1 before restoring it: %2.\nIt was not changed.")
+            .arg(save, current.error);
+    try {
+        replaceFileContents(toPath(backup.save), std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                                           static_cast<std::size_t>(bytes.size())));
+    } catch (const ReplaceError& error) {
+        const QString reason = QString::fromLocal8Bit(error.what());
+        if (!error.fileTouched())
+            return QStringLiteral("Cannot restore %1: %2.\nIt was not changed.").arg(save, reason);
+        return QStringLiteral("Restoring %1 failed part-way: %2.\nIt may be damaged; as it was before the "
+                              "restore, it is in %3.")
+            .arg(save, reason, native(current.backup));
+    }
+    return {};
+}
+
+} // namespace velmora

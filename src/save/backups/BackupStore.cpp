@@ -1,0 +1,101 @@
+#include "save/backups/BackupStore.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+QString native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+QString BackupStore::folderFor(const QString& saveFolder, const QString& backupFolder) {
+    // The name is readable and still tells apart two folders of the same name.
+    const QByteArray hash = QCryptographicHash::hash(saveFolder.toUtf8(), QCryptographicHash::Sha1).toHex();
+    const QString name = QFileInfo(saveFolder).fileName();
+    return QDir(backupFolder)
+        .filePath((name.isEmpty() ? QStringLiteral("root") : name) + QLatin1Char('-') +
+                  QString::fromLatin1(hash.left(10)));
+}
+
+BackupStore::Result BackupStore::backUpOnce(const QString& saveFile, const QString& backupFolder) {
+    const QString key = QFileInfo(saveFile).canonicalFilePath();
+    if (const auto earlier = m_backups.constFind(key); !key.isEmpty() && earlier != m_backups.constEnd())
+        return {{}, *earlier, false};
+    return backUpNow(saveFile, backupFolder);
+}
+
+std::optional<BackupStore::NameParts> BackupStore::partsOf(const QString& backupName) {
+    static const QRegularExpression form(QStringLiteral("^(.+)\\.(\\d{8}-\\d{6})(?:-\\d+)?\\.bak$"));
+    const auto match = form.match(backupName);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return NameParts{match.captured(1), match.captured(2)};
+}
+
+BackupStore::Result BackupStore::backUpNow(const QString& saveFile, const QString& backupFolder) {
+    const QFileInfo info(saveFile);
+    const QString key = info.canonicalFilePath();
+    if (key.isEmpty())
+        return {QStringLiteral("the file does not exist"), {}, false};
+
+    const QString saveFolder = QFileInfo(key).absolutePath();
+    const QString folder = folderFor(saveFolder, backupFolder);
+    if (!QDir().mkpath(folder))
+        return {QStringLiteral("cannot create the backup folder %1").arg(native(folder)), {}, false};
+    QFile origin(QDir(folder).filePath(QString::fromLatin1(originFileName)));
+    if (!origin.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        origin.write(native(saveFolder).toUtf8() + '\n') < 0 || !origin.flush())
+        return {QStringLiteral("cannot write %1: %2").arg(native(origin.fileName()), origin.errorString()), {}, false};
+    origin.close();
+
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString base = QDir(folder).filePath(info.fileName() + QLatin1Char('.') + stamp);
+    QString target = base + QStringLiteral(".bak");
+    for (int n = 2; QFileInfo::exists(target); ++n)
+        target = base + QStringLiteral("-%1.bak").arg(n);
+
+    QFile source(key);
+    if (!source.copy(target))
+        return {QStringLiteral("cannot copy it to %1: %2").arg(native(target), source.errorString()), {}, false};
+    // The copy's time is when it was made, whatever time the save had: pruning goes by it.
+    QFile copy(target);
+    if (copy.open(QIODevice::ReadWrite))
+        copy.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
+    m_backups.insert(key, target);
+    pruneOldBackups(info.fileName(), folder, target);
+    return {{}, target, true};
+}
+
+void BackupStore::pruneOldBackups(const QString& fileName, const QString& folder, const QString& justMade) {
+    const QRegularExpression ours(
+        QStringLiteral("^%1\\.\\d{8}-\\d{6}(?:-\\d+)?\\.bak$").arg(QRegularExpression::escape(fileName)));
+    // Only names are read for the other saves' backups: a folder may hold thousands of them.
+    const QString start = fileName + QLatin1Char('.');
+    const QString justMadeName = QFileInfo(justMade).fileName();
+    QFileInfoList others;
+    for (QDirIterator backups(folder, QDir::Files); backups.hasNext();) {
+        backups.next();
+        const QString name = backups.fileName();
+        if (name.startsWith(start) && name != justMadeName && ours.match(name).hasMatch())
+            others.append(backups.fileInfo());
+    }
+    // Clocks change and copies come from other machines: no date, in a name or on a file, can put the backup
+    // just made out of the kept ones.
+    std::sort(others.begin(), others.end(),
+              [](const QFileInfo& a, const QFileInfo& b) { return a.lastModified() > b.lastModified(); });
+    for (qsizetype i = kept - 1; i < others.size(); ++i)
+        QFile::remove(others[i].absoluteFilePath());
+}
+
+} // namespace velmora

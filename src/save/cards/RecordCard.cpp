@@ -1,0 +1,160 @@
+#include "save/cards/RecordCard.h"
+
+#include "core/fields/FieldSweep.h"
+#include "save/SaveIdentity.h"
+#include "save/TextCodec.h"
+
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <algorithm>
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+const NumberFormat plain{};
+
+std::string nameBytes(const Baza_BL& legend) {
+    std::string name = legend.Name();
+    name.resize(std::min(name.size(), name.find('\0')));
+    name.resize(name.find_last_not_of(' ') + 1);
+    return name;
+}
+
+QString fieldName(const TxtBinding& binding) {
+    return QString::fromLatin1(binding.field);
+}
+
+} // namespace
+
+const CardKindInfo& infoOf(CardKind kind) {
+    for (const auto& info : cardKinds)
+        if (info.kind == kind)
+            return info;
+    return cardKinds[0];
+}
+
+Card cardOf(CardKind kind, const Records& records) {
+    Card card{kind, {}, std::nullopt};
+    const RecordKind record = infoOf(kind).record;
+    for (const auto& binding : txtBindings) {
+        if (binding.record != record)
+            continue;
+        if (binding.index == nameTxt) {
+            card.name = legendNameText(records.legend);
+            continue;
+        }
+        card.values.emplace_back(binding.index, displayText(binding, records, plain));
+    }
+    return card;
+}
+
+QByteArray toJson(const Card& card) {
+    QJsonObject values;
+    for (const auto& [index, text] : card.values) {
+        const QString shown = QString::fromStdString(text);
+        // Whole numbers as JSON numbers; money keeps its four decimals exactly as text.
+        bool whole = false;
+        const qint64 number = shown.toLongLong(&whole);
+        values.insert(fieldName(txtBindings[static_cast<std::size_t>(index)]),
+                      whole ? QJsonValue(number) : QJsonValue(shown));
+    }
+    QJsonObject root{{QStringLiteral("card"), QString::fromLatin1(infoOf(card.kind).tag)},
+                     {QStringLiteral("version"), cardVersion},
+                     {QStringLiteral("values"), values}};
+    if (card.name)
+        root.insert(QStringLiteral("name"), *card.name);
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+std::variant<Card, QString> cardFromJson(const QByteArray& json, CardKind kind) {
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError)
+        return QStringLiteral("it is not valid JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset);
+    const QJsonObject root = document.object();
+    const QString tag = root.value(QStringLiteral("card")).toString();
+    const auto& info = infoOf(kind);
+    if (tag != QString::fromLatin1(info.tag)) {
+        for (const auto& other : cardKinds)
+            if (tag == QString::fromLatin1(other.tag))
+                return QStringLiteral("it is a %1, not a %2")
+                    .arg(QString::fromLatin1(other.description), QString::fromLatin1(info.description));
+        return QStringLiteral("it is not a Velmora card");
+    }
+    const QJsonValue version = root.value(QStringLiteral("version"));
+    if (version.toInt(-1) != cardVersion)
+        return QStringLiteral("it is of version %1; this Velmora reads version %2")
+            .arg(version.isDouble() ? QString::number(version.toDouble()) : QStringLiteral("(none)"))
+            .arg(cardVersion);
+    const QJsonObject values = root.value(QStringLiteral("values")).toObject();
+
+    Card card{kind, {}, std::nullopt};
+    for (const auto& binding : txtBindings) {
+        if (binding.record != info.record)
+            continue;
+        if (binding.index == nameTxt) {
+            const QJsonValue name = root.value(QStringLiteral("name"));
+            if (!name.isString())
+                return QStringLiteral("it lacks the name");
+            card.name = name.toString();
+            continue;
+        }
+        const QJsonValue value = values.value(fieldName(binding));
+        QString text;
+        if (value.isDouble() && value.toDouble() == std::floor(value.toDouble()) && std::abs(value.toDouble()) < 9.0e15)
+            text = QString::number(static_cast<qint64>(value.toDouble()));
+        else if (value.isString())
+            text = value.toString();
+        else if (value.isUndefined())
+            return QStringLiteral("it lacks the field %1").arg(fieldName(binding));
+        // A box holds a few digits: a longer text is no number of its, and would only cost time to weigh.
+        constexpr qsizetype longestValue = 40;
+        if (text.isEmpty() || text.size() > longestValue || !DecimalNumber::parse(text.toStdString(), plain))
+            return QStringLiteral("its field %1 holds no number").arg(fieldName(binding));
+        card.values.emplace_back(binding.index, text.toStdString());
+    }
+    return card;
+}
+
+QString readCardFile(const QString& path, QByteArray& json) {
+    if (QString refused = refusalOf(path, largestCardFile); !refused.isEmpty())
+        return refused;
+    return readWholeFile(path, json, largestCardFile);
+}
+
+QString writeCardFile(const QString& path, const QByteArray& json) {
+    // QSaveFile renames a new file over the old name, which would put a regular file in place of a device.
+    if (const QFileInfo existing(path); existing.exists() && !existing.isFile())
+        return QStringLiteral("it exists and is not a regular file");
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit())
+        return file.errorString();
+    return {};
+}
+
+QString legendNameText(const Baza_BL& legend) {
+    return fromCodePage(nameBytes(legend));
+}
+
+bool isLegendName(const Baza_BL& legend, const QString& name) {
+    return toCodePage(name) == nameBytes(legend);
+}
+
+QString localisedNumber(const std::string& text, const NumberFormat& format) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '.')
+            out += format.decimalPoint;
+        else if (c == '-')
+            out += format.minusSign;
+        else
+            out += c;
+    }
+    return QString::fromStdString(out);
+}
+
+} // namespace velmora

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/fields/NumberText.h"
+#include "core/fields/TxtBindings.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace velmora {
+
+// Cards: one record's values in a small JSON file, to share a legend's build or a league's settings.
+enum class CardKind { Player, Options, MasterLeague };
+
+struct CardKindInfo {
+    CardKind kind;
+    RecordKind record;
+    const char* tag;         // the card's "card" value
+    const char* description; // "player card", for messages
+    const char* suffix;      // of the file name
+};
+inline constexpr CardKindInfo cardKinds[] = {
+    {CardKind::Player, RecordKind::Legend, "velmora-player", "player card", ".velmora-player.json"},
+    {CardKind::Options, RecordKind::Option, "velmora-options", "options card", ".velmora-options.json"},
+    {CardKind::MasterLeague, RecordKind::ML, "velmora-master-league", "Master League card",
+     ".velmora-master-league.json"},
+};
+const CardKindInfo& infoOf(CardKind kind);
+
+inline constexpr int cardVersion = 1;
+
+// What a card holds: each box of the record with its value as the box shows it (the edit rules' scale), in
+// the plain number format ("-" and "."), and the player's name as text.
+struct Card {
+    CardKind kind;
+    std::vector<std::pair<int, std::string>> values; // txt index, text
+    std::optional<QString> name;
+};
+
+// The card of the record `kind` stands for, as the boxes would show it.
+Card cardOf(CardKind kind, const Records& records);
+QByteArray toJson(const Card& card);
+// The card in `json`, or what is wrong with it: not JSON, not a card, another kind or version, a field missing
+// or holding no number. Values outside a box's range are kept: the edit rules deal with them.
+std::variant<Card, QString> cardFromJson(const QByteArray& json, CardKind kind);
+
+// The card file at `path`: a regular file no larger than a card can be. Returns "" or why it cannot be read.
+QString readCardFile(const QString& path, QByteArray& json);
+// Writes `json` as the card file at `path`, whole or not at all. A file already there is replaced only when it
+// is a regular file (or a link to one): never a device, a pipe or a folder. Returns "" or why it was not written.
+QString writeCardFile(const QString& path, const QByteArray& json);
+
+// The legend's name as text, without the padding (blanks or zeros) after it.
+QString legendNameText(const Baza_BL& legend);
+// True when `name` is the legend's name already, so that taking it over would change only its padding.
+bool isLegendName(const Baza_BL& legend, const QString& name);
+
+// `text` (plain number format) as the boxes of the user's locale read it.
+QString localisedNumber(const std::string& text, const NumberFormat& format);
+
+} // namespace velmora

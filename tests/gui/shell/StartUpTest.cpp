@@ -1,0 +1,174 @@
+#include "WindowFixture.h"
+#include "gui/relink/RelinkWindow.h"
+#include "gui/shell/InstructionWindow.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <sys/stat.h>
+
+namespace velmora::test {
+namespace {
+
+class StartUpTest : public WindowFixture {
+protected:
+    [[nodiscard]] bool tabsAvailable() const { return window->control<QTabWidget>("SSTab")->isEnabled(); }
+    [[nodiscard]] bool optionFramesOn() const {
+        bool on = true;
+        for (const char* name : {"Frame1", "Frame2", "Frame3", "Frame4", "Frame5", "Zapisz_and_CRC"})
+            on = on && window->control<QWidget>(name)->isEnabled();
+        return on;
+    }
+    void trigger(const char* action) { window->findChild<QAction*>(action)->trigger(); }
+};
+
+TEST_F(StartUpTest, FirstRunShowsTheMissingOptionFileOnceAndKeepsTheTabsAvailable) {
+    start();
+    EXPECT_EQ(platform.messageTexts(), QStringList{"Not File OPTION.bin"});
+    EXPECT_EQ(platform.messages.first().icon, MessageIcon::Critical);
+    EXPECT_EQ(boxText("Lokalizacja_Save"), "Change...");
+    EXPECT_EQ(boxText("Lokalizacja_ML"), "Change...");
+    EXPECT_EQ(boxText("Lokalizacja_BL"), "Change...");
+    EXPECT_EQ(boxText("Spd_Zapis_txt"), "Change.../OPTION.bin");
+    EXPECT_TRUE(tabsAvailable());
+    EXPECT_FALSE(optionFramesOn());
+    EXPECT_TRUE(platform.settings.isEmpty()) << "nothing is stored at start-up";
+}
+
+// A pipe or a device would hold the start for ever, a huge file would be read whole to take its identity: each
+// is named with its reason, nothing is read from it, and the window opens.
+TEST_F(StartUpTest, StoredSavesThatArePipesDevicesOrHugeAreNamedAndTheWindowStillOpens) {
+    storeSampleLocations();
+    std::filesystem::remove(files.option);
+    ASSERT_EQ(::mkfifo(files.option.c_str(), 0644), 0);
+    platform.settings.insert("VelmoraML", "/dev/zero");
+    std::filesystem::resize_file(files.bl, std::uintmax_t{20} << 30); // sparse: 20 GiB on paper
+    start();
+    EXPECT_EQ(platform.messageTexts(),
+              (QStringList{"Cannot open " + qPath(files.option) + ": it is not a regular file.",
+                           "Cannot open /dev/zero: it is not a regular file.",
+                           "Cannot open " + qPath(files.bl) +
+                               ": it holds 21474836480 bytes, far more than a file of its kind (at most 67108864)."}));
+    EXPECT_FALSE(window->optionRecord().Loaded());
+    EXPECT_FALSE(window->legendRecord().Loaded());
+    EXPECT_TRUE(std::filesystem::is_fifo(files.option));
+}
+
+TEST_F(StartUpTest, StoredLocationsBringTheThreeTabsBackWithoutAMessage) {
+    storeSampleLocations();
+    start();
+    EXPECT_TRUE(platform.messages.isEmpty());
+    EXPECT_TRUE(optionFramesOn());
+    EXPECT_EQ(text(11), "123456");
+    EXPECT_EQ(text(14), "1234567.8912");
+    EXPECT_EQ(text(24), "42");
+    EXPECT_TRUE(window->optionRecord().Loaded());
+    EXPECT_TRUE(window->mlRecord().Loaded());
+    EXPECT_TRUE(window->legendRecord().Loaded());
+}
+
+TEST_F(StartUpTest, MissingSavesOfTheOtherTabsAreSilent) {
+    storeSampleLocations();
+    platform.settings.insert("VelmoraML", qPath(dir / "gone" / "ML01.bin"));
+    platform.settings.insert("VelmoraBL", qPath(dir / "gone" / "BL01.bin"));
+    start();
+    EXPECT_TRUE(platform.messages.isEmpty());
+    EXPECT_EQ(text(14), "9999999");
+    EXPECT_FALSE(window->mlRecord().Loaded());
+}
+
+TEST_F(StartUpTest, EmptyStoredFolderMakesTheTabsUnavailable) {
+    platform.settings.insert("Velmora", "");
+    start();
+    EXPECT_FALSE(tabsAvailable());
+    EXPECT_EQ(boxText("Spd_Zapis_txt"), "/OPTION.bin");
+    EXPECT_TRUE(window->menuBar()->isEnabled());
+    EXPECT_TRUE(window->control<QLineEdit>("Lokalizacja_Save")->isEnabled());
+}
+
+TEST_F(StartUpTest, FolderEndingInASeparatorIsUsedUnchanged) {
+    platform.settings.insert("Velmora", qPath(dir / "saves") + "/");
+    start();
+    EXPECT_EQ(boxText("Spd_Zapis_txt"), qPath(dir / "saves") + "//OPTION.bin");
+    EXPECT_TRUE(platform.messages.isEmpty()) << "a doubled separator still names the file";
+    EXPECT_TRUE(window->optionRecord().Loaded());
+}
+
+TEST_F(StartUpTest, BrowseFolderStoresTheChoiceAndOpensItsOptionFile) {
+    start();
+    platform.messages.clear();
+    platform.folderAnswers << qPath(dir / "saves");
+    trigger("mnu_Szukaj_Folderu");
+    EXPECT_EQ(platform.settings.value("Velmora"), qPath(dir / "saves"));
+    EXPECT_EQ(boxText("Spd_Zapis_txt"), qPath(dir / "saves") + "/OPTION.bin");
+    EXPECT_TRUE(optionFramesOn());
+    EXPECT_EQ(text(11), "123456");
+    EXPECT_TRUE(platform.messages.isEmpty());
+
+    // A folder without OPTION.bin: the message, and the option tab switched off.
+    platform.folderAnswers << qPath(dir.path());
+    trigger("mnu_Szukaj_Folderu");
+    EXPECT_EQ(platform.messageTexts(), QStringList{"Not File OPTION.bin"});
+    EXPECT_FALSE(optionFramesOn());
+    EXPECT_TRUE(tabsAvailable());
+}
+
+TEST_F(StartUpTest, CancellingTheFolderBrowserChangesNothing) {
+    storeSampleLocations();
+    start();
+    window->optionRecord().setGP(1);
+    platform.folderAnswers << "";
+    trigger("mnu_Szukaj_Folderu");
+    EXPECT_EQ(boxText("Lokalizacja_Save"), qPath(dir / "saves"));
+    EXPECT_EQ(platform.settings.value("Velmora"), qPath(dir / "saves"));
+    EXPECT_EQ(boxText("Spd_Zapis_txt"), qPath(dir / "saves") + "/OPTION.bin");
+    EXPECT_TRUE(tabsAvailable());
+    EXPECT_EQ(window->optionRecord().GP(), 1) << "the option file is not reopened";
+    EXPECT_TRUE(platform.messages.isEmpty());
+}
+
+TEST_F(StartUpTest, TypingAFolderChangesNothingUntilTheNextBrowse) {
+    storeSampleLocations();
+    start();
+    window->control<QLineEdit>("Lokalizacja_Save")->setText("");
+    EXPECT_TRUE(tabsAvailable());
+    EXPECT_EQ(boxText("Spd_Zapis_txt"), qPath(dir / "saves") + "/OPTION.bin");
+    EXPECT_EQ(platform.settings.value("Velmora"), qPath(dir / "saves"));
+}
+
+TEST_F(StartUpTest, SecondaryWindowsExistOnceAndCloseWithTheMainWindow) {
+    storeSampleLocations();
+    start();
+    window->show();
+    trigger("Instruction");
+    auto* help = window->instructionWindow();
+    trigger("Instruction");
+    EXPECT_EQ(window->instructionWindow(), help);
+    EXPECT_TRUE(help->isVisible());
+
+    window->control<QPushButton>("cmd_Relink")->click();
+    QPointer<RelinkWindow> relink = window->legendTab().relinkWindow();
+    window->control<QPushButton>("cmd_Relink")->click();
+    EXPECT_EQ(window->legendTab().relinkWindow(), relink.data());
+    EXPECT_TRUE(relink->isVisible());
+
+    QPointer<InstructionWindow> helpWatch = help;
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(relink.isNull() || !relink->isVisible());
+    EXPECT_TRUE(helpWatch.isNull() || !helpWatch->isVisible());
+}
+
+TEST_F(StartUpTest, CopyrightShowsTheAuthorNoticeWithoutIcon) {
+    start();
+    platform.messages.clear();
+    trigger("Copyright");
+    ASSERT_EQ(platform.messages.size(), 1);
+    EXPECT_TRUE(platform.messages.first().text.contains("Kordavin Tools"));
+    EXPECT_EQ(platform.messages.first().icon, MessageIcon::None);
+}
+
+} // namespace
+} // namespace velmora::test
