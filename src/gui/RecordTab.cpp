@@ -16,11 +16,11 @@
 
 namespace velmora {
 
-RecordTab::RecordTab(const TabServices& services, RecordTabRow row, RecordAccess record)
+RecordTab::RecordTab(const TabServices& services, RecordKind kind, RecordTabRow row)
     : QObject(services.window)
     , m_services(services)
     , m_row(std::move(row))
-    , m_record(std::move(record)) {
+    , m_document(kind, services.boxes.records()) {
     connect(m_services.ui.*m_row.saveButton, &QPushButton::clicked, this, [this] { save(); });
     if (m_row.openButton)
         connect(m_services.ui.*m_row.openButton, &QPushButton::clicked, this, &RecordTab::open);
@@ -32,37 +32,36 @@ QString RecordTab::location() const {
 
 bool RecordTab::load() {
     const QString path = location();
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    if (canonical.isEmpty())
-        return false;
-    // A pipe, a device or a file far larger than a save is not opened at all: the user is told, and can
-    // choose another file.
-    if (const QString refused = refusalOf(canonical, largestSaveFile); !refused.isEmpty()) {
+    const QString shown = QDir::toNativeSeparators(path);
+    const QString kind = QLatin1String(m_document.row().description);
+    const OpenOutcome outcome = m_document.open(path);
+    switch (outcome.status) {
+    case OpenOutcome::Status::Opened:
+        break;
+    case OpenOutcome::Status::Refused:
+        // A pipe, a device or a file far larger than a save is not opened at all: the user is told, and can
+        // choose another file.
         m_services.platform.showMessage(
-            m_services.window, QStringLiteral("Cannot open %1: %2.").arg(QDir::toNativeSeparators(path), refused),
-            MessageIcon::Critical);
+            m_services.window, QStringLiteral("Cannot open %1: %2.").arg(shown, outcome.reason), MessageIcon::Critical);
+        return false;
+    case OpenOutcome::Status::Missing:
+    case OpenOutcome::Status::Unreadable:
+        // A file that exists but cannot be read changes nothing and shows no message: the tab keeps the save
+        // it showed, and a Save into the new name is refused because it is not the file that was opened.
         return false;
     }
-    // What a Save that was cut off left beside the save goes now, before it can pile up.
-    removeStaleTemporaries(toPath(canonical));
-    // A file that exists but cannot be read changes nothing and shows no message: the tab keeps the save
-    // it showed, and a Save into the new name is refused because it is not the file that was opened.
-    SaveIdentity identity;
-    if (!loadWithIdentity(canonical, m_record.load, identity).isEmpty())
-        return false;
-    m_record.adoptLoaded();
-    m_loadedFile = identity;
-    if (static_cast<std::uint64_t>(identity.size) < m_record.sizeNeeded)
+    if (outcome.tooShort)
         m_services.platform.showMessage(
             m_services.window,
             QStringLiteral("%1 is shorter than a %2: it holds %3 bytes, a %2 holds at least %4 "
                            "bytes.\nThe values past its end show as 0, and it cannot be saved.")
-                .arg(QDir::toNativeSeparators(path), m_row.kind)
-                .arg(identity.size)
-                .arg(m_record.sizeNeeded),
+                .arg(shown, kind)
+                .arg(outcome.size)
+                .arg(m_document.sizeNeeded()),
             MessageIcon::Critical);
     show();
-    m_record.remember();
+    // Edit rules that changed a loaded value while the boxes were filled (a cap, say) are part of the load.
+    m_document.markUnmodified();
     recordChanged();
     return true;
 }
@@ -86,7 +85,8 @@ void RecordTab::openAt(const QString& path) {
     if (m_services.saves.saving() || !settleUnsavedChanges(QStringLiteral("opening another file")))
         return;
     (m_services.ui.*m_row.locationBox)->setText(path);
-    m_services.platform.writeSetting(m_row.settingKey, path);
+    if (const QString key = QLatin1String(m_document.row().settingKey); !key.isEmpty())
+        m_services.platform.writeSetting(key, path);
     if (!pathExists(toPath(path))) {
         m_services.platform.showMessage(m_services.window, m_row.missingMessage, MessageIcon::Critical);
         return;
@@ -95,13 +95,7 @@ void RecordTab::openAt(const QString& path) {
 }
 
 bool RecordTab::save() {
-    return m_services.saves.run({m_row.kind, m_row.workFileName, m_row.confirmation, m_record.loaded, m_record.write,
-                                 m_record.sizeNeeded, &m_loadedFile},
-                                location(), [this](bool saved) {
-                                    if (saved)
-                                        m_record.remember();
-                                    recordChanged();
-                                });
+    return m_services.saves.run(m_document, location(), [this](bool) { recordChanged(); });
 }
 
 bool RecordTab::settleUnsavedChanges(const QString& what) {
@@ -121,10 +115,11 @@ bool RecordTab::settleUnsavedChanges(const QString& what) {
 }
 
 void RecordTab::exportCard() {
-    const auto& info = infoOf(m_row.cardKind);
-    if (!m_record.loaded()) {
+    const auto& info = infoOf(m_document.row().card);
+    if (!m_document.isOpen()) {
         m_services.platform.showMessage(m_services.window,
-                                        QStringLiteral("Nothing to export: no %1 has been opened.").arg(m_row.kind),
+                                        QStringLiteral("Nothing to export: no %1 has been opened.")
+                                            .arg(QLatin1String(m_document.row().description)),
                                         MessageIcon::Critical);
         return;
     }
@@ -136,7 +131,7 @@ void RecordTab::exportCard() {
         return;
     if (!path.endsWith(QStringLiteral(".json")))
         path += suffix;
-    const QByteArray json = toJson(cardOf(m_row.cardKind, m_services.boxes.records()));
+    const QByteArray json = toJson(cardOf(m_document.row().card, m_services.boxes.records()));
     if (const QString problem = writeCardFile(path, json); !problem.isEmpty())
         m_services.platform.showMessage(
             m_services.window, QStringLiteral("Cannot write %1: %2.").arg(QDir::toNativeSeparators(path), problem),
@@ -144,13 +139,13 @@ void RecordTab::exportCard() {
 }
 
 void RecordTab::importCard() {
-    const auto& info = infoOf(m_row.cardKind);
+    const auto& info = infoOf(m_document.row().card);
     const QString description = QString::fromLatin1(info.description);
-    if (!m_record.loaded()) {
-        m_services.platform.showMessage(
-            m_services.window,
-            QStringLiteral("Open a %1 first: a %2 changes the open one.").arg(m_row.kind, description),
-            MessageIcon::Critical);
+    if (!m_document.isOpen()) {
+        m_services.platform.showMessage(m_services.window,
+                                        QStringLiteral("Open a %1 first: a %2 changes the open one.")
+                                            .arg(QLatin1String(m_document.row().description), description),
+                                        MessageIcon::Critical);
         return;
     }
     const QString path = m_services.platform.chooseOpenFile(
@@ -162,7 +157,7 @@ void RecordTab::importCard() {
     QString problem = readCardFile(path, json);
     std::variant<Card, QString> card = problem;
     if (problem.isEmpty())
-        card = cardFromJson(json, m_row.cardKind);
+        card = cardFromJson(json, m_document.row().card);
     if (const auto* error = std::get_if<QString>(&card)) {
         m_services.platform.showMessage(
             m_services.window,

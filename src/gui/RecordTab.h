@@ -1,15 +1,12 @@
 #pragma once
 
-#include "core/record/ByteStore.h"
 #include "gui/widgets/MainControls.h"
-#include "save/SaveIdentity.h"
+#include "save/SaveDocument.h"
 #include "save/cards/RecordCard.h"
 
 #include <QObject>
 #include <QString>
-#include <filesystem>
 #include <functional>
-#include <memory>
 
 class QWidget;
 
@@ -30,21 +27,16 @@ struct TabServices {
     std::function<void()> recordChanged;
 };
 
-// What the three tabs differ in: one row per kind of save.
+// What the three tabs differ in on the window, beside their kind's row (SaveKindRow): one row per tab.
 struct RecordTabRow {
-    QString tabName;      // the tab's caption, for questions
-    CardKind cardKind;    // the card its values travel in
-    QString kind;         // "Master League save", for messages
-    QString workFileName; // the checksum tool's work file: Data.bin, ML.bin or BL.bin
-    QString confirmation; // "Save ML.bin", after the first stamping run
-    TxtRange boxes;       // the boxes that show the record
+    QString tabName; // the tab's caption, for questions
+    TxtRange boxes;  // the boxes that show the record
     QLineEdit* MainControls::*locationBox;
     QPushButton* MainControls::*saveButton;
     // Only for a save the user opens through the picker; the option file follows the save folder instead.
     QPushButton* MainControls::*openButton = nullptr;
     QString openTitle = {};      // "Open ML"
     QString openFilter = {};     // "description|pattern|..." pairs
-    QString settingKey = {};     // where the chosen path is stored
     QString missingMessage = {}; // when the chosen file does not exist
 };
 
@@ -58,11 +50,11 @@ public:
     [[nodiscard]] QString location() const;
     [[nodiscard]] const QString& tabName() const { return m_row.tabName; }
     // The least size of a save of the tab's kind.
-    [[nodiscard]] std::uint64_t sizeNeeded() const { return m_record.sizeNeeded; }
+    [[nodiscard]] std::uint64_t sizeNeeded() const { return m_document.sizeNeeded(); }
 
     // Whether the record differs from what the tab showed of its file after the last load or Save. Edit rules
     // that changed a loaded value while the tab was filled (a cap, say) count as part of the load.
-    [[nodiscard]] bool hasUnsavedChanges() const { return m_record.changed(); }
+    [[nodiscard]] bool hasUnsavedChanges() const { return m_document.isModified(); }
     // When the tab has unsaved changes, asks whether to save them before `what` ("opening another file"): true
     // when the caller may go on (saved, or discarded), false on Cancel or when the Save failed.
     bool settleUnsavedChanges(const QString& what);
@@ -78,9 +70,7 @@ public:
     void importCard();
 
 protected:
-    template <class Record>
-    RecordTab(const TabServices& services, Record& record, RecordTabRow row)
-        : RecordTab(services, std::move(row), accessTo(record)) {}
+    RecordTab(const TabServices& services, RecordKind kind, RecordTabRow row);
 
     // Reads the file named in the location box once and shows it: the record's values and the identity the
     // Save checks come from the same bytes. Warns when the file is shorter than its kind. False, with the
@@ -99,33 +89,8 @@ protected:
     TabServices m_services;
 
 private:
-    struct RecordAccess {
-        // A load goes into a copy first; the record takes it over only once the whole file has been read
-        // consistently, so an open that fails leaves the record as the tab shows it.
-        std::function<bool(const ByteStore&)> load;
-        std::function<void()> adoptLoaded;
-        std::function<void(const std::filesystem::path&)> write;
-        std::function<bool()> loaded;
-        std::uint64_t sizeNeeded;
-        std::function<void()> remember; // the values now are what the file holds
-        std::function<bool()> changed;  // the values differ from those remembered
-    };
-    template <class Record> static RecordAccess accessTo(Record& record) {
-        auto remembered = std::make_shared<typename Record::ValueSet>();
-        auto loading = std::make_shared<Record>();
-        return {[loading](const ByteStore& bytes) { return loading->Wczytaj(bytes); },
-                [&record, loading] { record = *loading; },
-                [&record](const std::filesystem::path& path) { record.Zapisz(path); },
-                [&record] { return record.Loaded(); },
-                record.fileSizeNeeded(),
-                [&record, remembered] { *remembered = record.values(); },
-                [&record, remembered] { return record.Loaded() && !(record.values() == *remembered); }};
-    }
-    RecordTab(const TabServices& services, RecordTabRow row, RecordAccess record);
-
     RecordTabRow m_row;
-    RecordAccess m_record;
-    SaveIdentity m_loadedFile; // the file the Save may write into
+    SaveDocument m_document;
 };
 
 } // namespace velmora

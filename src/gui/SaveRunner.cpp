@@ -1,6 +1,7 @@
 #include "gui/SaveRunner.h"
 
 #include "gui/SaveProgress.h"
+#include "save/SaveDocument.h"
 
 #include <QFileInfo>
 #include <QScopedValueRollback>
@@ -14,7 +15,8 @@ SaveRunner::SaveRunner(Platform& platform, QWidget* window, std::function<std::v
     , m_window(window)
     , m_paused(std::move(paused)) {}
 
-bool SaveRunner::run(const SaveKind& kind, const QString& savePath, const std::function<void(bool saved)>& afterSave) {
+bool SaveRunner::run(SaveDocument& document, const QString& savePath,
+                     const std::function<void(bool saved)>& afterSave) {
     if (saving())
         return false;
     bool saved = false;
@@ -22,8 +24,10 @@ bool SaveRunner::run(const SaveKind& kind, const QString& savePath, const std::f
         SaveProgress progress(m_window, m_paused(), QFileInfo(savePath).fileName(), SaveCommand::stampingRuns);
         const QScopedValueRollback busy(m_inProgress, &progress);
         SaveCommand command(m_platform, m_window, m_locations, m_backups);
-        command.onRun = [&progress](int run) { progress.showRun(run); };
-        saved = command.run(kind, savePath);
+        const QMetaObject::Connection runs = QObject::connect(&document, &SaveDocument::stampingRun, &document,
+                                                              [&progress](int run) { progress.showRun(run); });
+        saved = document.save(command, savePath);
+        QObject::disconnect(runs);
     }
     if (afterSave)
         afterSave(saved);

@@ -14,6 +14,7 @@ class QWidget;
 namespace velmora {
 
 class Platform;
+class SaveDocument;
 class SaveProgress;
 
 // Runs the window's Saves one at a time, each with its progress. While one runs, the widgets that `paused`
@@ -23,10 +24,10 @@ public:
     SaveRunner(Platform& platform, QWidget* window, std::function<std::vector<QWidget*>()> paused);
 
     [[nodiscard]] bool saving() const { return m_inProgress != nullptr; }
-    // Returns when the Save is done, true when the save holds the record then (SaveCommand::run); false too
-    // when another Save is still running. `afterSave` gets the same answer before the window closes, when a
-    // close was asked for meanwhile.
-    bool run(const SaveKind& kind, const QString& savePath, const std::function<void(bool saved)>& afterSave = {});
+    // Saves `document` into the file as the user named it (`savePath`). Returns when the Save is done, true when
+    // the save holds the record then (SaveCommand::run); false too when another Save is still running.
+    // `afterSave` gets the same answer before the window closes, when a close was asked for meanwhile.
+    bool run(SaveDocument& document, const QString& savePath, const std::function<void(bool saved)>& afterSave = {});
     // True, and the window closes when the Save is done, while a Save runs; false otherwise.
     bool closeAfterSave();
 

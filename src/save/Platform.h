@@ -20,12 +20,10 @@ struct ToolRun {
     QString errorText; // the helper's own explanation (its stderr) or the system's reason
 };
 
-// The stored locations' keys in the settings: the names the program has always used, so that a player's
-// stored locations carry over.
+// The stored save folder's key in the settings, the name the program has always used, so that a player's
+// stored locations carry over; the saves' own keys are in the kind table (SaveKindRow::settingKey).
 namespace settingKeys {
 inline const QString saveFolder = QStringLiteral("Velmora");
-inline const QString mlSave = QStringLiteral("VelmoraML");
-inline const QString blSave = QStringLiteral("VelmoraBL");
 } // namespace settingKeys
 
 // Everything the windows need from the desktop: dialogs, message boxes, the settings store and starting a

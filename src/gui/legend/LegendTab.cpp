@@ -11,19 +11,14 @@
 namespace velmora {
 
 LegendTab::LegendTab(const TabServices& services, Baza_BL& record)
-    : RecordTab(services, record,
+    : RecordTab(services, RecordKind::Legend,
                 {.tabName = QStringLiteral("Become a Legend"),
-                 .cardKind = CardKind::Player,
-                 .kind = QStringLiteral("Become a Legend save"),
-                 .workFileName = QStringLiteral("BL.bin"),
-                 .confirmation = QStringLiteral("Save BL.bin"),
                  .boxes = legendTxts,
                  .locationBox = &MainControls::legendPath,
                  .saveButton = &MainControls::saveLegend,
                  .openButton = &MainControls::openLegend,
                  .openTitle = QStringLiteral("Open BL"),
                  .openFilter = QStringLiteral("BL0x.bin (*.bin)|*.bin| All Files (*.*)|*.*"),
-                 .settingKey = settingKeys::blSave,
                  .missingMessage = QStringLiteral("Not File BL.bin")})
     , m_record(record) {
     connect(m_services.ui.acceptName, &QPushButton::clicked, this, &LegendTab::cmd_AcceptName_Click);

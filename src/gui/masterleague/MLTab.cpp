@@ -24,21 +24,16 @@ void ML::SettingToCode(const MainControls& ui, TxtBoxes& boxes, int setting) {
     writeCode(boxes, ui.mlLists[at], settings[at]);
 }
 
-MLTab::MLTab(const TabServices& services, Baza_ML& record)
+MLTab::MLTab(const TabServices& services)
     : RecordTab(
-          services, record,
+          services, RecordKind::ML,
           {.tabName = QStringLiteral("Master League"),
-           .cardKind = CardKind::MasterLeague,
-           .kind = QStringLiteral("Master League save"),
-           .workFileName = QStringLiteral("ML.bin"),
-           .confirmation = QStringLiteral("Save ML.bin"),
            .boxes = mlTxts,
            .locationBox = &MainControls::mlPath,
            .saveButton = &MainControls::saveML,
            .openButton = &MainControls::openML,
            .openTitle = QStringLiteral("Open ML"),
            .openFilter = QStringLiteral("ML0x.bin (*.bin)|*.bin| All Files (*.*)|*.*"),
-           .settingKey = settingKeys::mlSave,
            .missingMessage = QStringLiteral("Not File ML.bin\n\nThe chosen Master League save does not exist.")}) {
     const auto& ui = m_services.ui;
     auto& boxes = m_services.boxes;

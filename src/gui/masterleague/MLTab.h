@@ -9,7 +9,7 @@ namespace velmora {
 class MLTab : public RecordTab {
 public:
     // Fills the tab's lists and wires them.
-    MLTab(const TabServices& services, Baza_ML& record);
+    MLTab(const TabServices& services);
 
     void cmd_OpenML_Click() { open(); }
     // Loads the save named in Lokalizacja_ML and, when that succeeds, fills the tab; a failure shows nothing.

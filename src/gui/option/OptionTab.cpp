@@ -57,13 +57,9 @@ void Extra::TimeToCode(const MainControls& ui, TxtBoxes& boxes) {
     writeCode(boxes, ui.timeList, timeList);
 }
 
-OptionTab::OptionTab(const TabServices& services, Baza_Option& record)
-    : RecordTab(services, record,
+OptionTab::OptionTab(const TabServices& services)
+    : RecordTab(services, RecordKind::Option,
                 {.tabName = QStringLiteral("OPTION"),
-                 .cardKind = CardKind::Options,
-                 .kind = QStringLiteral("option file"),
-                 .workFileName = QStringLiteral("Data.bin"),
-                 .confirmation = QStringLiteral("Save OPTION.bin"),
                  .boxes = optionTxts,
                  .locationBox = &MainControls::optionPath,
                  .saveButton = &MainControls::saveOption}) {

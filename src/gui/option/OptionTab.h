@@ -10,7 +10,7 @@ namespace velmora {
 class OptionTab : public RecordTab {
 public:
     // Fills the tab's lists and wires its check boxes and lists.
-    OptionTab(const TabServices& services, Baza_Option& record);
+    OptionTab(const TabServices& services);
 
     // Opens the option file named in Spd_Zapis_txt; without one the tab's frames and Save are switched off.
     void LoadOption();

@@ -42,8 +42,8 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
     const auto recordChanged = [this] { updateUnsavedMarker(); };
     m_boxes = new TxtBoxes(m_ui.txt, {m_option, m_ml, m_legend}, recordChanged, this);
     const TabServices services{this, m_platform, m_ui, *m_boxes, m_saves, recordChanged};
-    m_optionTab = new OptionTab(services, m_option);
-    m_mlTab = new MLTab(services, m_ml);
+    m_optionTab = new OptionTab(services);
+    m_mlTab = new MLTab(services);
     m_legendTab = new LegendTab(services, m_legend);
     acceptFileDrops();
     startUp();
@@ -129,8 +129,9 @@ void MainWindow::startUp() {
                                    .arg(problem),
                                MessageIcon::Critical);
     m_ui.saveFolder->setText(m_platform.readSetting(settingKeys::saveFolder, defaultLocation));
-    m_ui.mlPath->setText(m_platform.readSetting(settingKeys::mlSave, defaultLocation));
-    m_ui.legendPath->setText(m_platform.readSetting(settingKeys::blSave, defaultLocation));
+    m_ui.mlPath->setText(m_platform.readSetting(QLatin1String(kindRow(RecordKind::ML).settingKey), defaultLocation));
+    m_ui.legendPath->setText(
+        m_platform.readSetting(QLatin1String(kindRow(RecordKind::Legend).settingKey), defaultLocation));
     m_ui.optionPath->setText(m_ui.saveFolder->text() + QDir::separator() + QStringLiteral("OPTION.bin"));
     CheckSave();
     m_optionTab->LoadOption();

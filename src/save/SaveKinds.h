@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/fields/TxtBindings.h"
+#include "save/cards/RecordCard.h"
+
+#include <array>
+
+namespace velmora {
+
+// What the three kinds of save differ in, for the window and the command line alike: one row per kind.
+struct SaveKindRow {
+    RecordKind record;
+    const char* name;            // "option", "ml", "bl": velmora-cli's --kind and show --json
+    const char* description;     // "Master League save", for messages
+    const char* workFileName;    // the checksum tool's work file
+    const char* confirmation;    // shown after the first stamping run
+    CardKind card;               // the card its values travel in
+    const char* settingKey;      // where the window stores the chosen save; empty for the option file, which
+                                 // follows the stored save folder
+    const char* fileNamePattern; // names that tell the kind (a regular expression, case aside)
+};
+
+inline constexpr std::array<SaveKindRow, 3> saveKinds{{
+    {RecordKind::Option, "option", "option file", "Data.bin", "Save OPTION.bin", CardKind::Options, "",
+     "^OPTION\\.bin$"},
+    {RecordKind::ML, "ml", "Master League save", "ML.bin", "Save ML.bin", CardKind::MasterLeague, "VelmoraML",
+     "^ML.*\\.bin$"},
+    {RecordKind::Legend, "bl", "Become a Legend save", "BL.bin", "Save BL.bin", CardKind::Player, "VelmoraBL",
+     "^BL.*\\.bin$"},
+}};
+
+constexpr const SaveKindRow& kindRow(RecordKind record) {
+    for (const auto& row : saveKinds)
+        if (row.record == record)
+            return row;
+    return saveKinds[0];
+}
+
+} // namespace velmora
