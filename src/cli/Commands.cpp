@@ -125,15 +125,8 @@ Edit checkedEdit(RecordKind kind, const QString& field, const QString& given) {
 // anything did.
 int applyAndSave(SaveFile& save, const std::vector<Edit>& edits) {
     const auto before = save.shownValues();
-    Records records = save.records();
-    for (const auto& edit : edits) {
-        if (edit.binding->index == nameTxt) {
-            if (!isLegendName(records.legend, edit.text))
-                records.legend.setName(toCodePage(edit.text));
-        } else if (const auto value = storedValue(*edit.binding, edit.text.toStdString(), plainNumbers)) {
-            edit.binding->write(records, *value);
-        }
-    }
+    for (const auto& edit : edits)
+        save.document().apply(*edit.binding, edit.text);
     const auto after = save.shownValues();
     QStringList changes;
     for (std::size_t i = 0; i < before.size(); ++i)
@@ -223,7 +216,7 @@ int set(const QStringList& arguments) {
                 throw Failure{UsageError, QStringLiteral("%1: an edit is Field=Value").arg(assignment)};
             edits.push_back(checkedEdit(kind, assignment.left(at), assignment.mid(at + 1)));
         }
-        SaveFile save(path, kind, SaveFile::Use::Edit);
+        SaveFile save(path, kind);
         return applyAndSave(save, edits);
     });
 }
@@ -271,7 +264,7 @@ int importCard(const QStringList& arguments) {
             edits.push_back({&txtBindings[static_cast<std::size_t>(index)], QString::fromStdString(text)});
         if (const auto& name = std::get<Card>(card).name)
             edits.push_back({&txtBindings[nameTxt], *name});
-        SaveFile save(path, kind, SaveFile::Use::Edit);
+        SaveFile save(path, kind);
         return applyAndSave(save, edits);
     });
 }

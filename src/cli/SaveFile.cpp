@@ -2,7 +2,6 @@
 
 #include "cli/ConsolePlatform.h"
 #include "core/fields/FieldSweep.h"
-#include "core/file/ReplaceFile.h"
 #include "save/SaveCommand.h"
 #include "save/SaveLocations.h"
 #include "save/TextCodec.h"
@@ -14,105 +13,43 @@
 
 namespace velmora::cli {
 
-namespace {
-
-// What the three kinds of save differ in on the command line and in their Save.
-struct KindRow {
-    RecordKind kind;
-    const char* name;         // for --kind and show --json
-    const char* description;  // for messages
-    const char* workFileName; // the checksum tool's work file
-    const char* confirmation; // after the first stamping run
-};
-constexpr KindRow kindRows[] = {
-    {RecordKind::Option, "option", "option file", "Data.bin", "Save OPTION.bin"},
-    {RecordKind::ML, "ml", "Master League save", "ML.bin", "Save ML.bin"},
-    {RecordKind::Legend, "bl", "Become a Legend save", "BL.bin", "Save BL.bin"},
-};
-
-const KindRow& rowOf(RecordKind kind) {
-    for (const auto& row : kindRows)
-        if (row.kind == kind)
-            return row;
-    return kindRows[0];
-}
-
-} // namespace
-
 std::optional<RecordKind> kindOf(const QString& path, const QString& given, QString& problem) {
-    for (const auto& row : kindRows)
+    for (const auto& row : saveKinds)
         if (given == QLatin1String(row.name))
-            return row.kind;
+            return row.record;
     if (!given.isEmpty()) {
         problem = QStringLiteral("unknown kind \"%1\": option, ml or bl").arg(given);
         return std::nullopt;
     }
     const QString name = QFileInfo(path).fileName();
-    if (name.compare(QLatin1String("OPTION.bin"), Qt::CaseInsensitive) == 0)
-        return RecordKind::Option;
-    static const QRegularExpression ml(QStringLiteral("^ML.*\\.bin$"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression bl(QStringLiteral("^BL.*\\.bin$"), QRegularExpression::CaseInsensitiveOption);
-    if (ml.match(name).hasMatch())
-        return RecordKind::ML;
-    if (bl.match(name).hasMatch())
-        return RecordKind::Legend;
+    for (const auto& row : saveKinds)
+        if (QRegularExpression(QLatin1String(row.fileNamePattern), QRegularExpression::CaseInsensitiveOption)
+                .match(name)
+                .hasMatch())
+            return row.record;
     problem = QStringLiteral("%1: the kind of save does not follow from the name; give --kind option, ml or bl")
                   .arg(QDir::toNativeSeparators(path));
     return std::nullopt;
 }
 
 QString kindName(RecordKind kind) {
-    return QLatin1String(rowOf(kind).name);
+    return QLatin1String(kindRow(kind).name);
 }
 
-SaveFile::SaveFile(const QString& path, RecordKind kind, Use use)
+SaveFile::SaveFile(const QString& path, RecordKind kind)
     : m_kind(kind)
-    , m_path(path) {
+    , m_path(path)
+    , m_document(kind, {m_option, m_ml, m_legend}) {
     const QString shown = QDir::toNativeSeparators(path);
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    const auto load = [&](const ByteStore& store) {
-        return withRecord([&](auto& record) { return std::pair(record.Wczytaj(store), record.fileSizeNeeded()); });
-    };
-    const auto unreadable = [&](const QString& reason) {
-        return Failure{UnreadableInput, QStringLiteral("cannot read %1: %2").arg(shown, reason)};
-    };
-    if (canonical.isEmpty())
-        throw unreadable(QStringLiteral("No such file or directory"));
-    if (const QString refused = refusalOf(canonical, largestSaveFile); !refused.isEmpty())
-        throw unreadable(refused);
-
-    std::uint64_t size = 0;
-    std::pair<bool, std::uint64_t> loaded;
-    if (use == Use::Edit) {
-        removeStaleTemporaries(toPath(canonical)); // what a Save that was cut off left beside it
-        // The values and the identity the Save checks come from the same bytes.
-        const QString error = loadWithIdentity(
-            canonical,
-            [&](const ByteStore& store) {
-                loaded = load(store);
-                return loaded.first;
-            },
-            m_identity);
-        if (!error.isEmpty())
-            throw unreadable(error);
-        size = static_cast<std::uint64_t>(m_identity.size);
-    } else {
-        try {
-            const FileStore store(toPath(canonical), RawFile::Mode::Read, largestSaveFile);
-            loaded = load(store);
-            size = store.size();
-        } catch (const std::system_error& error) {
-            throw unreadable(QString::fromLocal8Bit(error.code().message()));
-        }
-    }
-    if (!loaded.first)
-        throw unreadable(QStringLiteral("a read failed"));
-    if (size < loaded.second)
+    const OpenOutcome outcome = m_document.open(path);
+    if (outcome.status != OpenOutcome::Status::Opened)
+        throw Failure{UnreadableInput, QStringLiteral("cannot read %1: %2").arg(shown, outcome.reason)};
+    if (outcome.tooShort)
         throw Failure{UnreadableInput, QStringLiteral("%1 is shorter than a %2: it holds %3 bytes, a %2 holds at "
                                                       "least %4 bytes")
-                                           .arg(shown, QLatin1String(rowOf(kind).description))
-                                           .arg(size)
-                                           .arg(loaded.second)};
+                                           .arg(shown, QLatin1String(kindRow(kind).description))
+                                           .arg(outcome.size)
+                                           .arg(m_document.sizeNeeded())};
 }
 
 std::vector<std::pair<QString, QString>> SaveFile::shownValues() {
@@ -134,17 +71,7 @@ bool SaveFile::save() {
     ConsolePlatform platform;
     BackupStore backups;
     SaveCommand command(platform, nullptr, SaveLocations::defaults(), backups);
-    const KindRow& row = rowOf(m_kind);
-    const SaveKind kind = withRecord([&](auto& record) -> SaveKind {
-        return {QLatin1String(row.description),
-                QLatin1String(row.workFileName),
-                QLatin1String(row.confirmation),
-                [&record] { return record.Loaded(); },
-                [&record](const std::filesystem::path& path) { record.Zapisz(path); },
-                record.fileSizeNeeded(),
-                &m_identity};
-    });
-    return command.run(kind, m_path);
+    return m_document.save(command, m_path);
 }
 
 namespace {

@@ -3,7 +3,7 @@
 #include "core/fields/FieldWords.h"
 #include "core/fields/NumberText.h"
 #include "core/fields/TxtBindings.h"
-#include "save/SaveIdentity.h"
+#include "save/SaveDocument.h"
 
 #include <QString>
 #include <optional>
@@ -33,20 +33,17 @@ inline const NumberFormat plainNumbers{".", "", "-"};
 std::optional<RecordKind> kindOf(const QString& path, const QString& given, QString& problem);
 QString kindName(RecordKind kind);
 
-// One save file with its record, loaded once: the values and the identity its Save checks come from the
-// same bytes.
+// One save file with its record, opened once through a save document: the values and the identity its Save
+// checks come from the same bytes.
 class SaveFile {
 public:
-    enum class Use {
-        Read, // only the record's places are read
-        Edit, // the whole file, whose identity the Save checks
-    };
     // Throws Failure (UnreadableInput) when the file cannot be read or is shorter than its kind.
-    SaveFile(const QString& path, RecordKind kind, Use use = Use::Read);
+    SaveFile(const QString& path, RecordKind kind);
 
     [[nodiscard]] RecordKind kind() const { return m_kind; }
     [[nodiscard]] const QString& path() const { return m_path; }
     [[nodiscard]] Records records() { return {m_option, m_ml, m_legend}; }
+    [[nodiscard]] SaveDocument& document() { return m_document; }
 
     // Each field of the record by name, as the window shows it (the name as text), in the binding table's order.
     [[nodiscard]] std::vector<std::pair<QString, QString>> shownValues();
@@ -56,25 +53,12 @@ public:
     bool save();
 
 private:
-    // Calls `visit` with the record of this file's kind.
-    template <class Visit> decltype(auto) withRecord(Visit&& visit) {
-        switch (m_kind) {
-        case RecordKind::Option:
-            return visit(m_option);
-        case RecordKind::ML:
-            return visit(m_ml);
-        case RecordKind::Legend:
-            break;
-        }
-        return visit(m_legend);
-    }
-
     RecordKind m_kind;
     QString m_path;
     Baza_Option m_option;
     Baza_ML m_ml;
     Baza_BL m_legend;
-    SaveIdentity m_identity;
+    SaveDocument m_document; // over the three records above
 };
 
 // A field of `kind` by the record's name for it or by the window's caption, case and blanks aside ("Atack",

@@ -1,0 +1,127 @@
+#include "save/SaveDocument.h"
+
+#include "Bytes.h"
+#include "FakePlatform.h"
+#include "TempDir.h"
+#include "ToolRunner.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace velmora::test {
+namespace {
+
+constexpr int attackTxt = txtOf(RecordKind::Legend, "Atack");
+constexpr int unitTxt = txtOf(RecordKind::ML, "Unit");
+
+QString qPath(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
+
+// A document over records of its own, on real files; the checksum tool runs through a fake platform that
+// counts its runs and may stand in for it.
+class SaveDocumentTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    samples::SampleFolder files = samples::writeSampleSaves(dir / "saves");
+    Baza_Option option;
+    Baza_ML ml;
+    Baza_BL legend;
+    SaveDocument bl{RecordKind::Legend, {option, ml, legend}};
+    SaveDocument league{RecordKind::ML, {option, ml, legend}};
+    FakePlatform platform;
+    BackupStore backups;
+
+    SaveCommand command() {
+        SaveLocations locations = SaveLocations::defaults();
+        locations.workFolder = qPath(dir / "work");
+        locations.backupFolder = qPath(dir / "backups");
+        locations.toolPath = checksumToolPath();
+        return SaveCommand(platform, nullptr, locations, backups);
+    }
+};
+
+TEST_F(SaveDocumentTest, OpensTracksEditsRevertsAndSavesThroughTheRealTool) {
+    const OpenOutcome opened = bl.open(qPath(files.bl));
+    ASSERT_EQ(opened.status, OpenOutcome::Status::Opened) << opened.reason.toStdString();
+    EXPECT_FALSE(opened.tooShort);
+    EXPECT_EQ(opened.size, static_cast<qint64>(samples::blFileSize));
+    EXPECT_TRUE(bl.isOpen());
+    EXPECT_FALSE(bl.isModified());
+    const auto loadedAttack = legend.Atack();
+
+    EXPECT_TRUE(bl.apply(txtBindings[attackTxt], "150"));
+    EXPECT_EQ(legend.Atack(), 99) << "under the edit rules";
+    EXPECT_TRUE(bl.isModified());
+    EXPECT_FALSE(bl.apply(txtBindings[attackTxt], "lots"));
+    EXPECT_FALSE(bl.apply(txtBindings[unitTxt], "1")) << "a field of another kind";
+    bl.revert();
+    EXPECT_EQ(legend.Atack(), loadedAttack);
+    EXPECT_FALSE(bl.isModified());
+
+    ASSERT_TRUE(bl.apply(txtBindings[attackTxt], "61"));
+    QList<int> runs;
+    QList<bool> ends;
+    QObject::connect(&bl, &SaveDocument::stampingRun, [&runs](int run) { runs << run; });
+    QObject::connect(&bl, &SaveDocument::saved, [&ends](bool ok) { ends << ok; });
+    auto save = command();
+    ASSERT_TRUE(bl.save(save, qPath(files.bl))) << platform.messageTexts().join('\n').toStdString();
+    EXPECT_EQ(runs, (QList<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(ends, QList<bool>{true});
+    EXPECT_EQ(platform.toolRuns.size(), 6);
+    EXPECT_FALSE(bl.isModified()) << "what was saved is what the file holds";
+    EXPECT_EQ(readBytes(files.bl)[0x3082], 61);
+    EXPECT_EQ(runChecksumTool({"--verify", qPath(files.bl)}).exitCode, 0);
+}
+
+TEST_F(SaveDocumentTest, AFileThatCannotBeOpenedLeavesTheRecordAsItWas) {
+    ASSERT_EQ(league.open(qPath(files.ml)).status, OpenOutcome::Status::Opened);
+    const auto before = ml.values();
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0644), 0);
+    std::filesystem::create_directories(dir / "folder");
+    auto shortSave = readBytes(files.ml);
+    shortSave.resize(100);
+    writeBytes(dir / "short.bin", shortSave);
+    struct Case {
+        std::filesystem::path path;
+        OpenOutcome::Status status;
+        QString reason;
+    };
+    const Case cases[] = {
+        {dir / "missing.bin", OpenOutcome::Status::Missing, "No such file or directory"},
+        {dir / "pipe", OpenOutcome::Status::Refused, "it is not a regular file"},
+        {dir / "folder", OpenOutcome::Status::Unreadable, "Is a directory"},
+    };
+    for (const auto& [path, status, reason] : cases) {
+        const OpenOutcome outcome = league.open(qPath(path));
+        EXPECT_EQ(outcome.status, status) << path;
+        EXPECT_EQ(outcome.reason, reason) << path;
+        EXPECT_TRUE(ml.values() == before) << path;
+        EXPECT_EQ(league.openedPath(), QDir(qPath(files.ml)).canonicalPath()) << path;
+    }
+    const OpenOutcome shortOne = league.open(qPath(dir / "short.bin"));
+    EXPECT_EQ(shortOne.status, OpenOutcome::Status::Opened);
+    EXPECT_TRUE(shortOne.tooShort);
+    EXPECT_EQ(shortOne.size, 100);
+}
+
+// A stand-in tool that fails: the document stays modified, and says so at the end.
+TEST_F(SaveDocumentTest, AFailedSaveKeepsTheEditsUnsaved) {
+    ASSERT_EQ(league.open(qPath(files.ml)).status, OpenOutcome::Status::Opened);
+    ASSERT_TRUE(league.apply(txtBindings[unitTxt], "3"));
+    platform.tool = [](const QString&, const QStringList&, const QString&, int) {
+        return ToolRun{ToolRun::Outcome::Finished, 2, QStringLiteral("broken")};
+    };
+    QList<bool> ends;
+    QObject::connect(&league, &SaveDocument::saved, [&ends](bool ok) { ends << ok; });
+    const auto before = readBytes(files.ml);
+    auto save = command();
+    EXPECT_FALSE(league.save(save, qPath(files.ml)));
+    EXPECT_EQ(ends, QList<bool>{false});
+    EXPECT_TRUE(league.isModified());
+    EXPECT_EQ(readBytes(files.ml), before);
+}
+
+} // namespace
+} // namespace velmora::test
