@@ -54,10 +54,6 @@ public:
         return fallback;
     }
     void writeSetting(const QString&, const QString&) override {}
-    ToolRun runTool(const QString& program, const QStringList& arguments, const QString& folder,
-                    int timeoutMs) override {
-        return QtPlatform().runTool(program, arguments, folder, timeoutMs);
-    }
     int messages = 0;
 };
 

@@ -50,10 +50,6 @@ public:
         return m_real.readSetting(key, fallback);
     }
     void writeSetting(const QString& key, const QString& value) override { m_real.writeSetting(key, value); }
-    velmora::ToolRun runTool(const QString& program, const QStringList& arguments, const QString& workFolder,
-                             int timeoutMs) override {
-        return m_real.runTool(program, arguments, workFolder, timeoutMs);
-    }
 
 private:
     velmora::QtPlatform m_real;

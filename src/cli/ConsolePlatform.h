@@ -5,7 +5,7 @@
 namespace velmora::cli {
 
 // The desktop of a command line: messages go to standard output (confirmations) or standard error
-// (failures), nothing is ever asked, and the checksum tool runs as for the window.
+// (failures), and nothing is ever asked.
 class ConsolePlatform final : public Platform {
 public:
     QString chooseOpenFile(QWidget*, const QString&, const QString&) override { return {}; }
@@ -17,8 +17,6 @@ public:
     bool showFolder(const QString&) override { return false; }
     QString readSetting(const QString&, const QString& fallback) override { return fallback; }
     void writeSetting(const QString&, const QString&) override {}
-    ToolRun runTool(const QString& program, const QStringList& arguments, const QString& workFolder,
-                    int timeoutMs) override;
 };
 
 } // namespace velmora::cli

@@ -5,6 +5,7 @@
 #include "save/SaveCommand.h"
 #include "save/SaveLocations.h"
 #include "save/TextCodec.h"
+#include "save/ToolProcess.h"
 #include "save/cards/RecordCard.h"
 
 #include <QDir>
@@ -70,7 +71,7 @@ std::vector<std::pair<QString, QString>> SaveFile::shownValues() {
 bool SaveFile::save() {
     ConsolePlatform platform;
     BackupStore backups;
-    SaveCommand command(platform, nullptr, SaveLocations::defaults(), backups);
+    SaveCommand command(platform, processToolRunner(), nullptr, SaveLocations::defaults(), backups);
     return m_document.save(command, m_path);
 }
 

@@ -1,7 +1,6 @@
 #include "gui/QtPlatform.h"
 
 #include "core/file/RawFile.h"
-#include "save/ToolProcess.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -156,11 +155,6 @@ void QtPlatform::writeSetting(const QString& key, const QString& value) {
     auto settings = openSettings();
     settings.beginGroup(QString::fromLatin1(settingsSection));
     settings.setValue(key, value);
-}
-
-ToolRun QtPlatform::runTool(const QString& program, const QStringList& arguments, const QString& workFolder,
-                            int timeoutMs) {
-    return runToolProcess(program, arguments, workFolder, timeoutMs);
 }
 
 } // namespace velmora

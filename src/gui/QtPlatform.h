@@ -8,7 +8,7 @@ class QMessageBox;
 
 namespace velmora {
 
-// The real desktop: Qt's dialogs and message boxes, QSettings, QProcess.
+// The real desktop: Qt's dialogs and message boxes, QSettings.
 class QtPlatform final : public Platform {
 public:
     QString chooseOpenFile(QWidget* owner, const QString& title, const QString& filter) override;
@@ -22,8 +22,6 @@ public:
     QString settingsProblem() override;
     QString readSetting(const QString& key, const QString& fallback) override;
     void writeSetting(const QString& key, const QString& value) override;
-    ToolRun runTool(const QString& program, const QStringList& arguments, const QString& workFolder,
-                    int timeoutMs) override;
 };
 
 // The question askToSave() shows: Save, Discard and Cancel, Save the default, Escape the Cancel.

@@ -23,7 +23,7 @@ bool SaveRunner::run(SaveDocument& document, const QString& savePath,
     {
         SaveProgress progress(m_window, m_paused(), QFileInfo(savePath).fileName(), SaveCommand::stampingRuns);
         const QScopedValueRollback busy(m_inProgress, &progress);
-        SaveCommand command(m_platform, m_window, m_locations, m_backups);
+        SaveCommand command(m_platform, *m_tools, m_window, m_locations, m_backups);
         const QMetaObject::Connection runs = QObject::connect(&document, &SaveDocument::stampingRun, &document,
                                                               [&progress](int run) { progress.showRun(run); });
         saved = document.save(command, savePath);

@@ -2,6 +2,7 @@
 
 #include "save/SaveCommand.h"
 #include "save/SaveLocations.h"
+#include "save/ToolProcess.h"
 #include "save/backups/BackupStore.h"
 
 #include <QPointer>
@@ -32,6 +33,8 @@ public:
     bool closeAfterSave();
 
     [[nodiscard]] const SaveLocations& locations() const { return m_locations; }
+    // What starts the checksum tool: processes, unless a test stands in.
+    void setToolRunner(ToolRunner& tools) { m_tools = &tools; }
     void setLocations(const SaveLocations& locations) { m_locations = locations; }
     // The backups made during this run of the program.
     [[nodiscard]] BackupStore& backups() { return m_backups; }
@@ -40,6 +43,7 @@ private:
     Platform& m_platform;
     QPointer<QWidget> m_window;
     std::function<std::vector<QWidget*>()> m_paused;
+    ToolRunner* m_tools = &processToolRunner();
     SaveLocations m_locations = SaveLocations::defaults();
     BackupStore m_backups;
     SaveProgress* m_inProgress = nullptr;

@@ -12,22 +12,14 @@ enum class MessageIcon { None, Critical };
 // The answer to "save the unsaved changes first?".
 enum class SaveAnswer { Save, Discard, Cancel };
 
-// What a run of a helper program ended with.
-struct ToolRun {
-    enum class Outcome { Finished, NotStarted, TimedOut, Crashed };
-    Outcome outcome = Outcome::NotStarted;
-    int exitCode = -1;
-    QString errorText; // the helper's own explanation (its stderr) or the system's reason
-};
-
 // The stored save folder's key in the settings, the name the program has always used, so that a player's
 // stored locations carry over; the saves' own keys are in the kind table (SaveKindRow::settingKey).
 namespace settingKeys {
 inline const QString saveFolder = QStringLiteral("Velmora");
 } // namespace settingKeys
 
-// Everything the windows need from the desktop: dialogs, message boxes, the settings store and starting a
-// helper program. Windows take it in their constructor; tests hand in a scripted fake.
+// What the windows need from the desktop: dialogs, message boxes and the settings store. Windows take it in
+// their constructor; tests hand in a scripted fake.
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -54,11 +46,6 @@ public:
     virtual QString settingsProblem() { return {}; }
     virtual QString readSetting(const QString& key, const QString& fallback) = 0;
     virtual void writeSetting(const QString& key, const QString& value) = 0;
-
-    // Runs `program` with `arguments` (never through a shell) in `workFolder` and waits for its end; events
-    // (painting, timers, input) are handled meanwhile.
-    virtual ToolRun runTool(const QString& program, const QStringList& arguments, const QString& workFolder,
-                            int timeoutMs) = 0;
 };
 
 } // namespace velmora

@@ -5,6 +5,7 @@
 #include "save/Platform.h"
 #include "save/SaveIdentity.h"
 #include "save/TextCodec.h"
+#include "save/ToolProcess.h"
 #include "save/backups/BackupStore.h"
 #include "tool/Stamp.h"
 
@@ -79,8 +80,10 @@ QString refusal(const SaveKind& kind, const QString& canonical, const QByteArray
 
 } // namespace
 
-SaveCommand::SaveCommand(Platform& platform, QWidget* owner, const SaveLocations& locations, BackupStore& backups)
+SaveCommand::SaveCommand(Platform& platform, ToolRunner& tools, QWidget* owner, const SaveLocations& locations,
+                         BackupStore& backups)
     : m_platform(platform)
+    , m_tools(tools)
     , m_owner(owner)
     , m_locations(locations)
     , m_backups(backups) {}
@@ -186,8 +189,8 @@ std::optional<SaveCommand::Failure> SaveCommand::stampingRun(const SaveKind& kin
 
     if (!QFileInfo(m_locations.toolPath).isExecutable())
         return Failure{QStringLiteral("the checksum tool %1 is missing").arg(native(m_locations.toolPath))};
-    const ToolRun run = m_platform.runTool(m_locations.toolPath, {QStringLiteral("&"), handOverFile},
-                                           m_locations.workFolder, m_locations.toolTimeoutMs);
+    const ToolRun run = m_tools.run(m_locations.toolPath, {QStringLiteral("&"), handOverFile}, m_locations.workFolder,
+                                    m_locations.toolTimeoutMs);
     if (run.outcome != ToolRun::Outcome::Finished || run.exitCode != 0)
         return Failure{describe(run, m_locations.toolPath, m_locations.toolTimeoutMs)};
 

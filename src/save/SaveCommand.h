@@ -13,6 +13,7 @@ class QWidget;
 namespace velmora {
 
 class Platform;
+class ToolRunner;
 struct SaveIdentity;
 
 // What the three Save commands differ in: the record, the work file and the confirmation.
@@ -39,7 +40,8 @@ class SaveCommand {
 public:
     static constexpr int stampingRuns = 6;
 
-    SaveCommand(Platform& platform, QWidget* owner, const SaveLocations& locations, BackupStore& backups);
+    SaveCommand(Platform& platform, ToolRunner& tools, QWidget* owner, const SaveLocations& locations,
+                BackupStore& backups);
 
     // Called before each stamping run with its number, from 1.
     std::function<void(int run)> onRun;
@@ -67,6 +69,7 @@ private:
     void fail(const QString& text);
 
     Platform& m_platform;
+    ToolRunner& m_tools;
     QWidget* m_owner;
     SaveLocations m_locations;
     BackupStore& m_backups;

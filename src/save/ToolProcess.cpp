@@ -43,4 +43,16 @@ ToolRun runToolProcess(const QString& program, const QStringList& arguments, con
     return run;
 }
 
+ToolRunner& processToolRunner() {
+    class ProcessToolRunner final : public ToolRunner {
+    public:
+        ToolRun run(const QString& program, const QStringList& arguments, const QString& workFolder,
+                    int timeoutMs) override {
+            return runToolProcess(program, arguments, workFolder, timeoutMs);
+        }
+    };
+    static ProcessToolRunner runner;
+    return runner;
+}
+
 } // namespace velmora

@@ -38,7 +38,7 @@ protected:
         locations.workFolder = qPath(dir / "work");
         locations.backupFolder = qPath(dir / "backups");
         locations.toolPath = checksumToolPath();
-        return SaveCommand(platform, nullptr, locations, backups);
+        return SaveCommand(platform, platform, nullptr, locations, backups);
     }
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/QtPlatform.h"
 #include "save/Platform.h"
+#include "save/ToolProcess.h"
 
 #include <QHash>
 #include <QList>
@@ -10,9 +10,9 @@
 
 namespace velmora::test {
 
-// A scripted desktop: dialogs answer from queues, messages and settings are recorded, helper programs run
-// for real unless a test scripts them.
-class FakePlatform final : public Platform {
+// A scripted desktop: dialogs answer from queues, messages and settings are recorded; and the checksum tool's
+// runner, which runs it for real unless a test scripts it.
+class FakePlatform final : public Platform, public ToolRunner {
 public:
     struct Message {
         QString text;
@@ -67,12 +67,12 @@ public:
     }
     QString readSetting(const QString& key, const QString& fallback) override { return settings.value(key, fallback); }
     void writeSetting(const QString& key, const QString& value) override { settings.insert(key, value); }
-    ToolRun runTool(const QString& program, const QStringList& arguments, const QString& workFolder,
-                    int timeoutMs) override {
+    ToolRun run(const QString& program, const QStringList& arguments, const QString& workFolder,
+                int timeoutMs) override {
         toolRuns.append(QStringList{program} + arguments);
         if (tool)
             return tool(program, arguments, workFolder, timeoutMs);
-        return QtPlatform().runTool(program, arguments, workFolder, timeoutMs);
+        return runToolProcess(program, arguments, workFolder, timeoutMs);
     }
 
     [[nodiscard]] QStringList messageTexts() const {

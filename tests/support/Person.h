@@ -16,8 +16,8 @@
 
 namespace velmora::test {
 
-// The real desktop's message boxes, questions and helper programs, with the settings kept in memory so that a
-// test never touches the user's own.
+// The real desktop's message boxes and questions, with the settings kept in memory so that a test never touches
+// the user's own.
 class DesktopPlatform final : public Platform {
 public:
     QHash<QString, QString> settings;
@@ -35,10 +35,6 @@ public:
     bool showFolder(const QString&) override { return false; }
     QString readSetting(const QString& key, const QString& fallback) override { return settings.value(key, fallback); }
     void writeSetting(const QString& key, const QString& value) override { settings.insert(key, value); }
-    ToolRun runTool(const QString& program, const QStringList& arguments, const QString& workFolder,
-                    int timeoutMs) override {
-        return m_real.runTool(program, arguments, workFolder, timeoutMs);
-    }
 
 private:
     QtPlatform m_real;

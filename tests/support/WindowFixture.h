@@ -51,6 +51,7 @@ protected:
         locations.workFolder = qPath(dir / "work");
         locations.backupFolder = qPath(dir / "backups");
         window->saves().setLocations(locations);
+        window->saves().setToolRunner(platform);
         return *window;
     }
 

@@ -3,6 +3,7 @@
 #include "FakePlatform.h"
 #include "QtPrinters.h"
 #include "TempDir.h"
+#include "gui/QtPlatform.h"
 
 #include <QApplication>
 #include <QFileDialog>
