@@ -22,9 +22,7 @@ namespace velmora::cli {
 namespace {
 
 void print(const QString& text, FILE* to = stdout) {
-    const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), to);
-    std::fputc('\n', to);
+    printLine(text, to);
 }
 
 int fail(const Failure& failure) {

@@ -1,6 +1,5 @@
 #include "cli/SaveFile.h"
 
-#include "cli/ConsolePlatform.h"
 #include "core/fields/FieldSweep.h"
 #include "save/SaveCommand.h"
 #include "save/SaveLocations.h"
@@ -13,6 +12,12 @@
 #include <QRegularExpression>
 
 namespace velmora::cli {
+
+void printLine(const QString& text, std::FILE* to) {
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), to);
+    std::fputc('\n', to);
+}
 
 std::optional<RecordKind> kindOf(const QString& path, const QString& given, QString& problem) {
     for (const auto& row : saveKinds)
@@ -69,10 +74,16 @@ std::vector<std::pair<QString, QString>> SaveFile::shownValues() {
 }
 
 bool SaveFile::save() {
-    ConsolePlatform platform;
     BackupStore backups;
-    SaveCommand command(platform, processToolRunner(), nullptr, SaveLocations::defaults(), backups);
-    return m_document.save(command, m_path);
+    SaveCommand command(processToolRunner(), SaveLocations::defaults(), backups);
+    // The confirmation goes to standard output as it happens, a failure to standard error.
+    const auto confirmation =
+        QObject::connect(&m_document, &SaveDocument::confirmed, [](const QString& text) { printLine(text, stdout); });
+    const SaveOutcome outcome = m_document.save(command, m_path);
+    QObject::disconnect(confirmation);
+    if (const QString message = messageFor(outcome); !message.isEmpty())
+        printLine(message, stderr);
+    return outcome.saved();
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "save/SaveDocument.h"
 
 #include <QString>
+#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct Failure {
     Exit exit;
     QString message;
 };
+
+// `text` and a line end, in the local 8-bit encoding.
+void printLine(const QString& text, std::FILE* to);
 
 // The number format of the command line, whatever the locale: "-" and ".", no grouping.
 inline const NumberFormat plainNumbers{".", "", "-"};

@@ -1,6 +1,7 @@
 #include "gui/SaveRunner.h"
 
 #include "gui/SaveProgress.h"
+#include "save/Platform.h"
 #include "save/SaveDocument.h"
 
 #include <QFileInfo>
@@ -23,11 +24,20 @@ bool SaveRunner::run(SaveDocument& document, const QString& savePath,
     {
         SaveProgress progress(m_window, m_paused(), QFileInfo(savePath).fileName(), SaveCommand::stampingRuns);
         const QScopedValueRollback busy(m_inProgress, &progress);
-        SaveCommand command(m_platform, *m_tools, m_window, m_locations, m_backups);
+        SaveCommand command(*m_tools, m_locations, m_backups);
+        // The confirmation and any failure are shown while the progress still stands, as they happen.
         const QMetaObject::Connection runs = QObject::connect(&document, &SaveDocument::stampingRun, &document,
                                                               [&progress](int run) { progress.showRun(run); });
-        saved = document.save(command, savePath);
+        const QMetaObject::Connection confirmation =
+            QObject::connect(&document, &SaveDocument::confirmed, &document, [this](const QString& text) {
+                m_platform.showMessage(m_window, text, MessageIcon::None);
+            });
+        const SaveOutcome outcome = document.save(command, savePath);
         QObject::disconnect(runs);
+        QObject::disconnect(confirmation);
+        if (const QString message = messageFor(outcome); !message.isEmpty())
+            m_platform.showMessage(m_window, message, MessageIcon::Critical);
+        saved = outcome.saved();
     }
     if (afterSave)
         afterSave(saved);

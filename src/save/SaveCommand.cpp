@@ -2,7 +2,6 @@
 
 #include "core/file/RawFile.h"
 #include "core/file/ReplaceFile.h"
-#include "save/Platform.h"
 #include "save/SaveIdentity.h"
 #include "save/TextCodec.h"
 #include "save/ToolProcess.h"
@@ -80,50 +79,70 @@ QString refusal(const SaveKind& kind, const QString& canonical, const QByteArray
 
 } // namespace
 
-SaveCommand::SaveCommand(Platform& platform, ToolRunner& tools, QWidget* owner, const SaveLocations& locations,
-                         BackupStore& backups)
-    : m_platform(platform)
-    , m_tools(tools)
-    , m_owner(owner)
+QString messageFor(const SaveOutcome& outcome) {
+    using Result = SaveOutcome::Result;
+    const QString& file = outcome.file;
+    switch (outcome.result) {
+    case Result::Saved:
+        return {};
+    case Result::NothingOpened:
+        return QStringLiteral("Nothing to save: no %1 has been opened.\n%2 was not changed.")
+            .arg(outcome.description, file);
+    case Result::NotWritten:
+        return QStringLiteral("Cannot save %1: %2.\nNothing was written.").arg(file, outcome.reason);
+    case Result::BackupFailed:
+        return QStringLiteral("Cannot back up %1: %2.\nNothing was written.").arg(file, outcome.reason);
+    case Result::NotChanged:
+        return QStringLiteral("Cannot save %1: %2.\nThe file was not changed.").arg(file, outcome.reason);
+    case Result::EarlierStamp:
+        return QStringLiteral("%1: a later stamping run failed: %2.\nThe save keeps its earlier stamp.")
+            .arg(file, outcome.reason);
+    case Result::Damaged:
+        break;
+    }
+    const QString copy = outcome.backup.isEmpty()
+                             ? QStringLiteral("There is no backup of it.")
+                             : QStringLiteral("A copy of it as it was before %1 is %2.")
+                                   .arg(outcome.backupMadeNow ? QStringLiteral("this Save")
+                                                              : QStringLiteral("the first Save of this session"),
+                                        native(outcome.backup));
+    return QStringLiteral("Cannot write %1: %2.\nThe file may be damaged. %3").arg(file, outcome.reason, copy);
+}
+
+SaveCommand::SaveCommand(ToolRunner& tools, const SaveLocations& locations, BackupStore& backups)
+    : m_tools(tools)
     , m_locations(locations)
     , m_backups(backups) {}
 
-void SaveCommand::fail(const QString& text) {
-    m_platform.showMessage(m_owner, text, MessageIcon::Critical);
-}
-
-bool SaveCommand::run(const SaveKind& kind, const QString& savePath) {
-    const QString shown = native(savePath);
-    if (!kind.loaded()) {
-        fail(QStringLiteral("Nothing to save: no %1 has been opened.\n%2 was not changed.")
-                 .arg(kind.description, shown));
-        return false;
-    }
+SaveOutcome SaveCommand::run(const SaveKind& kind, const QString& savePath) {
+    using Result = SaveOutcome::Result;
+    SaveOutcome outcome{Result::NotWritten, native(savePath), kind.description, {}, {}, false};
+    const auto end = [&outcome](Result result, const QString& reason = {}) {
+        outcome.result = result;
+        outcome.reason = reason;
+        return outcome;
+    };
+    if (!kind.loaded())
+        return end(Result::NothingOpened);
     const QString canonical = QFileInfo(savePath).canonicalFilePath();
     QByteArray original;
     QString problem = canonical.isEmpty() ? QStringLiteral("the file does not exist (any more)")
                                           : readLoadedSave(kind, canonical, original);
-    if (!problem.isEmpty()) {
-        fail(QStringLiteral("Cannot save %1: %2.\nNothing was written.").arg(shown, problem));
-        return false;
-    }
+    if (!problem.isEmpty())
+        return end(Result::NotWritten, problem);
     const auto backup = m_backups.backUpOnce(canonical, m_locations.backupFolder);
-    if (!backup.error.isEmpty()) {
-        fail(QStringLiteral("Cannot back up %1: %2.\nNothing was written.").arg(shown, backup.error));
-        return false;
-    }
+    if (!backup.error.isEmpty())
+        return end(Result::BackupFailed, backup.error);
+    outcome.backup = backup.backup;
+    outcome.backupMadeNow = backup.madeNow;
     const QString workFile = QDir(m_locations.workFolder).filePath(kind.workFileName);
-    if (problem = prepareWorkCopy(kind, original, workFile); !problem.isEmpty()) {
-        fail(QStringLiteral("Cannot save %1: %2.\nNothing was written.").arg(shown, problem));
-        return false;
-    }
+    if (problem = prepareWorkCopy(kind, original, workFile); !problem.isEmpty())
+        return end(Result::NotWritten, problem);
 
     // What the editor wrote: a tool that leaves the work file so has stamped nothing.
-    if (const QString error = readWholeFile(workFile, m_written, largestSaveFile); !error.isEmpty()) {
-        fail(QStringLiteral("Cannot save %1: cannot read the work file %2 (%3).\nNothing was written.")
-                 .arg(shown, native(workFile), error));
-        return false;
-    }
+    if (const QString error = readWholeFile(workFile, m_written, largestSaveFile); !error.isEmpty())
+        return end(Result::NotWritten,
+                   QStringLiteral("cannot read the work file %1 (%2)").arg(native(workFile), error));
     m_checkStamps = isOwnChecksumTool(m_locations.toolPath);
 
     QByteArray current = original;
@@ -131,13 +150,15 @@ bool SaveCommand::run(const SaveKind& kind, const QString& savePath) {
         if (onRun)
             onRun(run);
         if (const auto failure = stampingRun(kind, savePath, canonical, workFile, current)) {
-            reportFailure(*failure, shown, backup, current != original);
-            return run > 1 && !failure->saveTouched;
+            if (failure->saveTouched)
+                return end(Result::Damaged, failure->reason);
+            outcome.stampedEarlier = run > 1;
+            return end(current != original ? Result::EarlierStamp : Result::NotChanged, failure->reason);
         }
-        if (run == 1)
-            m_platform.showMessage(m_owner, kind.confirmation, MessageIcon::None);
+        if (run == 1 && onConfirmed)
+            onConfirmed(kind.confirmation);
     }
-    return true;
+    return end(Result::Saved);
 }
 
 QString SaveCommand::readLoadedSave(const SaveKind& kind, const QString& canonical, QByteArray& bytes) const {
@@ -158,24 +179,6 @@ QString SaveCommand::prepareWorkCopy(const SaveKind& kind, const QByteArray& ori
             .arg(native(workFile), QString::fromLocal8Bit(error.code().message()));
     }
     return {};
-}
-
-void SaveCommand::reportFailure(const Failure& failure, const QString& shown, const BackupStore::Result& backup,
-                                bool saveReplaced) {
-    if (failure.saveTouched) {
-        const QString copy = backup.backup.isEmpty()
-                                 ? QStringLiteral("There is no backup of it.")
-                                 : QStringLiteral("A copy of it as it was before %1 is %2.")
-                                       .arg(backup.madeNow ? QStringLiteral("this Save")
-                                                           : QStringLiteral("the first Save of this session"),
-                                            native(backup.backup));
-        fail(QStringLiteral("Cannot write %1: %2.\nThe file may be damaged. %3").arg(shown, failure.reason, copy));
-    } else if (!saveReplaced) {
-        fail(QStringLiteral("Cannot save %1: %2.\nThe file was not changed.").arg(shown, failure.reason));
-    } else {
-        fail(QStringLiteral("%1: a later stamping run failed: %2.\nThe save keeps its earlier stamp.")
-                 .arg(shown, failure.reason));
-    }
 }
 
 std::optional<SaveCommand::Failure> SaveCommand::stampingRun(const SaveKind& kind, const QString& savePath,

@@ -8,11 +8,8 @@
 #include <functional>
 #include <optional>
 
-class QWidget;
-
 namespace velmora {
 
-class Platform;
 class ToolRunner;
 struct SaveIdentity;
 
@@ -31,24 +28,49 @@ struct SaveKind {
 // the line it prints for --scheme. A replaced tool stamps by a scheme of its own, which cannot be judged.
 bool isOwnChecksumTool(const QString& toolPath);
 
+// What a Save came to. The window and the command line tell the user from it (messageFor()).
+struct SaveOutcome {
+    enum class Result {
+        Saved,         // the save holds the record, stamped
+        NothingOpened, // no file of the kind was opened: nothing to save
+        NotWritten,    // refused, or failed before anything reached the save or its work file was stamped
+        BackupFailed,  // the save could not be backed up, so nothing was written
+        NotChanged,    // the first stamping run failed: the save is as it was
+        EarlierStamp,  // a later stamping run failed: the save holds the record with its first stamp
+        Damaged,       // an in-place write failed part-way: the save may be damaged
+    };
+    Result result = Result::NotWritten;
+    QString file;        // the save, as the user named it (native separators)
+    QString description; // of the kind of save: "Become a Legend save"
+    QString reason;      // why, in the system's words where the system gave them
+    QString backup;      // the save as it was before this Save or the session's first; empty when there is none
+    bool backupMadeNow = false;
+    bool stampedEarlier = false; // a failure after a stamping run that left the save holding the record
+
+    // Whether the save holds the record afterwards, stamped.
+    [[nodiscard]] bool saved() const { return result == Result::Saved || stampedEarlier; }
+};
+
+// The message that tells the user of `outcome`; empty text when it was Saved.
+QString messageFor(const SaveOutcome& outcome);
+
 // One Save command. The save must still be the file the tab loaded, as it was. It is backed up and copied to
 // the work file, the record is written into that copy, and the checksum tool stamps it; only a stamped copy of
-// the save's own length replaces the save, whole. The tool runs six times, the confirmation follows the first
-// run. Until the first replace the save is untouched, so after any failure it is either the old file or the
-// new stamped one; every failure ends in a message that names the file and the system's reason.
+// the save's own length replaces the save, whole. The tool runs six times; `onConfirmed` follows the first run.
+// Until the first replace the save is untouched, so after any failure it is either the old file or the new
+// stamped one; every failure names the file and the system's reason.
 class SaveCommand {
 public:
     static constexpr int stampingRuns = 6;
 
-    SaveCommand(Platform& platform, ToolRunner& tools, QWidget* owner, const SaveLocations& locations,
-                BackupStore& backups);
+    SaveCommand(ToolRunner& tools, const SaveLocations& locations, BackupStore& backups);
 
     // Called before each stamping run with its number, from 1.
     std::function<void(int run)> onRun;
+    // Called once the first stamping run put the save in place, with the kind's confirmation ("Save BL.bin").
+    std::function<void(const QString& confirmation)> onConfirmed;
 
-    // True when the save holds the record afterwards, stamped: the first stamping run put it in place (a later
-    // run that failed is reported, but the save it left is whole).
-    bool run(const SaveKind& kind, const QString& savePath);
+    SaveOutcome run(const SaveKind& kind, const QString& savePath);
 
 private:
     struct Failure {
@@ -64,13 +86,8 @@ private:
     QString readLoadedSave(const SaveKind& kind, const QString& canonical, QByteArray& bytes) const;
     // The work file: the save's bytes with the record written into them; or why it could not be made.
     QString prepareWorkCopy(const SaveKind& kind, const QByteArray& original, const QString& workFile) const;
-    void reportFailure(const Failure& failure, const QString& shown, const BackupStore::Result& backup,
-                       bool saveReplaced);
-    void fail(const QString& text);
 
-    Platform& m_platform;
     ToolRunner& m_tools;
-    QWidget* m_owner;
     SaveLocations m_locations;
     BackupStore& m_backups;
     QByteArray m_written;       // the work file as the editor wrote it, before any stamping run

@@ -110,13 +110,14 @@ SaveKind SaveDocument::saveKind() {
     });
 }
 
-bool SaveDocument::save(SaveCommand& command, const QString& savePath) {
+SaveOutcome SaveDocument::save(SaveCommand& command, const QString& savePath) {
     command.onRun = [this](int run) { Q_EMIT stampingRun(run); };
-    const bool ok = command.run(saveKind(), savePath);
-    if (ok)
+    command.onConfirmed = [this](const QString& confirmation) { Q_EMIT confirmed(confirmation); };
+    const SaveOutcome outcome = command.run(saveKind(), savePath);
+    if (outcome.saved())
         markUnmodified();
-    Q_EMIT saved(ok);
-    return ok;
+    Q_EMIT saved(outcome.saved());
+    return outcome;
 }
 
 } // namespace velmora

@@ -60,12 +60,13 @@ public:
 
     // What a Save of this document needs: its row, the record's write and the identity to check.
     [[nodiscard]] SaveKind saveKind();
-    // Runs `command` on the file as named by `savePath` (as the user named it): true when the file holds the
-    // record afterwards. Emits stampingRun before each run of the tool and saved at the end.
-    bool save(SaveCommand& command, const QString& savePath);
+    // Runs `command` on the file as named by `savePath` (as the user named it). Emits stampingRun before each
+    // run of the tool, confirmed once the first run put the save in place, and saved at the end.
+    SaveOutcome save(SaveCommand& command, const QString& savePath);
 
 Q_SIGNALS:
     void stampingRun(int run);
+    void confirmed(const QString& confirmation); // "Save BL.bin"
     void saved(bool ok);
 
 private:

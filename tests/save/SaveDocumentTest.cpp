@@ -38,7 +38,7 @@ protected:
         locations.workFolder = qPath(dir / "work");
         locations.backupFolder = qPath(dir / "backups");
         locations.toolPath = checksumToolPath();
-        return SaveCommand(platform, platform, nullptr, locations, backups);
+        return SaveCommand(platform, locations, backups);
     }
 };
 
@@ -61,13 +61,19 @@ TEST_F(SaveDocumentTest, OpensTracksEditsRevertsAndSavesThroughTheRealTool) {
     EXPECT_FALSE(bl.isModified());
 
     ASSERT_TRUE(bl.apply(txtBindings[attackTxt], "61"));
-    QList<int> runs;
+    QStringList events;
+    QObject::connect(&bl, &SaveDocument::stampingRun, [&events](int run) { events << QString::number(run); });
+    QObject::connect(&bl, &SaveDocument::confirmed, [&events](const QString& text) { events << text; });
     QList<bool> ends;
-    QObject::connect(&bl, &SaveDocument::stampingRun, [&runs](int run) { runs << run; });
     QObject::connect(&bl, &SaveDocument::saved, [&ends](bool ok) { ends << ok; });
+    const auto beforeSave = readBytes(files.bl);
     auto save = command();
-    ASSERT_TRUE(bl.save(save, qPath(files.bl))) << platform.messageTexts().join('\n').toStdString();
-    EXPECT_EQ(runs, (QList<int>{1, 2, 3, 4, 5, 6}));
+    const SaveOutcome outcome = bl.save(save, qPath(files.bl));
+    ASSERT_EQ(outcome.result, SaveOutcome::Result::Saved) << messageFor(outcome).toStdString();
+    EXPECT_TRUE(messageFor(outcome).isEmpty());
+    EXPECT_FALSE(outcome.backup.isEmpty());
+    EXPECT_EQ(readBytes(outcome.backup.toStdString()), beforeSave) << "the backup holds the save as it was";
+    EXPECT_EQ(events, (QStringList{"1", "Save BL.bin", "2", "3", "4", "5", "6"}));
     EXPECT_EQ(ends, QList<bool>{true});
     EXPECT_EQ(platform.toolRuns.size(), 6);
     EXPECT_FALSE(bl.isModified()) << "what was saved is what the file holds";
@@ -117,7 +123,11 @@ TEST_F(SaveDocumentTest, AFailedSaveKeepsTheEditsUnsaved) {
     QObject::connect(&league, &SaveDocument::saved, [&ends](bool ok) { ends << ok; });
     const auto before = readBytes(files.ml);
     auto save = command();
-    EXPECT_FALSE(league.save(save, qPath(files.ml)));
+    const SaveOutcome outcome = league.save(save, qPath(files.ml));
+    EXPECT_FALSE(outcome.saved());
+    EXPECT_EQ(messageFor(outcome),
+              "Cannot save " + QDir::toNativeSeparators(qPath(files.ml)) +
+                  ": the checksum tool failed (exit status 2): broken.\nThe file was not changed.");
     EXPECT_EQ(ends, QList<bool>{false});
     EXPECT_TRUE(league.isModified());
     EXPECT_EQ(readBytes(files.ml), before);
