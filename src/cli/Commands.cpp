@@ -231,8 +231,9 @@ int exportCard(const QStringList& arguments) {
         const QString cardPath = parsed.positionals().at(1);
         SaveFile save(path, kindFor(path, parsed));
         const QByteArray json = toJson(cardOf(cardKindOf(save.kind()), save.records()));
-        if (const QString problem = writeCardFile(cardPath, json); !problem.isEmpty())
-            throw Failure{SaveFailed, QStringLiteral("cannot write %1: %2").arg(native(cardPath), problem)};
+        if (const auto written = writeCardFile(cardPath, json); !written)
+            throw Failure{SaveFailed,
+                          QStringLiteral("cannot write %1: %2").arg(native(cardPath), written.problem().reason)};
         return int{Done};
     });
 }
@@ -250,17 +251,17 @@ int importCard(const QStringList& arguments) {
         const QString path = parsed.positionals().at(0);
         const QString cardPath = parsed.positionals().at(1);
         const RecordKind kind = kindFor(path, parsed);
-        QByteArray json;
-        QString problem = readCardFile(cardPath, json);
-        if (!problem.isEmpty())
-            throw Failure{UnreadableInput, QStringLiteral("cannot read %1: %2").arg(native(cardPath), problem)};
-        const auto card = cardFromJson(json, cardKindOf(kind));
-        if (const auto* error = std::get_if<QString>(&card))
-            throw Failure{UnreadableInput, QStringLiteral("%1: %2").arg(native(cardPath), *error)};
+        const auto json = readCardFile(cardPath);
+        if (!json)
+            throw Failure{UnreadableInput,
+                          QStringLiteral("cannot read %1: %2").arg(native(cardPath), json.problem().reason)};
+        const auto card = cardFromJson(*json, cardKindOf(kind));
+        if (!card)
+            throw Failure{UnreadableInput, QStringLiteral("%1: %2").arg(native(cardPath), card.problem().reason)};
         std::vector<Edit> edits;
-        for (const auto& [index, text] : std::get<Card>(card).values)
-            edits.push_back({&txtBindings[static_cast<std::size_t>(index)], QString::fromStdString(text)});
-        if (const auto& name = std::get<Card>(card).name)
+        for (const auto& [field, text] : card->values)
+            edits.push_back({bindingOf(kind, field), QString::fromStdString(text)});
+        if (const auto& name = card->name)
             edits.push_back({&txtBindings[nameTxt], *name});
         SaveFile save(path, kind);
         return applyAndSave(save, edits);

@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
-#include <variant>
 
 namespace velmora {
 
@@ -132,9 +131,10 @@ void RecordTab::exportCard() {
     if (!path.endsWith(QStringLiteral(".json")))
         path += suffix;
     const QByteArray json = toJson(cardOf(m_document.row().card, m_services.boxes.records()));
-    if (const QString problem = writeCardFile(path, json); !problem.isEmpty())
+    if (const auto written = writeCardFile(path, json); !written)
         m_services.platform.showMessage(
-            m_services.window, QStringLiteral("Cannot write %1: %2.").arg(QDir::toNativeSeparators(path), problem),
+            m_services.window,
+            QStringLiteral("Cannot write %1: %2.").arg(QDir::toNativeSeparators(path), written.problem().reason),
             MessageIcon::Critical);
 }
 
@@ -153,22 +153,19 @@ void RecordTab::importCard() {
         QStringLiteral("Velmora cards (*%1);;All Files (*)").arg(QString::fromLatin1(info.suffix)));
     if (path.isEmpty())
         return;
-    QByteArray json;
-    QString problem = readCardFile(path, json);
-    std::variant<Card, QString> card = problem;
-    if (problem.isEmpty())
-        card = cardFromJson(json, m_document.row().card);
-    if (const auto* error = std::get_if<QString>(&card)) {
-        m_services.platform.showMessage(
-            m_services.window,
-            QStringLiteral("Cannot import %1: %2.\nNothing was changed.").arg(QDir::toNativeSeparators(path), *error),
-            MessageIcon::Critical);
+    const auto json = readCardFile(path);
+    const auto card = json ? cardFromJson(*json, m_document.row().card) : Result<Card>(json.problem());
+    if (!card) {
+        m_services.platform.showMessage(m_services.window,
+                                        QStringLiteral("Cannot import %1: %2.\nNothing was changed.")
+                                            .arg(QDir::toNativeSeparators(path), card.problem().reason),
+                                        MessageIcon::Critical);
         return;
     }
-    const auto& values = std::get<Card>(card);
+    const Card& values = *card;
     const auto format = localNumberFormat();
-    for (const auto& [index, text] : values.values)
-        m_services.boxes.set(index, localisedNumber(text, format));
+    for (const auto& [field, text] : values.values)
+        m_services.boxes.set(bindingOf(m_document.kind(), field)->index, localisedNumber(text, format));
     if (values.name)
         takeCardName(*values.name);
     // The boxes show what the rules made of the card's values (Attack 150 shows as 99).

@@ -5,6 +5,7 @@
 #include "save/SaveIdentity.h"
 #include "save/TextCodec.h"
 #include "save/ToolProcess.h"
+#include "save/WholeFile.h"
 #include "save/backups/BackupStore.h"
 #include "tool/Stamp.h"
 
@@ -140,9 +141,11 @@ SaveOutcome SaveCommand::run(const SaveKind& kind, const QString& savePath) {
         return end(Result::NotWritten, problem);
 
     // What the editor wrote: a tool that leaves the work file so has stamped nothing.
-    if (const QString error = readWholeFile(workFile, m_written, largestSaveFile); !error.isEmpty())
+    const auto written = readWholeFile(workFile, largestSaveFile);
+    if (!written)
         return end(Result::NotWritten,
-                   QStringLiteral("cannot read the work file %1 (%2)").arg(native(workFile), error));
+                   QStringLiteral("cannot read the work file %1 (%2)").arg(native(workFile), written.problem().reason));
+    m_written = *written;
     m_checkStamps = isOwnChecksumTool(m_locations.toolPath);
 
     QByteArray current = original;
@@ -162,8 +165,10 @@ SaveOutcome SaveCommand::run(const SaveKind& kind, const QString& savePath) {
 }
 
 QString SaveCommand::readLoadedSave(const SaveKind& kind, const QString& canonical, QByteArray& bytes) const {
-    if (const QString error = readWholeFile(canonical, bytes, largestSaveFile); !error.isEmpty())
-        return QStringLiteral("it cannot be read (%1)").arg(error);
+    auto read = readWholeFile(canonical, largestSaveFile);
+    if (!read)
+        return QStringLiteral("it cannot be read (%1)").arg(read.problem().reason);
+    bytes = *std::move(read);
     return refusal(kind, canonical, bytes);
 }
 
@@ -197,9 +202,11 @@ std::optional<SaveCommand::Failure> SaveCommand::stampingRun(const SaveKind& kin
     if (run.outcome != ToolRun::Outcome::Finished || run.exitCode != 0)
         return Failure{describe(run, m_locations.toolPath, m_locations.toolTimeoutMs)};
 
-    QByteArray stamped;
-    if (const QString error = readWholeFile(workFile, stamped, largestSaveFile); !error.isEmpty())
-        return Failure{QStringLiteral("cannot read the stamped work file %1 (%2)").arg(native(workFile), error)};
+    const auto read = readWholeFile(workFile, largestSaveFile);
+    if (!read)
+        return Failure{
+            QStringLiteral("cannot read the stamped work file %1 (%2)").arg(native(workFile), read.problem().reason)};
+    const QByteArray& stamped = *read;
     if (stamped.size() != current.size())
         return Failure{QStringLiteral("the checksum tool left the work file %1 with %2 bytes instead of %3")
                            .arg(native(workFile))
@@ -215,10 +222,11 @@ std::optional<SaveCommand::Failure> SaveCommand::stampingRun(const SaveKind& kin
         return Failure{QStringLiteral("the checksum tool stamped nothing")};
 
     // The last moment to notice another program's write: after it, the save is ours.
-    QByteArray onDisk;
-    if (const QString error = readWholeFile(canonical, onDisk, largestSaveFile); !error.isEmpty())
-        return Failure{QStringLiteral("it cannot be read again before it is replaced (%1)").arg(error)};
-    if (onDisk != current)
+    const auto onDisk = readWholeFile(canonical, largestSaveFile);
+    if (!onDisk)
+        return Failure{
+            QStringLiteral("it cannot be read again before it is replaced (%1)").arg(onDisk.problem().reason)};
+    if (*onDisk != current)
         return Failure{QStringLiteral("another program changed it while it was being saved, so the stamped result "
                                       "was not written")};
     try {

@@ -3,6 +3,7 @@
 #include "core/fields/FieldSweep.h"
 #include "core/file/ReplaceFile.h"
 #include "save/TextCodec.h"
+#include "save/WholeFile.h"
 
 #include <QFileInfo>
 
@@ -41,24 +42,23 @@ OpenOutcome SaveDocument::open(const QString& path) {
     const QString canonical = QFileInfo(path).canonicalFilePath();
     if (canonical.isEmpty())
         return {OpenOutcome::Status::Missing, QStringLiteral("No such file or directory")};
-    if (QString refused = refusalOf(canonical, largestSaveFile); !refused.isEmpty())
-        return {OpenOutcome::Status::Refused, std::move(refused)};
+    if (const auto readable = mayRead(canonical, largestSaveFile); !readable)
+        return {OpenOutcome::Status::Refused, readable.problem().reason};
     removeStaleTemporaries(toPath(canonical));
     return withRecord([&](auto& record) -> OpenOutcome {
         // Read into a copy: a file that cannot be read whole leaves the record as it was.
         std::decay_t<decltype(record)> loading;
-        SaveIdentity identity;
-        if (QString error = loadWithIdentity(
-                canonical, [&loading](const ByteStore& bytes) { return loading.Wczytaj(bytes); }, identity);
-            !error.isEmpty())
-            return {OpenOutcome::Status::Unreadable, std::move(error)};
+        const auto identity =
+            loadWithIdentity(canonical, [&loading](const ByteStore& bytes) { return loading.Wczytaj(bytes); });
+        if (!identity)
+            return {OpenOutcome::Status::Unreadable, identity.problem().reason};
         record = loading;
-        m_identity = identity;
+        m_identity = *identity;
         m_asLoaded = record;
         return {OpenOutcome::Status::Opened,
                 {},
-                identity.size,
-                static_cast<std::uint64_t>(identity.size) < record.fileSizeNeeded()};
+                m_identity.size,
+                static_cast<std::uint64_t>(m_identity.size) < record.fileSizeNeeded()};
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "save/Result.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -24,17 +26,7 @@ struct SaveIdentity {
 // Loads a record from the file at `canonicalPath` through `load` and takes the file's identity, both from the
 // same content: the record reads its places, then one pass over the file in pieces takes the digest and checks
 // that those places still hold what the record read (otherwise it all starts again). The file is never held in
-// memory whole. Returns "" or why the file could not be read.
-QString loadWithIdentity(const QString& canonicalPath, const std::function<bool(const ByteStore&)>& load,
-                         SaveIdentity& identity);
-
-// The whole file, or why it cannot be read: the system's reason, or that it is no regular file (a pipe, a
-// device) or holds more than `largest` bytes (nothing is read then).
-QString readWholeFile(const QString& path, QByteArray& bytes, std::uint64_t largest);
-
-// Why the file at `path` is not read at all, found without opening it: it is no regular file (a pipe, a
-// device), or it holds more than `largest` bytes; the text names its size. Empty text otherwise, also when
-// there is no such file or it is a folder, which no open gets past anyway.
-QString refusalOf(const QString& path, std::uint64_t largest);
+// memory whole. The identity, or why the file could not be read.
+Result<SaveIdentity> loadWithIdentity(const QString& canonicalPath, const std::function<bool(const ByteStore&)>& load);
 
 } // namespace velmora

@@ -418,35 +418,30 @@ TEST(LoadWithIdentityTest, TheRecordAndTheIdentityComeFromTheSameContent) {
         SCOPED_TRACE(c.what);
         writeBytes(path, original);
         int reads = 0;
-        SaveIdentity identity;
-        const QString error = loadWithIdentity(
-            qPath(path),
-            [&](const ByteStore& store) {
-                const bool loaded = legend.Wczytaj(store);
-                if (reads++ < c.writesDuringReads)
-                    writeBytes(path, reads % 2 ? rewritten : original);
-                return loaded;
-            },
-            identity);
+        const auto identity = loadWithIdentity(qPath(path), [&](const ByteStore& store) {
+            const bool loaded = legend.Wczytaj(store);
+            if (reads++ < c.writesDuringReads)
+                writeBytes(path, reads % 2 ? rewritten : original);
+            return loaded;
+        });
         if (!c.read) {
-            EXPECT_EQ(error, "another program kept changing it while it was read");
-            EXPECT_TRUE(identity.path.isEmpty()) << "no identity a Save could trust";
+            ASSERT_FALSE(identity) << "no identity a Save could trust";
+            EXPECT_EQ(identity.problem().reason, "another program kept changing it while it was read");
             continue;
         }
-        ASSERT_EQ(error, "");
+        ASSERT_TRUE(identity) << identity.problem().reason.toStdString();
         auto content = c.writesDuringReads ? rewritten : original;
         Baza_BL fromContent;
         ASSERT_TRUE(fromContent.Wczytaj(MemoryStore(content)));
         EXPECT_TRUE(legend.values() == fromContent.values());
         const auto expected = identityOf(content);
-        EXPECT_EQ(identity.size, expected.size);
-        EXPECT_EQ(identity.digest, expected.digest);
+        EXPECT_EQ(identity->size, expected.size);
+        EXPECT_EQ(identity->digest, expected.digest);
     }
 
-    SaveIdentity untouched;
-    EXPECT_EQ(loadWithIdentity(
-                  qPath(dir / "missing.bin"), [](const ByteStore&) { return true; }, untouched),
-              "No such file or directory");
+    const auto missing = loadWithIdentity(qPath(dir / "missing.bin"), [](const ByteStore&) { return true; });
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.problem().reason, "No such file or directory");
 }
 
 TEST(BackupStoreTest, TheBackupJustMadeSurvivesBackupsDatedInTheFuture) {

@@ -146,6 +146,14 @@ consteval int txtOf(RecordKind record, std::string_view field) {
     throw "no box shows this field";
 }
 
+// A record's field by its name in the table above; nullptr when the record has none of that name.
+constexpr const TxtBinding* bindingOf(RecordKind record, std::string_view field) {
+    for (const auto& binding : txtBindings)
+        if (binding.record == record && std::string_view(binding.field) == field)
+            return &binding;
+    return nullptr;
+}
+
 // The boxes of one record: one tab's boxes, in index order.
 struct TxtRange {
     int first;

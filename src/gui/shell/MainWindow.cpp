@@ -202,7 +202,8 @@ void MainWindow::restoreBackup(BackupEntry backup) {
             shown = tab;
     if (shown && !shown->settleUnsavedChanges(QStringLiteral("restoring a backup of it")))
         return;
-    const QString error = velmora::restoreBackup(backup, m_saves.locations().backupFolder, m_saves.backups());
+    const QString error =
+        messageFor(velmora::restoreBackup(backup, m_saves.locations().backupFolder, m_saves.backups()));
     if (m_restore)
         m_restore->refresh();
     if (!error.isEmpty()) {

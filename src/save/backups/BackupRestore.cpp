@@ -2,8 +2,8 @@
 
 #include "core/file/RawFile.h"
 #include "core/file/ReplaceFile.h"
-#include "save/SaveIdentity.h"
 #include "save/TextCodec.h"
+#include "save/WholeFile.h"
 #include "save/backups/BackupStore.h"
 
 #include <QDir>
@@ -111,33 +111,53 @@ std::vector<BackupEntry> listBackups(const std::vector<ListedSave>& saves, const
     return sorted;
 }
 
-QString restoreBackup(const BackupEntry& backup, const QString& backupFolder, BackupStore& store) {
-    const QString save = native(backup.save);
-    QByteArray bytes;
-    QString problem = backup.unusable;
-    if (problem.isEmpty())
-        problem = readWholeFile(backup.path, bytes, largestSaveFile);
-    if (problem.isEmpty())
-        problem = wrongSize(bytes.size(), backup.sizeNeeded); // it may have changed since it was listed
-    if (!problem.isEmpty())
+QString messageFor(const RestoreOutcome& outcome) {
+    using Result = RestoreOutcome::Result;
+    switch (outcome.result) {
+    case Result::Restored:
+        return {};
+    case Result::BackupUnusable:
         return QStringLiteral("Cannot restore the backup %1: %2.\n%3 was not changed.")
-            .arg(native(backup.path), problem, save);
+            .arg(outcome.backup, outcome.reason, outcome.save);
+    case Result::NotBackedUp:
+        return QStringLiteral("Cannot back up %1 before restoring it: %2.\nIt was not changed.")
+            .arg(outcome.save, outcome.reason);
+    case Result::NotChanged:
+        return QStringLiteral("Cannot restore %1: %2.\nIt was not changed.").arg(outcome.save, outcome.reason);
+    case Result::Damaged:
+        break;
+    }
+    return QStringLiteral("Restoring %1 failed part-way: %2.\nIt may be damaged; as it was before the restore, it "
+                          "is in %3.")
+        .arg(outcome.save, outcome.reason, outcome.saveBackup);
+}
+
+RestoreOutcome restoreBackup(const BackupEntry& backup, const QString& backupFolder, BackupStore& store) {
+    using Result = RestoreOutcome::Result;
+    RestoreOutcome outcome{Result::Restored, native(backup.save), native(backup.path), {}, {}};
+    const auto end = [&outcome](Result result, const QString& reason) {
+        outcome.result = result;
+        outcome.reason = reason;
+        return outcome;
+    };
+    if (!backup.unusable.isEmpty())
+        return end(Result::BackupUnusable, backup.unusable);
+    const auto bytes = readWholeFile(backup.path, largestSaveFile);
+    if (!bytes)
+        return end(Result::BackupUnusable, bytes.problem().reason);
+    if (const QString size = wrongSize(bytes->size(), backup.sizeNeeded); !size.isEmpty())
+        return end(Result::BackupUnusable, size); // it may have changed since it was listed
     const auto current = store.backUpNow(backup.save, backupFolder);
     if (!current.error.isEmpty())
-        return QStringLiteral("Cannot back up %1 before restoring it: %2.\nIt was not changed.")
-            .arg(save, current.error);
+        return end(Result::NotBackedUp, current.error);
+    outcome.saveBackup = native(current.backup);
     try {
-        replaceFileContents(toPath(backup.save), std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                                           static_cast<std::size_t>(bytes.size())));
+        replaceFileContents(toPath(backup.save), std::span(reinterpret_cast<const std::uint8_t*>(bytes->constData()),
+                                                           static_cast<std::size_t>(bytes->size())));
     } catch (const ReplaceError& error) {
-        const QString reason = QString::fromLocal8Bit(error.what());
-        if (!error.fileTouched())
-            return QStringLiteral("Cannot restore %1: %2.\nIt was not changed.").arg(save, reason);
-        return QStringLiteral("Restoring %1 failed part-way: %2.\nIt may be damaged; as it was before the "
-                              "restore, it is in %3.")
-            .arg(save, reason, native(current.backup));
+        return end(error.fileTouched() ? Result::Damaged : Result::NotChanged, QString::fromLocal8Bit(error.what()));
     }
-    return {};
+    return outcome;
 }
 
 } // namespace velmora

@@ -33,11 +33,28 @@ struct ListedSave {
 // save of the same file name, without a folder.
 std::vector<BackupEntry> listBackups(const std::vector<ListedSave>& saves, const QString& backupFolder);
 
+// What putting a backup back came to.
+struct RestoreOutcome {
+    enum class Result {
+        Restored,
+        BackupUnusable, // the backup is no regular file of a save's size, or cannot be read: the save is as it was
+        NotBackedUp,    // the save as it is could not be backed up first: it is as it was
+        NotChanged,     // the save could not be replaced: it is as it was
+        Damaged,        // the in-place write failed part-way: the save may be damaged
+    };
+    Result result = Result::Restored;
+    QString save;       // native separators
+    QString backup;     // the backup put back, native separators
+    QString reason;     // why, in the system's words where the system gave them
+    QString saveBackup; // the save as it was before the restore
+};
+
+// The message that tells the user of `outcome`; empty text when the save was restored.
+QString messageFor(const RestoreOutcome& outcome);
+
 // Puts a backup back in place of its save: only a regular file of a size a save of its kind has. The save as it
-// is now is backed up first; then its content is
-// replaced whole with the backup's, atomically, the save keeping its mode and owner. Returns a message that
-// names the file and the reason when this failed (the save is then as it was, unless the message says
-// otherwise), or empty text.
-QString restoreBackup(const BackupEntry& backup, const QString& backupFolder, BackupStore& store);
+// is now is backed up first; then its content is replaced whole with the backup's, atomically, the save keeping
+// its mode and owner.
+RestoreOutcome restoreBackup(const BackupEntry& backup, const QString& backupFolder, BackupStore& store);
 
 } // namespace velmora

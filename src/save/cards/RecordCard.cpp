@@ -1,8 +1,8 @@
 #include "save/cards/RecordCard.h"
 
 #include "core/fields/FieldSweep.h"
-#include "save/SaveIdentity.h"
 #include "save/TextCodec.h"
+#include "save/WholeFile.h"
 
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -47,20 +47,19 @@ Card cardOf(CardKind kind, const Records& records) {
             card.name = legendNameText(records.legend);
             continue;
         }
-        card.values.emplace_back(binding.index, displayText(binding, records, plain));
+        card.values.emplace_back(binding.field, displayText(binding, records, plain));
     }
     return card;
 }
 
 QByteArray toJson(const Card& card) {
     QJsonObject values;
-    for (const auto& [index, text] : card.values) {
+    for (const auto& [field, text] : card.values) {
         const QString shown = QString::fromStdString(text);
         // Whole numbers as JSON numbers; money keeps its four decimals exactly as text.
         bool whole = false;
         const qint64 number = shown.toLongLong(&whole);
-        values.insert(fieldName(txtBindings[static_cast<std::size_t>(index)]),
-                      whole ? QJsonValue(number) : QJsonValue(shown));
+        values.insert(QString::fromStdString(field), whole ? QJsonValue(number) : QJsonValue(shown));
     }
     QJsonObject root{{QStringLiteral("card"), QString::fromLatin1(infoOf(card.kind).tag)},
                      {QStringLiteral("version"), cardVersion},
@@ -70,26 +69,28 @@ QByteArray toJson(const Card& card) {
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-std::variant<Card, QString> cardFromJson(const QByteArray& json, CardKind kind) {
+Result<Card> cardFromJson(const QByteArray& json, CardKind kind) {
+    const auto problem = [](const QString& reason) { return Problem{{}, reason}; };
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
-        return QStringLiteral("it is not valid JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset);
+        return problem(
+            QStringLiteral("it is not valid JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset));
     const QJsonObject root = document.object();
     const QString tag = root.value(QStringLiteral("card")).toString();
     const auto& info = infoOf(kind);
     if (tag != QString::fromLatin1(info.tag)) {
         for (const auto& other : cardKinds)
             if (tag == QString::fromLatin1(other.tag))
-                return QStringLiteral("it is a %1, not a %2")
-                    .arg(QString::fromLatin1(other.description), QString::fromLatin1(info.description));
-        return QStringLiteral("it is not a Velmora card");
+                return problem(QStringLiteral("it is a %1, not a %2")
+                                   .arg(QString::fromLatin1(other.description), QString::fromLatin1(info.description)));
+        return problem(QStringLiteral("it is not a Velmora card"));
     }
     const QJsonValue version = root.value(QStringLiteral("version"));
     if (version.toInt(-1) != cardVersion)
-        return QStringLiteral("it is of version %1; this Velmora reads version %2")
-            .arg(version.isDouble() ? QString::number(version.toDouble()) : QStringLiteral("(none)"))
-            .arg(cardVersion);
+        return problem(QStringLiteral("it is of version %1; this Velmora reads version %2")
+                           .arg(version.isDouble() ? QString::number(version.toDouble()) : QStringLiteral("(none)"))
+                           .arg(cardVersion));
     const QJsonObject values = root.value(QStringLiteral("values")).toObject();
 
     Card card{kind, {}, std::nullopt};
@@ -99,7 +100,7 @@ std::variant<Card, QString> cardFromJson(const QByteArray& json, CardKind kind) 
         if (binding.index == nameTxt) {
             const QJsonValue name = root.value(QStringLiteral("name"));
             if (!name.isString())
-                return QStringLiteral("it lacks the name");
+                return problem(QStringLiteral("it lacks the name"));
             card.name = name.toString();
             continue;
         }
@@ -110,29 +111,29 @@ std::variant<Card, QString> cardFromJson(const QByteArray& json, CardKind kind) 
         else if (value.isString())
             text = value.toString();
         else if (value.isUndefined())
-            return QStringLiteral("it lacks the field %1").arg(fieldName(binding));
+            return problem(QStringLiteral("it lacks the field %1").arg(fieldName(binding)));
         // A box holds a few digits: a longer text is no number of its, and would only cost time to weigh.
         constexpr qsizetype longestValue = 40;
         if (text.isEmpty() || text.size() > longestValue || !DecimalNumber::parse(text.toStdString(), plain))
-            return QStringLiteral("its field %1 holds no number").arg(fieldName(binding));
-        card.values.emplace_back(binding.index, text.toStdString());
+            return problem(QStringLiteral("its field %1 holds no number").arg(fieldName(binding)));
+        card.values.emplace_back(binding.field, text.toStdString());
     }
     return card;
 }
 
-QString readCardFile(const QString& path, QByteArray& json) {
-    if (QString refused = refusalOf(path, largestCardFile); !refused.isEmpty())
-        return refused;
-    return readWholeFile(path, json, largestCardFile);
+Result<QByteArray> readCardFile(const QString& path) {
+    if (auto readable = mayRead(path, largestCardFile); !readable)
+        return readable.problem();
+    return readWholeFile(path, largestCardFile);
 }
 
-QString writeCardFile(const QString& path, const QByteArray& json) {
+Result<> writeCardFile(const QString& path, const QByteArray& json) {
     // QSaveFile renames a new file over the old name, which would put a regular file in place of a device.
     if (const QFileInfo existing(path); existing.exists() && !existing.isFile())
-        return QStringLiteral("it exists and is not a regular file");
+        return Problem{path, QStringLiteral("it exists and is not a regular file")};
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit())
-        return file.errorString();
+        return Problem{path, file.errorString()};
     return {};
 }
 

@@ -2,12 +2,12 @@
 
 #include "core/fields/NumberText.h"
 #include "core/fields/TxtBindings.h"
+#include "save/Result.h"
 
 #include <QByteArray>
 #include <QString>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace velmora {
@@ -36,7 +36,7 @@ inline constexpr int cardVersion = 1;
 // the plain number format ("-" and "."), and the player's name as text.
 struct Card {
     CardKind kind;
-    std::vector<std::pair<int, std::string>> values; // txt index, text
+    std::vector<std::pair<std::string, std::string>> values; // field name, text
     std::optional<QString> name;
 };
 
@@ -45,13 +45,13 @@ Card cardOf(CardKind kind, const Records& records);
 QByteArray toJson(const Card& card);
 // The card in `json`, or what is wrong with it: not JSON, not a card, another kind or version, a field missing
 // or holding no number. Values outside a box's range are kept: the edit rules deal with them.
-std::variant<Card, QString> cardFromJson(const QByteArray& json, CardKind kind);
+Result<Card> cardFromJson(const QByteArray& json, CardKind kind);
 
-// The card file at `path`: a regular file no larger than a card can be. Returns "" or why it cannot be read.
-QString readCardFile(const QString& path, QByteArray& json);
+// The card file at `path`: a regular file no larger than a card can be; or why it cannot be read.
+Result<QByteArray> readCardFile(const QString& path);
 // Writes `json` as the card file at `path`, whole or not at all. A file already there is replaced only when it
-// is a regular file (or a link to one): never a device, a pipe or a folder. Returns "" or why it was not written.
-QString writeCardFile(const QString& path, const QByteArray& json);
+// is a regular file (or a link to one): never a device, a pipe or a folder.
+Result<> writeCardFile(const QString& path, const QByteArray& json);
 
 // The legend's name as text, without the padding (blanks or zeros) after it.
 QString legendNameText(const Baza_BL& legend);

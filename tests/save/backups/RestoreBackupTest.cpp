@@ -192,7 +192,9 @@ TEST_F(RestoreBackupTest, OnlyARegularFileOfTheSavesSizeIsPutBack) {
         EXPECT_EQ(entry->unusable, "it is not a regular file") << entry->path.toStdString();
         EXPECT_FALSE(restore.model()->index(row, 0).flags() & Qt::ItemIsEnabled);
         // Even handed over directly, it is not read.
-        EXPECT_TRUE(restoreBackup(*entry, backups, window->saves().backups()).contains("it is not a regular file"));
+        const RestoreOutcome outcome = restoreBackup(*entry, backups, window->saves().backups());
+        EXPECT_EQ(outcome.result, RestoreOutcome::Result::BackupUnusable);
+        EXPECT_TRUE(messageFor(outcome).contains("it is not a regular file"));
     }
     pick(restore, 2);
     ASSERT_TRUE(restore.findChild<QPushButton*>("cmd_Restore")->isEnabled());

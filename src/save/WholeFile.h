@@ -1,0 +1,20 @@
+#pragma once
+
+#include "save/Result.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+namespace velmora {
+
+// The whole file, or why it cannot be read: the system's reason, or that it is no regular file (a pipe, a
+// device) or holds more than `largest` bytes (nothing is read then).
+Result<QByteArray> readWholeFile(const QString& path, std::uint64_t largest);
+
+// Whether the file at `path` may be read at all, found without opening it: not when it is no regular file (a
+// pipe, a device) or holds more than `largest` bytes, which the reason names. A missing file or a folder passes:
+// no open gets past those anyway, and the system says why.
+Result<> mayRead(const QString& path, std::uint64_t largest);
+
+} // namespace velmora
