@@ -63,18 +63,19 @@ bool isOwnChecksumTool(const QString& toolPath) {
 
 namespace {
 
-// Why the save at `canonical`, holding `bytes`, must not be saved into; empty text when it may.
-QString refusal(const SaveKind& kind, const QString& canonical, const QByteArray& bytes) {
+// Whether the save at `canonical`, holding `bytes`, may be saved into.
+Result<> maySaveInto(const SaveKind& kind, const QString& canonical, const QByteArray& bytes) {
+    const auto refused = [&canonical](const QString& reason) { return Problem{canonical, reason}; };
     if (static_cast<std::uint64_t>(bytes.size()) < kind.sizeNeeded)
-        return QStringLiteral("it holds %1 bytes, but a %2 holds at least %3 bytes")
-            .arg(bytes.size())
-            .arg(kind.description)
-            .arg(kind.sizeNeeded);
+        return refused(QStringLiteral("it holds %1 bytes, but a %2 holds at least %3 bytes")
+                           .arg(bytes.size())
+                           .arg(kind.description)
+                           .arg(kind.sizeNeeded));
     if (kind.loadedFile->path != canonical)
-        return QStringLiteral("it is not the file that was opened on this tab; open it first");
+        return refused(QStringLiteral("it is not the file that was opened on this tab; open it first"));
     if (!kind.loadedFile->holds(canonical, bytes))
-        return QStringLiteral("another program has changed it since it was opened; open it again to edit what it "
-                              "holds now");
+        return refused(QStringLiteral("another program has changed it since it was opened; open it again to edit "
+                                      "what it holds now"));
     return {};
 }
 
@@ -126,19 +127,20 @@ SaveOutcome SaveCommand::run(const SaveKind& kind, const QString& savePath) {
     if (!kind.loaded())
         return end(Result::NothingOpened);
     const QString canonical = QFileInfo(savePath).canonicalFilePath();
-    QByteArray original;
-    QString problem = canonical.isEmpty() ? QStringLiteral("the file does not exist (any more)")
-                                          : readLoadedSave(kind, canonical, original);
-    if (!problem.isEmpty())
-        return end(Result::NotWritten, problem);
+    if (canonical.isEmpty())
+        return end(Result::NotWritten, QStringLiteral("the file does not exist (any more)"));
+    const auto loaded = readLoadedSave(kind, canonical);
+    if (!loaded)
+        return end(Result::NotWritten, loaded.problem().reason);
+    const QByteArray& original = *loaded;
     const auto backup = m_backups.backUpOnce(canonical, m_locations.backupFolder);
     if (!backup.error.isEmpty())
         return end(Result::BackupFailed, backup.error);
     outcome.backup = backup.backup;
     outcome.backupMadeNow = backup.madeNow;
     const QString workFile = QDir(m_locations.workFolder).filePath(kind.workFileName);
-    if (problem = prepareWorkCopy(kind, original, workFile); !problem.isEmpty())
-        return end(Result::NotWritten, problem);
+    if (const auto prepared = prepareWorkCopy(kind, original, workFile); !prepared)
+        return end(Result::NotWritten, prepared.problem().reason);
 
     // What the editor wrote: a tool that leaves the work file so has stamped nothing.
     const auto written = readWholeFile(workFile, largestSaveFile);
@@ -164,24 +166,26 @@ SaveOutcome SaveCommand::run(const SaveKind& kind, const QString& savePath) {
     return end(Result::Saved);
 }
 
-QString SaveCommand::readLoadedSave(const SaveKind& kind, const QString& canonical, QByteArray& bytes) const {
+Result<QByteArray> SaveCommand::readLoadedSave(const SaveKind& kind, const QString& canonical) const {
     auto read = readWholeFile(canonical, largestSaveFile);
     if (!read)
-        return QStringLiteral("it cannot be read (%1)").arg(read.problem().reason);
-    bytes = *std::move(read);
-    return refusal(kind, canonical, bytes);
+        return Problem{canonical, QStringLiteral("it cannot be read (%1)").arg(read.problem().reason)};
+    if (const auto allowed = maySaveInto(kind, canonical, *read); !allowed)
+        return allowed.problem();
+    return read;
 }
 
-QString SaveCommand::prepareWorkCopy(const SaveKind& kind, const QByteArray& original, const QString& workFile) const {
+Result<> SaveCommand::prepareWorkCopy(const SaveKind& kind, const QByteArray& original, const QString& workFile) const {
     // The record goes into a copy of the save; the save itself changes only when a stamped copy replaces it.
     if (!QDir().mkpath(m_locations.workFolder))
-        return QStringLiteral("cannot create the work folder %1").arg(native(m_locations.workFolder));
+        return Problem{m_locations.workFolder,
+                       QStringLiteral("cannot create the work folder %1").arg(native(m_locations.workFolder))};
     try {
         writeWholeFile(toPath(workFile), bytesOf(original));
         kind.write(toPath(workFile));
     } catch (const std::system_error& error) {
-        return QStringLiteral("cannot write the work file %1 (%2)")
-            .arg(native(workFile), QString::fromLocal8Bit(error.code().message()));
+        return Problem{workFile, QStringLiteral("cannot write the work file %1 (%2)")
+                                     .arg(native(workFile), QString::fromLocal8Bit(error.code().message()))};
     }
     return {};
 }

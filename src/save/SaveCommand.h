@@ -1,5 +1,6 @@
 #pragma once
 
+#include "save/Result.h"
 #include "save/SaveLocations.h"
 #include "save/backups/BackupStore.h"
 
@@ -83,9 +84,9 @@ private:
     std::optional<Failure> stampingRun(const SaveKind& kind, const QString& savePath, const QString& canonical,
                                        const QString& workFile, QByteArray& current);
     // The save as it is now, read whole; or why it must not be saved into (not the loaded file, changed, short).
-    QString readLoadedSave(const SaveKind& kind, const QString& canonical, QByteArray& bytes) const;
+    Result<QByteArray> readLoadedSave(const SaveKind& kind, const QString& canonical) const;
     // The work file: the save's bytes with the record written into them; or why it could not be made.
-    QString prepareWorkCopy(const SaveKind& kind, const QByteArray& original, const QString& workFile) const;
+    Result<> prepareWorkCopy(const SaveKind& kind, const QByteArray& original, const QString& workFile) const;
 
     ToolRunner& m_tools;
     SaveLocations m_locations;
