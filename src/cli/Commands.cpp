@@ -106,7 +106,7 @@ Edit checkedEdit(RecordKind kind, const QString& field, const QString& given) {
                                       .arg(field, kindName(kind), fieldList(kind))};
     // A list's entry stands for its code, as choosing it in the window does.
     const QString text = entryCode(*binding, given).value_or(given);
-    if (binding->index != nameTxt && !storedValue(*binding, text.toStdString(), plainNumbers)) {
+    if (!isNameField(*binding) && !storedValue(*binding, text.toStdString(), plainNumbers)) {
         const QString entries = entryList(*binding);
         throw Failure{UsageError,
                       entries.isEmpty()
@@ -156,8 +156,8 @@ QJsonObject valuesObject(const std::vector<std::pair<QString, QString>>& values)
     for (const auto& [field, text] : values) {
         bool whole = false;
         const qint64 number = text.toLongLong(&whole);
-        object.insert(field, whole && field != QLatin1String(txtBindings[nameTxt].field) ? QJsonValue(number)
-                                                                                         : QJsonValue(text));
+        object.insert(field,
+                      whole && field != QLatin1String(legendNameField.field) ? QJsonValue(number) : QJsonValue(text));
     }
     return object;
 }
@@ -262,7 +262,7 @@ int importCard(const QStringList& arguments) {
         for (const auto& [field, text] : card->values)
             edits.push_back({bindingOf(kind, field), QString::fromStdString(text)});
         if (const auto& name = card->name)
-            edits.push_back({&txtBindings[nameTxt], *name});
+            edits.push_back({&legendNameField, *name});
         SaveFile save(path, kind);
         return applyAndSave(save, edits);
     });

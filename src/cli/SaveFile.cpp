@@ -65,7 +65,7 @@ std::vector<std::pair<QString, QString>> SaveFile::shownValues() {
         if (binding.record != m_kind)
             continue;
         const QString field = QString::fromLatin1(binding.field);
-        if (binding.index == nameTxt)
+        if (isNameField(binding))
             values.emplace_back(field, legendNameText(m_legend));
         else
             values.emplace_back(field, QString::fromStdString(displayText(binding, all, plainNumbers)));

@@ -69,7 +69,7 @@ bool SaveDocument::isOpen() const {
 bool SaveDocument::apply(const TxtBinding& field, const QString& text) {
     if (field.record != m_kind)
         return false;
-    if (field.index == nameTxt) {
+    if (isNameField(field)) {
         // As "Accept" does: a name that differs only in its padding leaves the bytes alone.
         if (!isLegendName(m_records.legend, text))
             m_records.legend.setName(toCodePage(text));

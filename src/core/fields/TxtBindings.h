@@ -146,6 +146,10 @@ consteval int txtOf(RecordKind record, std::string_view field) {
     throw "no box shows this field";
 }
 
+// The legend's name: the one field of text, which no number rule applies to.
+constexpr bool isNameField(const TxtBinding& binding) {
+    return binding.type == FieldType::Text;
+}
 // A record's field by its name in the table above; nullptr when the record has none of that name.
 constexpr const TxtBinding* bindingOf(RecordKind record, std::string_view field) {
     for (const auto& binding : txtBindings)
@@ -153,6 +157,9 @@ constexpr const TxtBinding* bindingOf(RecordKind record, std::string_view field)
             return &binding;
     return nullptr;
 }
+
+inline constexpr const TxtBinding& legendNameField = *bindingOf(RecordKind::Legend, "Name");
+static_assert(isNameField(legendNameField));
 
 // The boxes of one record: one tab's boxes, in index order.
 struct TxtRange {

@@ -43,7 +43,7 @@ Card cardOf(CardKind kind, const Records& records) {
     for (const auto& binding : txtBindings) {
         if (binding.record != record)
             continue;
-        if (binding.index == nameTxt) {
+        if (isNameField(binding)) {
             card.name = legendNameText(records.legend);
             continue;
         }
@@ -97,7 +97,7 @@ Result<Card> cardFromJson(const QByteArray& json, CardKind kind) {
     for (const auto& binding : txtBindings) {
         if (binding.record != info.record)
             continue;
-        if (binding.index == nameTxt) {
+        if (isNameField(binding)) {
             const QJsonValue name = root.value(QStringLiteral("name"));
             if (!name.isString())
                 return problem(QStringLiteral("it lacks the name"));
