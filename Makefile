@@ -5,7 +5,7 @@ JOBS ?= 2
 # CI sets VELMORA_WERROR=ON: a warning there fails the build.
 VELMORA_WERROR ?= OFF
 
-.PHONY: deps configure build build-app run test test-asan test-windows fuzz bench sample install clean format-check
+.PHONY: deps configure build build-app run test test-asan test-windows build-windows test-windows-all fuzz bench sample install clean format-check
 
 deps:
 	@./scripts/install-deps.sh
@@ -45,6 +45,25 @@ test-windows:
 	@# The Wine prefix is made once, before tests run side by side in it.
 	@WINEPREFIX=$(CURDIR)/$(BUILD_DIR)-windows/wine WINEDEBUG=-all /usr/lib/wine/wine64 wineboot --init
 	cd $(BUILD_DIR)-windows && ctest --output-on-failure -j $(JOBS)
+
+# The whole program for 64-bit Windows (velmora.exe, velmora-cli.exe, CRC\Checksum.exe and every test program),
+# cross-built against the Qt for MinGW in QT_MINGW, with the Qt DLLs and plugins beside the programs.
+QT_MINGW ?= $(CURDIR)/../shared/qt6-mingw-6.4.2
+build-windows:
+	@./scripts/install-deps.sh --windows
+	@[ -f "$(QT_MINGW)/lib/cmake/Qt6/qt.toolchain.cmake" ] || { echo "No Qt for MinGW in $(QT_MINGW): set QT_MINGW to its folder." >&2; exit 1; }
+	@cmake -S . -B $(BUILD_DIR)-windows-qt -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_WERROR=$(VELMORA_WERROR) \
+		-DCMAKE_TOOLCHAIN_FILE=$(QT_MINGW)/lib/cmake/Qt6/qt.toolchain.cmake \
+		-DQT_CHAINLOAD_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake \
+		-DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >/dev/null
+	@cmake --build $(BUILD_DIR)-windows-qt -j $(JOBS)
+
+# Every test program of that build under Wine, the window's on Qt's offscreen platform. Not yet all pass
+# there (paths written with / in test expectations, POSIX tool scripts), so CI runs test-windows instead.
+test-windows-all: build-windows
+	@WINEPREFIX=$(CURDIR)/$(BUILD_DIR)-windows-qt/wine WINEDEBUG=-all /usr/lib/wine/wine64 wineboot --init
+	cd $(BUILD_DIR)-windows-qt && WINEQT_QPA_PLATFORM=offscreen 'WINEQT_QPA_FONTDIR=Z:\usr\share\fonts\truetype\dejavu' \
+		ctest --output-on-failure -j $(JOBS)
 
 # Each fuzzer runs for FUZZ_SECONDS; what it finds is left in build-fuzz/crashes.
 FUZZ_SECONDS ?= 60

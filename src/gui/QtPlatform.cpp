@@ -30,7 +30,14 @@ QString settingsFile() {
 }
 
 QSettings openSettings() {
+#ifdef Q_OS_WIN
+    // Where the stored locations have always been kept on Windows, so that they carry over in both directions.
+    return QSettings(QStringLiteral("HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings\\") +
+                         QLatin1String(settingsApplication),
+                     QSettings::NativeFormat);
+#else
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, QString::fromLatin1(settingsApplication));
+#endif
 }
 
 // The text after "key=" in the section, exactly as the file holds it (blanks around it dropped). Qt's own

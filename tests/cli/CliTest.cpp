@@ -1,4 +1,6 @@
+#ifndef _WIN32
 #include "ActingAsNobody.h"
+#endif
 #include "Bytes.h"
 #include "TempDir.h"
 
@@ -11,7 +13,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace velmora::test {
 namespace {
@@ -36,21 +40,27 @@ protected:
         // As nobody, a copy beside the saves runs, with its checksum tool: the build folder may be root's alone.
         const QString build = QCoreApplication::applicationDirPath();
         QString program = build + "/velmora-cli";
+#ifndef _WIN32
         if (asNobody) {
             ActingAsNobody::reachableCopy((build + "/CRC/Checksum").toStdString(),
                                           dir / "program" / "CRC" / "Checksum");
             program = qPath(ActingAsNobody::reachableCopy(program.toStdString(), dir / "program" / "velmora-cli"));
         }
+#endif
         QProcess process;
         auto environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_DATA_HOME", qPath(dir / "data"));
         process.setProcessEnvironment(environment);
+#ifndef _WIN32
         if (asNobody)
             process.setChildProcessModifier([] {
                 const auto* nobody = ActingAsNobody::nobody();
                 if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0)
                     ::_exit(99);
             });
+#else
+        Q_UNUSED(asNobody); // another user is a POSIX test
+#endif
         process.start(program, arguments);
         process.waitForFinished(60000);
         return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -201,6 +211,7 @@ TEST_F(CliTest, UnreadableInputIsRefusedAndLeavesTheSaveAsItWas) {
     EXPECT_EQ(backups(), 0u);
 }
 
+#ifndef _WIN32 // pipes, devices and other users are POSIX
 // Pipes, devices and huge files are refused at once with the file and the reason: none is waited on, read
 // whole or replaced.
 TEST_F(CliTest, PipesDevicesAndHugeFilesAreRefusedAtOnce) {
@@ -241,6 +252,7 @@ TEST_F(CliTest, PipesDevicesAndHugeFilesAreRefusedAtOnce) {
     std::filesystem::create_symlink(dir / "old.json", dir / "linked.json");
     EXPECT_EQ(cli({"export", qPath(files.ml), qPath(dir / "linked.json")}).exitCode, 0);
 }
+#endif
 
 // A card's number is weighed in bounded time: a value of a million digits is no number a box can hold.
 TEST_F(CliTest, ACardWithAnEndlessNumberIsRefusedQuickly) {
@@ -261,6 +273,7 @@ TEST_F(CliTest, ACardWithAnEndlessNumberIsRefusedQuickly) {
     EXPECT_EQ(readBytes(files.ml), before);
 }
 
+#ifndef _WIN32 // pipes, devices and other users are POSIX
 TEST_F(CliTest, ASaveIntoAReadOnlyFileFailsWithTheReasonAndLeavesItAsItWas) {
     if (!runningAsRoot() || !ActingAsNobody::nobody())
         GTEST_SKIP() << "needs root and a user nobody to act as another user";
@@ -277,6 +290,7 @@ TEST_F(CliTest, ASaveIntoAReadOnlyFileFailsWithTheReasonAndLeavesItAsItWas) {
     EXPECT_TRUE(run.err.contains("was not changed")) << run.err.toStdString();
     EXPECT_EQ(readBytes(files.bl), before);
 }
+#endif
 
 TEST_F(CliTest, ExportThenImportGivesTheSameValues) {
     const CliRun original = cli({"show", qPath(files.ml)});

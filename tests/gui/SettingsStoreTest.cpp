@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QSettings>
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace velmora::test {
 namespace {
@@ -55,6 +57,7 @@ TEST_F(SettingsStoreTest, AHandEditedOrDamagedFileNeverBreaksStartUp) {
     EXPECT_EQ(platform.readSetting("VelmoraBL", "Change..."), "Change...");
 }
 
+#ifndef _WIN32 // pipes, devices and other users are POSIX
 // QSettings reads its file whole the moment it is made: a pipe there would hold the start for ever, a huge file
 // would fill the memory. Such a file is never read or written, the window opens and says why.
 TEST_F(SettingsStoreTest, ASettingsFileThatIsAPipeOrHugeIsNeitherReadNorWrittenAndTheWindowStillOpens) {
@@ -84,6 +87,7 @@ TEST_F(SettingsStoreTest, ASettingsFileThatIsAPipeOrHugeIsNeitherReadNorWrittenA
     platform.writeSetting("Velmora", "/somewhere");
     EXPECT_EQ(std::filesystem::file_size(huge), 100u << 20);
 }
+#endif
 
 } // namespace
 } // namespace velmora::test

@@ -1,4 +1,6 @@
+#ifndef _WIN32
 #include "ActingAsNobody.h"
+#endif
 #include "Bytes.h"
 #include "ToolRunner.h"
 #include "WindowFixture.h"

@@ -7,7 +7,10 @@
 
 #include <QDir>
 #include <gtest/gtest.h>
+#include <vector>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace velmora::test {
 namespace {
@@ -84,7 +87,6 @@ TEST_F(SaveDocumentTest, OpensTracksEditsRevertsAndSavesThroughTheRealTool) {
 TEST_F(SaveDocumentTest, AFileThatCannotBeOpenedLeavesTheRecordAsItWas) {
     ASSERT_EQ(league.open(qPath(files.ml)).status, OpenOutcome::Status::Opened);
     const auto before = ml.values();
-    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0644), 0);
     std::filesystem::create_directories(dir / "folder");
     auto shortSave = readBytes(files.ml);
     shortSave.resize(100);
@@ -94,11 +96,12 @@ TEST_F(SaveDocumentTest, AFileThatCannotBeOpenedLeavesTheRecordAsItWas) {
         OpenOutcome::Status status;
         QString reason;
     };
-    const Case cases[] = {
-        {dir / "missing.bin", OpenOutcome::Status::Missing, "No such file or directory"},
-        {dir / "pipe", OpenOutcome::Status::Refused, "it is not a regular file"},
-        {dir / "folder", OpenOutcome::Status::Unreadable, "Is a directory"},
-    };
+    std::vector<Case> cases{{dir / "missing.bin", OpenOutcome::Status::Missing, "No such file or directory"}};
+#ifndef _WIN32
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0644), 0);
+    cases.push_back({dir / "pipe", OpenOutcome::Status::Refused, "it is not a regular file"});
+    cases.push_back({dir / "folder", OpenOutcome::Status::Unreadable, "Is a directory"});
+#endif
     for (const auto& [path, status, reason] : cases) {
         const OpenOutcome outcome = league.open(qPath(path));
         EXPECT_EQ(outcome.status, status) << path;

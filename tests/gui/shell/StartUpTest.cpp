@@ -7,7 +7,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace velmora::test {
 namespace {
@@ -37,6 +39,7 @@ TEST_F(StartUpTest, FirstRunShowsTheMissingOptionFileOnceAndKeepsTheTabsAvailabl
     EXPECT_TRUE(platform.settings.isEmpty()) << "nothing is stored at start-up";
 }
 
+#ifndef _WIN32 // pipes, devices and other users are POSIX
 // A pipe or a device would hold the start for ever, a huge file would be read whole to take its identity: each
 // is named with its reason, nothing is read from it, and the window opens.
 TEST_F(StartUpTest, StoredSavesThatArePipesDevicesOrHugeAreNamedAndTheWindowStillOpens) {
@@ -55,6 +58,7 @@ TEST_F(StartUpTest, StoredSavesThatArePipesDevicesOrHugeAreNamedAndTheWindowStil
     EXPECT_FALSE(window->legendRecord().Loaded());
     EXPECT_TRUE(std::filesystem::is_fifo(files.option));
 }
+#endif
 
 TEST_F(StartUpTest, StoredLocationsBringTheThreeTabsBackWithoutAMessage) {
     storeSampleLocations();

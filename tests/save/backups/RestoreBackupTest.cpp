@@ -1,4 +1,6 @@
+#ifndef _WIN32
 #include "ActingAsNobody.h"
+#endif
 #include "Bytes.h"
 #include "WindowFixture.h"
 #include "gui/restore/BackupListModel.h"
@@ -11,7 +13,9 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTreeView>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace velmora::test {
 
@@ -112,7 +116,9 @@ TEST_F(RestoreBackupTest, ListsTheBackupsOfTheThreeSavesNewestFirstAndFiltersByF
 
 TEST_F(RestoreBackupTest, RestoreBacksUpTheSaveAsItIsPutsTheBackupInPlaceAndReloadsTheTab) {
     const auto before = readBytes(files.bl);
+#ifndef _WIN32
     ASSERT_EQ(::chmod(files.bl.c_str(), 0640), 0);
+#endif
     const auto backup = blWithAttack(7);
     addBackup(files.bl, "20261201-101500", backup);
     auto& restore = openRestore();
@@ -128,9 +134,11 @@ TEST_F(RestoreBackupTest, RestoreBacksUpTheSaveAsItIsPutsTheBackupInPlaceAndRelo
     EXPECT_TRUE(platform.questions.last().startsWith("Put the backup of " + qPath(files.bl) +
                                                      " made 2026-12-01 10:15:00 back in its place?"));
     EXPECT_EQ(readBytes(files.bl), backup);
+#ifndef _WIN32
     struct stat status {};
     ::stat(files.bl.c_str(), &status);
     EXPECT_EQ(status.st_mode & 07777, 0640u) << "the save keeps its mode";
+#endif
     EXPECT_EQ(text(attackTxt), "7") << "the tab shows the restored save";
     EXPECT_FALSE(window->legendTab().hasUnsavedChanges());
     EXPECT_EQ(platform.messageTexts().last(),
@@ -173,6 +181,7 @@ TEST_F(RestoreBackupTest, UnsavedEditsOnTheTabAreAskedAboutFirst) {
     EXPECT_FALSE(window->legendTab().hasUnsavedChanges());
 }
 
+#ifndef _WIN32 // pipes, devices and other users are POSIX
 // Only a regular file of a size a save of its kind has is put back: a pipe or a link to a device is listed as
 // unusable and never read, and a backup that shrank after it was listed is refused when it is restored.
 TEST_F(RestoreBackupTest, OnlyARegularFileOfTheSavesSizeIsPutBack) {
@@ -208,7 +217,9 @@ TEST_F(RestoreBackupTest, OnlyARegularFileOfTheSavesSizeIsPutBack) {
     EXPECT_EQ(readBytes(files.bl), before);
     EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
+#endif
 
+#ifndef _WIN32 // pipes, devices and other users are POSIX
 TEST_F(RestoreBackupTest, ARestoreIntoAReadOnlySaveFailsWithTheReasonAndLeavesItAsItWas) {
     if (!runningAsRoot() || !ActingAsNobody::nobody())
         GTEST_SKIP() << "needs root and a user nobody to act as another user";
@@ -237,6 +248,7 @@ TEST_F(RestoreBackupTest, ARestoreIntoAReadOnlySaveFailsWithTheReasonAndLeavesIt
     EXPECT_TRUE(message.text.endsWith("It was not changed.")) << message.text.toStdString();
     EXPECT_EQ(readBytes(files.bl), before);
 }
+#endif
 
 } // namespace
 } // namespace velmora::test
