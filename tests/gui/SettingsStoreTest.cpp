@@ -33,6 +33,7 @@ protected:
     }
 };
 
+#ifndef _WIN32 // a settings file; Windows keeps them in the registry
 TEST_F(SettingsStoreTest, StoredTextComesBackAsItWasWritten) {
     useFile("plain", QByteArray());
     EXPECT_EQ(platform.readSetting("Velmora", "Change..."), "Change...");
@@ -42,7 +43,9 @@ TEST_F(SettingsStoreTest, StoredTextComesBackAsItWasWritten) {
     EXPECT_EQ(platform.readSetting("Velmora", "Change..."), awkward);
     EXPECT_EQ(platform.readSetting("VelmoraML", "Change..."), "") << "an empty value is a value";
 }
+#endif
 
+#ifndef _WIN32 // a settings file; Windows keeps them in the registry
 TEST_F(SettingsStoreTest, AHandEditedOrDamagedFileNeverBreaksStartUp) {
     useFile("edited", "[Other]\nVelmora=/elsewhere, not this\n[Opcje]\nVelmora = /home/me/saves,  old\n"
                       "VelmoraML=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x5junk)\n"
@@ -56,6 +59,7 @@ TEST_F(SettingsStoreTest, AHandEditedOrDamagedFileNeverBreaksStartUp) {
     EXPECT_EQ(platform.readSetting("Velmora", "Change..."), "Change...");
     EXPECT_EQ(platform.readSetting("VelmoraBL", "Change..."), "Change...");
 }
+#endif
 
 #ifndef _WIN32 // pipes, devices and other users are POSIX
 // QSettings reads its file whole the moment it is made: a pipe there would hold the start for ever, a huge file
@@ -86,6 +90,23 @@ TEST_F(SettingsStoreTest, ASettingsFileThatIsAPipeOrHugeIsNeitherReadNorWrittenA
     EXPECT_EQ(platform.readSetting("Velmora", "Change..."), "Change...");
     platform.writeSetting("Velmora", "/somewhere");
     EXPECT_EQ(std::filesystem::file_size(huge), 100u << 20);
+}
+#endif
+
+#ifdef _WIN32
+// The stored locations live where the program has always kept them, so that they carry over in both directions.
+TEST(SettingsRegistryTest, StoredLocationsLiveWhereTheOldProgramKeptThem) {
+    QtPlatform platform;
+    QSettings raw("HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings\\Kordavin\\Opcje", QSettings::NativeFormat);
+    const QString written = QString::fromUtf8("C:\\Zapisy gier, stare\\\u0141\u00f3d\u017a");
+    platform.writeSetting("VelmoraRegistryTest", written);
+    raw.sync();
+    EXPECT_EQ(raw.value("VelmoraRegistryTest").toString(), written);
+    raw.setValue("VelmoraRegistryTest2", "D:\\saves");
+    raw.sync();
+    EXPECT_EQ(platform.readSetting("VelmoraRegistryTest2", "Change..."), "D:\\saves");
+    raw.remove("VelmoraRegistryTest");
+    raw.remove("VelmoraRegistryTest2");
 }
 #endif
 

@@ -43,8 +43,18 @@ TEST_F(HostilePathTest, AwkwardNamesSaveAndStampLikeAnyOther) {
                                    "-leading dash",     "quotes \" and '",
                                    "ampersand & more",  "trailing/"};
     std::vector<std::filesystem::path> paths;
-    for (const char* folder : folders)
-        paths.push_back(dir / folder / "-BL 01 & \"x\".bin");
+#ifdef _WIN32
+    const char* const name = "-BL 01 & 'x'.bin"; // Windows takes no " in a name
+#else
+    const char* const name = "-BL 01 & \"x\".bin";
+#endif
+    for (const char* folder : folders) {
+#ifdef _WIN32
+        if (std::string_view(folder).find('"') != std::string_view::npos)
+            continue;
+#endif
+        paths.push_back(dir.path() / std::filesystem::u8path(folder) / name);
+    }
     paths.push_back(dir / deep / "BL01.bin");
     for (const auto& path : paths) {
         std::filesystem::create_directories(path.parent_path());
@@ -62,6 +72,9 @@ TEST_F(HostilePathTest, AwkwardNamesSaveAndStampLikeAnyOther) {
 }
 
 TEST_F(HostilePathTest, ASaveBehindASymbolicLinkIsWrittenThroughTheLink) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need a privilege on Windows";
+#endif
     const auto link = dir / "linked-BL01.bin";
     std::filesystem::create_symlink(files.bl, link);
     openAndSave(link);

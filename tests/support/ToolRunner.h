@@ -13,7 +13,11 @@ struct ProcessResult {
 
 // Runs the checksum tool that the build put beside the test programs.
 inline QString checksumToolPath() {
+#ifdef _WIN32
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/CRC/Checksum.exe");
+#else
     return QCoreApplication::applicationDirPath() + QStringLiteral("/CRC/Checksum");
+#endif
 }
 
 inline ProcessResult runChecksumTool(const QStringList& arguments, const QString& workFolder = QString()) {

@@ -285,9 +285,18 @@ ReplaceMethod replaceFileContents(const std::filesystem::path& file, std::span<c
         }
     }
 #ifdef _WIN32
-    if (!MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        throw ReplaceError(std::error_code(static_cast<int>(GetLastError()), std::system_category()),
+    if (!MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const DWORD reason = GetLastError();
+        // Another program (the game, a backup tool) holds the save open without letting it be replaced: its
+        // bytes may still be written, as they are where the folder takes no new file.
+        if (reason == ERROR_ACCESS_DENIED || reason == ERROR_SHARING_VIOLATION) {
+            std::filesystem::remove(temporary, error);
+            overwriteInPlace(target, bytes);
+            return ReplaceMethod::Overwritten;
+        }
+        throw ReplaceError(std::error_code(static_cast<int>(reason), std::system_category()),
                            "cannot put the new file in place", false);
+    }
 #else
     if (::rename(temporary.c_str(), target.c_str()) != 0)
         fail(errno, "cannot put the new file in place", false);

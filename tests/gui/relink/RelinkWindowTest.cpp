@@ -5,6 +5,7 @@
 #include "gui/relink/RelinkListModel.h"
 #include "save/NameFolding.h"
 
+#include <QDir>
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
@@ -33,7 +34,8 @@ protected:
 TEST_F(RelinkWindowTest, ListsEveryPlayerInFileOrderAndShowsThePickedNumbers) {
     start().show();
     auto& relink = openRelink();
-    EXPECT_EQ(relink.findChild<QLineEdit*>("Text1")->text(), qPath(dir / "saves") + "/EDIT.bin");
+    EXPECT_EQ(relink.findChild<QLineEdit*>("Text1")->text(),
+              QDir::toNativeSeparators(qPath(dir / "saves") + "/EDIT.bin"));
     ASSERT_EQ(relink.list()->model()->rowCount(), 10160);
     for (const int k : {0, 5, 7, 13, 10159})
         EXPECT_EQ(line(relink, k), fromCodePage(samples::playerName(k))) << k;

@@ -3,6 +3,7 @@
 #include "gui/shell/InstructionWindow.h"
 
 #include <QAction>
+#include <QDir>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QPushButton>
@@ -33,7 +34,7 @@ TEST_F(StartUpTest, FirstRunShowsTheMissingOptionFileOnceAndKeepsTheTabsAvailabl
     EXPECT_EQ(boxText("Lokalizacja_Save"), "Change...");
     EXPECT_EQ(boxText("Lokalizacja_ML"), "Change...");
     EXPECT_EQ(boxText("Lokalizacja_BL"), "Change...");
-    EXPECT_EQ(boxText("Spd_Zapis_txt"), "Change.../OPTION.bin");
+    EXPECT_EQ(boxText("Spd_Zapis_txt"), QDir::toNativeSeparators("Change.../OPTION.bin"));
     EXPECT_TRUE(tabsAvailable());
     EXPECT_FALSE(optionFramesOn());
     EXPECT_TRUE(platform.settings.isEmpty()) << "nothing is stored at start-up";
@@ -87,7 +88,7 @@ TEST_F(StartUpTest, EmptyStoredFolderMakesTheTabsUnavailable) {
     platform.settings.insert("Velmora", "");
     start();
     EXPECT_FALSE(tabsAvailable());
-    EXPECT_EQ(boxText("Spd_Zapis_txt"), "/OPTION.bin");
+    EXPECT_EQ(boxText("Spd_Zapis_txt"), QDir::toNativeSeparators("/OPTION.bin"));
     EXPECT_TRUE(window->menuBar()->isEnabled());
     EXPECT_TRUE(window->control<QLineEdit>("Lokalizacja_Save")->isEnabled());
 }
@@ -95,7 +96,7 @@ TEST_F(StartUpTest, EmptyStoredFolderMakesTheTabsUnavailable) {
 TEST_F(StartUpTest, FolderEndingInASeparatorIsUsedUnchanged) {
     platform.settings.insert("Velmora", qPath(dir / "saves") + "/");
     start();
-    EXPECT_EQ(boxText("Spd_Zapis_txt"), qPath(dir / "saves") + "//OPTION.bin");
+    EXPECT_EQ(boxText("Spd_Zapis_txt"), qPath(dir / "saves") + "/" + QDir::separator() + "OPTION.bin");
     EXPECT_TRUE(platform.messages.isEmpty()) << "a doubled separator still names the file";
     EXPECT_TRUE(window->optionRecord().Loaded());
 }
@@ -106,7 +107,7 @@ TEST_F(StartUpTest, BrowseFolderStoresTheChoiceAndOpensItsOptionFile) {
     platform.folderAnswers << qPath(dir / "saves");
     trigger("mnu_Szukaj_Folderu");
     EXPECT_EQ(platform.settings.value("Velmora"), qPath(dir / "saves"));
-    EXPECT_EQ(boxText("Spd_Zapis_txt"), qPath(dir / "saves") + "/OPTION.bin");
+    EXPECT_EQ(boxText("Spd_Zapis_txt"), qPath(dir / "saves") + QDir::separator() + "OPTION.bin");
     EXPECT_TRUE(optionFramesOn());
     EXPECT_EQ(text(11), "123456");
     EXPECT_TRUE(platform.messages.isEmpty());
@@ -127,7 +128,7 @@ TEST_F(StartUpTest, CancellingTheFolderBrowserChangesNothing) {
     trigger("mnu_Szukaj_Folderu");
     EXPECT_EQ(boxText("Lokalizacja_Save"), qPath(dir / "saves"));
     EXPECT_EQ(platform.settings.value("Velmora"), qPath(dir / "saves"));
-    EXPECT_EQ(boxText("Spd_Zapis_txt"), qPath(dir / "saves") + "/OPTION.bin");
+    EXPECT_EQ(boxText("Spd_Zapis_txt"), qPath(dir / "saves") + QDir::separator() + "OPTION.bin");
     EXPECT_TRUE(tabsAvailable());
     EXPECT_EQ(window->optionRecord().GP(), 1) << "the option file is not reopened";
     EXPECT_TRUE(platform.messages.isEmpty());
@@ -138,7 +139,7 @@ TEST_F(StartUpTest, TypingAFolderChangesNothingUntilTheNextBrowse) {
     start();
     window->control<QLineEdit>("Lokalizacja_Save")->setText("");
     EXPECT_TRUE(tabsAvailable());
-    EXPECT_EQ(boxText("Spd_Zapis_txt"), qPath(dir / "saves") + "/OPTION.bin");
+    EXPECT_EQ(boxText("Spd_Zapis_txt"), qPath(dir / "saves") + QDir::separator() + "OPTION.bin");
     EXPECT_EQ(platform.settings.value("Velmora"), qPath(dir / "saves"));
 }
 

@@ -6,6 +6,7 @@
 #include "gui/QtPlatform.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ TEST(PickersTest, OpenFileNameReturnsThePathOrMinusOneAndTitleNameFollowsTheLast
 
     platform.fileAnswers << "/saves/BL01.bin";
     EXPECT_EQ(dialog.OpenFileName(nullptr, "Open BL", "", "BL0x.bin (*.bin)|*.bin| All Files (*.*)|*.*"),
-              "/saves/BL01.bin");
+              QDir::toNativeSeparators("/saves/BL01.bin"));
     EXPECT_EQ(platform.dialogTitles.last(), "Open BL");
     EXPECT_EQ(platform.dialogFilters.last(), "BL0x.bin (*.bin);;All Files (*.*)");
     EXPECT_EQ(dialog.TitleName(), "BL01.bin");
@@ -37,7 +38,7 @@ TEST(PickersTest, OpenFileNameReturnsThePathOrMinusOneAndTitleNameFollowsTheLast
 
     const QString longPath = "/saves/" + QString(300, 'x') + "/not yet there.bin";
     platform.fileAnswers << longPath;
-    EXPECT_EQ(dialog.OpenFileName(nullptr, "Open BL", "", ""), longPath);
+    EXPECT_EQ(dialog.OpenFileName(nullptr, "Open BL", "", ""), QDir::toNativeSeparators(longPath));
     EXPECT_EQ(dialog.TitleName(), "not yet there.bin");
 }
 
@@ -64,7 +65,8 @@ TEST(PickersTest, TheRealOpenPickerTakesATypedNameOfAFileThatDoesNotExist) {
     });
     const QString chosen = platform.chooseOpenFile(nullptr, "Open ML", "ML0x.bin (*.bin);;All Files (*.*)");
     EXPECT_TRUE(accepted) << "the dialog refused a new name";
-    EXPECT_EQ(chosen, QString::fromStdString((dir / "ML09.bin").string()));
+    EXPECT_EQ(QDir::fromNativeSeparators(chosen),
+              QDir::fromNativeSeparators(QString::fromStdString((dir / "ML09.bin").string())));
     EXPECT_EQ(filterShown, "ML0x.bin (*.bin)");
 }
 
@@ -72,7 +74,7 @@ TEST(PickersTest, BrowseFolderGivesEmptyTextOnCancel) {
     FakePlatform platform;
     platform.folderAnswers << "/games/save"
                            << "";
-    EXPECT_EQ(BrowseFolder(platform, nullptr, ""), "/games/save");
+    EXPECT_EQ(BrowseFolder(platform, nullptr, ""), QDir::toNativeSeparators("/games/save"));
     EXPECT_EQ(BrowseFolder(platform, nullptr, ""), "");
 }
 

@@ -90,7 +90,9 @@ TEST_F(RestoreBackupTest, ListsTheBackupsOfTheThreeSavesNewestFirstAndFiltersByF
     EXPECT_EQ(
         column(restore, BackupListModel::MadeColumn),
         (QStringList{"2026-12-03 09:00:00", "2026-12-02 08:00:00", "2026-12-01 10:15:00", "2026-11-30 12:00:00"}));
-    EXPECT_EQ(column(restore, BackupListModel::FolderColumn), (QStringList{saves, saves, saves, "(not recorded)"}));
+    const QString shownSaves = QDir::toNativeSeparators(saves);
+    EXPECT_EQ(column(restore, BackupListModel::FolderColumn),
+              (QStringList{shownSaves, shownSaves, shownSaves, "(not recorded)"}));
     const auto size = [](std::size_t bytes) { return QLocale().toString(static_cast<qint64>(bytes)); };
     EXPECT_EQ(column(restore, BackupListModel::SizeColumn),
               (QStringList{size(ml), size(bl + 1), size(bl), "5 (unusable)"}));
@@ -141,8 +143,8 @@ TEST_F(RestoreBackupTest, RestoreBacksUpTheSaveAsItIsPutsTheBackupInPlaceAndRelo
 #endif
     EXPECT_EQ(text(attackTxt), "7") << "the tab shows the restored save";
     EXPECT_FALSE(window->legendTab().hasUnsavedChanges());
-    EXPECT_EQ(platform.messageTexts().last(),
-              qPath(files.bl) + " was restored from " + restore.model()->backupAt(1)->path + ".");
+    EXPECT_EQ(platform.messageTexts().last(), qPath(files.bl) + " was restored from " +
+                                                  QDir::toNativeSeparators(restore.model()->backupAt(1)->path) + ".");
 
     // The save as it was is among the backups now, and restoring it brings the old bytes back.
     ASSERT_EQ(restore.model()->rowCount(), 2);
