@@ -63,8 +63,10 @@ protected:
 #endif
         process.start(program, arguments);
         process.waitForFinished(60000);
+        // Lines as the program means them: on Windows the console's text mode ends each with \r\n.
+        const auto text = [](const QByteArray& bytes) { return QString::fromUtf8(bytes).replace("\r\n", "\n"); };
         return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+                text(process.readAllStandardOutput()), text(process.readAllStandardError())};
     }
     CliRun verify(const std::filesystem::path& file) {
         QProcess tool;
