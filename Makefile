@@ -5,7 +5,7 @@ JOBS ?= 2
 # CI sets VELMORA_WERROR=ON: a warning there fails the build.
 VELMORA_WERROR ?= OFF
 
-.PHONY: deps configure build build-app run test test-asan test-windows build-windows test-windows-all fuzz bench sample install clean format-check
+.PHONY: deps configure build build-app run test test-asan test-windows build-windows test-windows-all package-windows fuzz bench sample install clean format-check
 
 deps:
 	@./scripts/install-deps.sh
@@ -62,8 +62,13 @@ build-windows:
 # there (paths written with / in test expectations, POSIX tool scripts), so CI runs test-windows instead.
 test-windows-all: build-windows
 	@WINEPREFIX=$(CURDIR)/$(BUILD_DIR)-windows-qt/wine WINEDEBUG=-all /usr/lib/wine/wine64 wineboot --init
-	cd $(BUILD_DIR)-windows-qt && WINEQT_QPA_PLATFORM=offscreen 'WINEQT_QPA_FONTDIR=Z:\usr\share\fonts\truetype\dejavu' \
+	cd $(BUILD_DIR)-windows-qt && WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR='Z:\usr\share\fonts\truetype\dejavu' \
 		ctest --output-on-failure -j $(JOBS)
+
+# Velmora-<version>-windows-x64.zip in the build folder, then tried under Wine as a player would use it.
+package-windows: build-windows
+	@./scripts/package-windows.sh $(BUILD_DIR)-windows-qt $(CURDIR)/$(BUILD_DIR)-windows-qt/package
+	@./scripts/test-package-windows.sh $(BUILD_DIR)-windows-qt/package/Velmora-*-windows-x64.zip $(BUILD_DIR)-windows-qt
 
 # Each fuzzer runs for FUZZ_SECONDS; what it finds is left in build-fuzz/crashes.
 FUZZ_SECONDS ?= 60

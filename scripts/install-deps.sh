@@ -23,9 +23,10 @@ if [ "${1:-}" = "--bench" ]; then
     packages+=(xvfb xauth)
 fi
 
-# make test-windows cross-builds the Qt-free part for 64-bit Windows and runs its tests under Wine.
+# make test-windows cross-builds for 64-bit Windows and runs the tests under Wine; the whole program's build
+# also needs Debian's own Qt tools (moc and the rest, found through QT_HOST_PATH), and the package zip and unzip.
 if [ "${1:-}" = "--windows" ]; then
-    packages+=(g++-mingw-w64-x86-64 libz-mingw-w64-dev googletest wine64)
+    packages+=(g++-mingw-w64-x86-64 libz-mingw-w64-dev googletest wine64 qt6-base-dev-tools fonts-dejavu-core zip unzip)
 fi
 
 missing=()
