@@ -7,6 +7,13 @@
 #include "save/ToolProcess.h"
 #include "save/cards/RecordCard.h"
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -14,7 +21,22 @@
 namespace velmora::cli {
 
 void printLine(const QString& text, std::FILE* to) {
+#ifdef _WIN32
+    // A console shows every letter through its wide interface; a pipe or a file gets UTF-8, as scripts and
+    // JSON readers expect, whatever the code page.
+    const HANDLE handle = GetStdHandle(to == stderr ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+    if (DWORD mode = 0; GetConsoleMode(handle, &mode)) {
+        std::fflush(to);
+        const QString line = text + QLatin1Char('\n');
+        DWORD written = 0;
+        WriteConsoleW(handle, reinterpret_cast<const wchar_t*>(line.utf16()), static_cast<DWORD>(line.size()), &written,
+                      nullptr);
+        return;
+    }
+    const QByteArray bytes = text.toUtf8();
+#else
     const QByteArray bytes = text.toLocal8Bit();
+#endif
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), to);
     std::fputc('\n', to);
 }

@@ -27,7 +27,8 @@ struct Failure {
     QString message;
 };
 
-// `text` and a line end, in the local 8-bit encoding.
+// `text` and a line end: in the local 8-bit encoding; on Windows through the console's wide interface, or as
+// UTF-8 into a pipe or file.
 void printLine(const QString& text, std::FILE* to);
 
 // The number format of the command line, whatever the locale: "-" and ".", no grouping.

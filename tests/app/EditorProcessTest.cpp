@@ -16,6 +16,9 @@ QString qPath(const std::filesystem::path& path) {
 // The editor as users start it, a process of its own: it finds its stored locations, loads the three saves,
 // paints its window, and writes nothing to them.
 TEST(EditorProcessTest, StartsWithTheStoredSavesPaintsAndWritesNothing) {
+#ifdef _WIN32
+    GTEST_SKIP() << "on Windows the stored locations are the user's own registry, which a test leaves alone";
+#endif
     TempDir dir;
     const auto files = samples::writeSampleSaves(dir / "saves");
     const std::vector<Bytes> before{readBytes(files.option), readBytes(files.ml), readBytes(files.bl)};

@@ -3,6 +3,7 @@
 #endif
 #include "Bytes.h"
 #include "TempDir.h"
+#include "save/backups/BackupStore.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -74,10 +76,20 @@ protected:
         tool.waitForFinished(30000);
         return {tool.exitCode(), {}, QString::fromUtf8(tool.readAllStandardError())};
     }
+    // Where velmora-cli keeps this test's backups: under the XDG_DATA_HOME it is given here; on Windows, which
+    // has no such variable, under the user's local application data, in the folder of this test's saves.
+    std::filesystem::path backupFolder() const {
+#ifdef _WIN32
+        const QString root = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Velmora/backups";
+        return BackupStore::folderFor(QDir(qPath(dir / "saves")).canonicalPath(), root).toStdWString();
+#else
+        return dir / "data";
+#endif
+    }
     std::size_t backups() const {
         std::size_t count = 0;
-        if (std::filesystem::exists(dir / "data"))
-            for (const auto& entry : std::filesystem::recursive_directory_iterator(dir / "data"))
+        if (std::filesystem::exists(backupFolder()))
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(backupFolder()))
                 count += entry.path().extension() == ".bak";
         return count;
     }
@@ -116,7 +128,7 @@ TEST_F(CliTest, SetFollowsTheEditRulesSavesWithABackupAndTheToolVerifiesIt) {
 
     // The backup holds the save as it was: diff names exactly the two fields.
     std::filesystem::path backup;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir / "data"))
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(backupFolder()))
         if (entry.path().extension() == ".bak")
             backup = entry.path();
     EXPECT_EQ(readBytes(backup), before);
@@ -202,7 +214,12 @@ TEST_F(CliTest, UnreadableInputIsRefusedAndLeavesTheSaveAsItWas) {
     std::filesystem::create_directories(dir / "BL03.bin");
     const CliRun folder = cli({"set", qPath(dir / "BL03.bin"), "Atack=10"});
     EXPECT_EQ(folder.exitCode, 3);
-    EXPECT_TRUE(folder.err.contains("BL03.bin: Is a directory")) << "the system's reason: " << folder.err.toStdString();
+#ifdef _WIN32
+    const QString folderReason = "BL03.bin: Permission denied"; // what Windows says of opening a folder
+#else
+    const QString folderReason = "BL03.bin: Is a directory";
+#endif
+    EXPECT_TRUE(folder.err.contains(folderReason)) << "the system's reason: " << folder.err.toStdString();
 
     writeBytes(dir / "bad.json", Bytes{'{', '"'});
     const auto before = readBytes(files.bl);
