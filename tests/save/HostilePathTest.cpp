@@ -5,6 +5,7 @@
 #include "ToolRunner.h"
 #include "WindowFixture.h"
 #include "core/file/ReplaceFile.h"
+#include "save/TextCodec.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -66,7 +67,7 @@ TEST_F(HostilePathTest, AwkwardNamesSaveAndStampLikeAnyOther) {
         EXPECT_EQ(readBytes(path)[0x3082 + 3], 44 + 128) << path;
         QFile handOver(window->saves().locations().workFolder + "/Checksum.txt");
         ASSERT_TRUE(handOver.open(QIODevice::ReadOnly));
-        EXPECT_EQ(handOver.readAll(), QFile::encodeName(qPath(path)) + "\r\n");
+        EXPECT_EQ(handOver.readAll(), toLocal8BitPath(qPath(path)) + "\r\n"); // the system's own 8-bit path
     }
     EXPECT_GT(qPath(paths.back()).size(), 300);
 }
@@ -82,7 +83,7 @@ TEST_F(HostilePathTest, ASaveBehindASymbolicLinkIsWrittenThroughTheLink) {
     EXPECT_TRUE(std::filesystem::is_symlink(link)) << "the link stays a link";
     QFile handOver(window->saves().locations().workFolder + "/Checksum.txt");
     ASSERT_TRUE(handOver.open(QIODevice::ReadOnly));
-    EXPECT_EQ(handOver.readAll(), QFile::encodeName(qPath(link)) + "\r\n") << "the save's path as the user named it";
+    EXPECT_EQ(handOver.readAll(), toLocal8BitPath(qPath(link)) + "\r\n") << "the save's path as the user named it";
     EXPECT_EQ(readBytes(files.bl)[0x3082 + 3], 44 + 128);
     EXPECT_EQ(runChecksumTool({"--verify", qPath(files.bl)}).exitCode, 0);
 }
