@@ -101,7 +101,8 @@ TEST_F(SaveCommandTest, SaveBallWritesTheEditStampsTheSaveAndConfirmsAfterTheFir
     EXPECT_EQ(readBytes(files.bl)[0x3082], 13);
     EXPECT_EQ(runChecksumTool({"--verify", qPath(files.bl)}).exitCode, 0);
 
-    const QString backupFolder = BackupStore::folderFor(qPath(dir / "saves"), window->saves().locations().backupFolder);
+    const QString backupFolder =
+        BackupStore::folderFor(QDir(qPath(dir / "saves")).canonicalPath(), window->saves().locations().backupFolder);
     const auto backups = QDir(backupFolder).entryList({"*.bak"}, QDir::Files);
     ASSERT_EQ(backups.size(), 1);
     EXPECT_TRUE(QRegularExpression("^BL01\\.bin\\.\\d{8}-\\d{6}\\.bak$").match(backups.first()).hasMatch());
@@ -450,7 +451,7 @@ TEST(BackupStoreTest, TheBackupJustMadeSurvivesBackupsDatedInTheFuture) {
     writeBytes(dir / "saves" / "BL01.bin", Bytes{7, 7});
     const QString save = qPath(dir / "saves" / "BL01.bin");
     const QString root = qPath(dir / "backups");
-    const QString folder = BackupStore::folderFor(qPath(dir / "saves"), root);
+    const QString folder = BackupStore::folderFor(QDir(qPath(dir / "saves")).canonicalPath(), root);
     QDir().mkpath(folder);
     for (int day = 1; day <= 12; ++day) {
         const QString name = folder + QStringLiteral("/BL01.bin.209901%1-000000.bak").arg(day, 2, 10, QChar('0'));

@@ -5,6 +5,7 @@
 #include "gui/widgets/MainControls.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListView>
@@ -198,7 +199,7 @@ TEST_F(LayoutTest, SecondaryWindowsHoldTheirControls) {
     auto* relink = main.legendTab().relinkWindow();
     EXPECT_EQ(relink->windowTitle(), "Relink Form");
     EXPECT_FALSE(relink->findChild<QPushButton*>("cmd_Import")->isEnabled());
-    EXPECT_EQ(relink->findChild<QLineEdit*>("Text1")->text(), "Change.../EDIT.bin");
+    EXPECT_EQ(relink->findChild<QLineEdit*>("Text1")->text(), QDir::toNativeSeparators("Change.../EDIT.bin"));
     EXPECT_EQ(relink->size(), QSize(358, 352));
     EXPECT_FALSE(relink->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(main.windowFlags() & Qt::WindowMinimizeButtonHint);
