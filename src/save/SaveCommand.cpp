@@ -50,15 +50,10 @@ QString describe(const ToolRun& run, const QString& toolPath, int timeoutMs) {
 } // namespace
 
 bool isOwnChecksumTool(const QString& toolPath) {
-    constexpr qint64 largestTool = 64 * 1024 * 1024; // the tool is a small program; anything larger is not it
-    const QFileInfo info(toolPath);
-    if (!info.isFile() || info.size() > largestTool)
-        return false;
-    QFile tool(toolPath);
-    if (!tool.open(QIODevice::ReadOnly))
-        return false;
+    constexpr std::uint64_t largestTool = 64 * 1024 * 1024; // the tool is a small program; anything larger is not it
+    const auto tool = readWholeFile(toolPath, largestTool);
     const auto mark = checksum::schemeMark;
-    return tool.read(largestTool).contains(QByteArrayView(mark.data(), static_cast<qsizetype>(mark.size())));
+    return tool && tool->contains(QByteArrayView(mark.data(), static_cast<qsizetype>(mark.size())));
 }
 
 namespace {

@@ -63,6 +63,31 @@ protected:
         clickAsAPerson(window->control<QPushButton>(save.saveButton));
     }
 
+    // A stand-in for the checksum tool: a shell script of `body`, in which $TOOL is the project's own tool.
+    void useScriptTool(const QByteArray& body) {
+        const QString tool = qPath(dir / "tool.sh");
+        QFile script(tool);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nTOOL='" + checksumToolPath().toLocal8Bit() + "'\n" + body);
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        SaveLocations locations = window->saves().locations();
+        locations.toolPath = tool;
+        window->saves().setLocations(locations);
+    }
+
+    // Watches for the progress to be up before any message was read.
+    bool progressBeforeAMessage = false;
+    QTimer watch;
+    void watchProgress() {
+        QObject::connect(&watch, &QTimer::timeout, &watch, [this] {
+            const auto* progress = window->findChild<QWidget*>("SaveProgress");
+            if (person.read.isEmpty() && progress && progress->isVisible())
+                progressBeforeAMessage = true;
+        });
+        watch.start(50);
+    }
+
     // The save holds the edit (it differs from `before`), carries a right stamp, and the window knows it saved.
     void expectSaved(const std::filesystem::path& save, const Bytes& before) {
         EXPECT_NE(readBytes(save), before);
@@ -106,32 +131,39 @@ TEST_F(SaveAsAPersonFlowTest, SavingFromTheCloseQuestionEndsTheSaveAndCloses) {
 
 TEST_F(SaveAsAPersonFlowTest, AConfirmationThatOpensAboveTheShownProgressCanBeAnswered) {
     // A tool slow enough that the progress is up before the first run ends.
-    const QString slowTool = qPath(dir / "slow.sh");
-    QFile script(slowTool);
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\nsleep 0.8\nexec '" + checksumToolPath().toLocal8Bit() + "' \"$@\"\n");
-    script.close();
-    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    SaveLocations locations = window->saves().locations();
-    locations.toolPath = slowTool;
-    window->saves().setLocations(locations);
-
-    bool progressBeforeConfirmation = false;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, &watch, [&] {
-        const auto* progress = window->findChild<QWidget*>("SaveProgress");
-        if (person.read.isEmpty() && progress && progress->isVisible())
-            progressBeforeConfirmation = true;
-    });
-    watch.start(50);
+    useScriptTool("sleep 0.8\nexec \"$TOOL\" \"$@\"\n");
+    watchProgress();
     const auto before = readBytes(files.bl);
     person.willAnswer("Save BL.bin", "OK");
 
     editAndSave(tabSaves[2]);
 
-    EXPECT_TRUE(progressBeforeConfirmation);
+    EXPECT_TRUE(progressBeforeAMessage);
     EXPECT_EQ(person.stuck, QStringList());
     EXPECT_EQ(person.read, QStringList{"Save BL.bin"});
+    expectSaved(files.bl, before);
+}
+
+// A failure the Save reports while its progress stands is answered as the confirmation is: here the first run
+// stamps the save and the second fails.
+TEST_F(SaveAsAPersonFlowTest, AFailureDuringTheSaveCanBeAnsweredAndTheSaveEnds) {
+    useScriptTool("sleep 0.8\n"
+                  "if [ -e ran-once ]; then echo broken >&2; exit 2; fi\n"
+                  ": > ran-once\n"
+                  "exec \"$TOOL\" \"$@\"\n");
+    watchProgress();
+    const auto before = readBytes(files.bl);
+    person.willAnswer("Save BL.bin", "OK");
+    person.willAnswer("a later stamping run failed", "OK");
+
+    editAndSave(tabSaves[2]);
+
+    EXPECT_TRUE(progressBeforeAMessage);
+    EXPECT_EQ(person.stuck, QStringList());
+    EXPECT_EQ(
+        person.read,
+        (QStringList{"Save BL.bin", qPath(files.bl) + ": a later stamping run failed: the checksum tool failed "
+                                                      "(exit status 2): broken.\nThe save keeps its earlier stamp."}));
     expectSaved(files.bl, before);
 }
 
