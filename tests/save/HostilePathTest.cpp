@@ -6,7 +6,9 @@
 #include "WindowFixture.h"
 #include "core/file/ReplaceFile.h"
 #include "save/TextCodec.h"
+#include "save/backups/BackupStore.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 
@@ -147,6 +149,34 @@ TEST_F(HostilePathTest, AFullDiskUnderTheWorkFileIsReportedWithTheSystemsReason)
     EXPECT_EQ(platform.messageTexts(),
               QStringList{"Cannot save " + qPath(files.bl) + ": cannot write the work file " + qPath(work / "BL.bin") +
                           " (No space left on device).\nNothing was written."});
+    EXPECT_EQ(readBytes(files.bl), before);
+}
+
+// Pipes where the Save writes its own files (the work file, the note naming the save folder beside the backups)
+// end the Save with the system's reason at once; nothing waits for a reader that never comes.
+TEST_F(HostilePathTest, PipesWhereTheSaveWritesItsOwnFilesEndTheSaveAtOnce) {
+    const auto before = readBytes(files.bl);
+    const QString backups = window->saves().locations().backupFolder;
+    const auto origin =
+        std::filesystem::path((BackupStore::folderFor(QDir(qPath(dir / "saves")).canonicalPath(), backups) + "/" +
+                               BackupStore::originFileName)
+                                  .toStdString());
+    std::filesystem::create_directories(origin.parent_path());
+    ASSERT_EQ(::mkfifo(origin.c_str(), 0644), 0);
+    openAndSave(files.bl);
+    ASSERT_EQ(platform.messages.size(), 1);
+    EXPECT_TRUE(platform.messages.first().text.startsWith("Cannot back up " + qPath(files.bl) + ": cannot write"))
+        << platform.messages.first().text.toStdString();
+
+    std::filesystem::remove(origin);
+    const auto work = std::filesystem::path(window->saves().locations().workFolder.toStdString());
+    std::filesystem::create_directories(work);
+    ASSERT_EQ(::mkfifo((work / "BL.bin").c_str(), 0644), 0);
+    openAndSave(files.bl);
+    ASSERT_EQ(platform.messages.size(), 1);
+    EXPECT_TRUE(
+        platform.messages.first().text.startsWith("Cannot save " + qPath(files.bl) + ": cannot write the work file"))
+        << platform.messages.first().text.toStdString();
     EXPECT_EQ(readBytes(files.bl), before);
 }
 

@@ -92,7 +92,8 @@ int openFile(const std::filesystem::path& path, RawFile::Mode mode) {
 int createFile(const std::filesystem::path& path) {
     int fd;
     do {
-        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        // Without waiting, as for reading: a pipe there with no reader would hold the open forever.
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     } while (fd < 0 && errno == EINTR);
     return fd;
 }

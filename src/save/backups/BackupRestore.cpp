@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <algorithm>
@@ -23,10 +22,13 @@ QString native(const QString& path) {
 
 // The save folder that a backup folder records, or empty text.
 QString recordedSaveFolder(const QString& folder) {
-    QFile origin(QDir(folder).filePath(QString::fromLatin1(BackupStore::originFileName)));
-    if (!origin.open(QIODevice::ReadOnly))
+    // One line of a path; read as any outside file is, so that a pipe or a huge file there is passed over.
+    constexpr std::uint64_t largestOrigin = 64 * 1024;
+    const auto origin =
+        readWholeFile(QDir(folder).filePath(QString::fromLatin1(BackupStore::originFileName)), largestOrigin);
+    if (!origin)
         return {};
-    return QString::fromUtf8(origin.readLine()).trimmed();
+    return QString::fromUtf8(origin->left(origin->indexOf('\n'))).trimmed();
 }
 
 // The backups in `folder` of the saves `saves` (by file name); `saveFolder` is what the list shows as their

@@ -1,5 +1,8 @@
 #include "save/backups/BackupStore.h"
 
+#include "core/file/RawFile.h"
+#include "save/TextCodec.h"
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -53,11 +56,17 @@ BackupStore::Result BackupStore::backUpNow(const QString& saveFile, const QStrin
     const QString folder = folderFor(saveFolder, backupFolder);
     if (!QDir().mkpath(folder))
         return {QStringLiteral("cannot create the backup folder %1").arg(native(folder)), {}, false};
-    QFile origin(QDir(folder).filePath(QString::fromLatin1(originFileName)));
-    if (!origin.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        origin.write(native(saveFolder).toUtf8() + '\n') < 0 || !origin.flush())
-        return {QStringLiteral("cannot write %1: %2").arg(native(origin.fileName()), origin.errorString()), {}, false};
-    origin.close();
+    const QString origin = QDir(folder).filePath(QString::fromLatin1(originFileName));
+    try {
+        const QByteArray line = native(saveFolder).toUtf8() + '\n';
+        writeWholeFile(toPath(origin), std::span(reinterpret_cast<const std::uint8_t*>(line.constData()),
+                                                 static_cast<std::size_t>(line.size())));
+    } catch (const std::system_error& error) {
+        return {
+            QStringLiteral("cannot write %1: %2").arg(native(origin), QString::fromLocal8Bit(error.code().message())),
+            {},
+            false};
+    }
 
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     const QString base = QDir(folder).filePath(info.fileName() + QLatin1Char('.') + stamp);

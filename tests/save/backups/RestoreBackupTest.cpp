@@ -195,9 +195,15 @@ TEST_F(RestoreBackupTest, OnlyARegularFileOfTheSavesSizeIsPutBack) {
     std::filesystem::create_symlink("/dev/zero", zeros);
     const auto shrinking = addBackup(files.bl, "20261201-101500", blWithAttack(7));
     const auto before = readBytes(files.bl);
+    // The file that names the save folder, a pipe too: the list is made without it.
+    const auto origin = shrinking.parent_path() / BackupStore::originFileName;
+    std::filesystem::remove(origin);
+    ASSERT_EQ(::mkfifo(origin.c_str(), 0644), 0);
 
     auto& restore = openRestore();
     ASSERT_EQ(restore.model()->rowCount(), 3);
+    EXPECT_EQ(column(restore, BackupListModel::FolderColumn),
+              (QStringList{"(not recorded)", "(not recorded)", "(not recorded)"}));
     for (int row : {0, 1}) {
         const BackupEntry* entry = restore.model()->backupAt(row);
         EXPECT_EQ(entry->unusable, "it is not a regular file") << entry->path.toStdString();
