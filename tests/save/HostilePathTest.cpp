@@ -69,7 +69,8 @@ TEST_F(HostilePathTest, AwkwardNamesSaveAndStampLikeAnyOther) {
         EXPECT_EQ(readBytes(path)[0x3082 + 3], 44 + 128) << path;
         QFile handOver(window->saves().locations().workFolder + "/Checksum.txt");
         ASSERT_TRUE(handOver.open(QIODevice::ReadOnly));
-        EXPECT_EQ(handOver.readAll(), toLocal8BitPath(qPath(path)) + "\r\n"); // the system's own 8-bit path
+        // The system's own 8-bit path, with its own separators.
+        EXPECT_EQ(handOver.readAll(), toLocal8BitPath(QDir::toNativeSeparators(qPath(path))) + "\r\n") << path;
     }
     EXPECT_GT(qPath(paths.back()).size(), 300);
 }

@@ -1,5 +1,6 @@
 #include "Bytes.h"
 #include "QtPrinters.h"
+#include "StandInTool.h"
 #include "TempDir.h"
 #include "ToolRunner.h"
 
@@ -19,8 +20,8 @@ QString qPath(const std::filesystem::path& path) {
     return QString::fromStdString(path.string());
 }
 
-// The editor is killed (SIGKILL, no chance to clean up) at chosen and at random moments of a "Save Ball":
-// afterwards the save must be either the file as it was or the new, stamped one, never anything between.
+// The editor is killed (SIGKILL or TerminateProcess, no chance to clean up) at chosen and at random moments of a "Save
+// Ball": afterwards the save must be either the file as it was or the new, stamped one, never anything between.
 class KilledSaveTest : public ::testing::Test {
 protected:
     TempDir dir;
@@ -48,24 +49,27 @@ protected:
         return "new";
     }
     void restore() { writeBytes(files.bl, original); }
+    // On Windows a program ended from outside exits with the code it is given: the stand-in gives 137.
+    static bool endedByAKill(const QProcess& editor) {
+#ifdef _WIN32
+        return editor.exitStatus() == QProcess::NormalExit && editor.exitCode() == 137;
+#else
+        return editor.exitStatus() == QProcess::CrashExit;
+#endif
+    }
 };
 
 TEST_F(KilledSaveTest, AKillAfterAStampingRunLeavesTheOldOrTheNewSave) {
-    const QByteArray tool = checksumToolPath().toLocal8Bit();
     const std::pair<int, const char*> kills[] = {{1, "old"}, {2, "new"}, {6, "new"}};
     for (const auto& [run, expected] : kills) {
-        const QString script = qPath(dir / ("kill-after-run-" + std::to_string(run) + ".sh"));
-        QFile file(script);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("#!/bin/sh\nn=$(($(cat runs 2>/dev/null || echo 0) + 1)); echo $n > runs\n'" + tool +
-                   "' \"$@\"\n[ $n = " + QByteArray::number(run) + " ] && kill -9 $PPID\nexit 0\n");
-        file.close();
-        QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString tool =
+            standInTool(dir.path(), "kill-after-run-" + std::to_string(run),
+                        "count runs\n" + runTheRealTool() + "on " + QByteArray::number(run) + ": kill-parent\n");
         std::filesystem::remove(dir / "work" / "runs");
 
-        std::unique_ptr<QProcess> editor(startSave(script));
+        std::unique_ptr<QProcess> editor(startSave(tool));
         ASSERT_TRUE(editor->waitForFinished(30000));
-        EXPECT_EQ(editor->exitStatus(), QProcess::CrashExit) << "killed after run " << run;
+        EXPECT_TRUE(endedByAKill(*editor)) << "killed after run " << run;
         EXPECT_EQ(whatTheSaveHolds("after run " + std::to_string(run)), expected) << "killed after run " << run;
         restore();
     }

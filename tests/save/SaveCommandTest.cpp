@@ -1,4 +1,5 @@
 #include "Bytes.h"
+#include "StandInTool.h"
 #include "ToolRunner.h"
 #include "WindowFixture.h"
 #include "core/legend/Baza_BL.h"
@@ -33,24 +34,13 @@ protected:
         locations.toolTimeoutMs = timeoutMs;
         window->saves().setLocations(locations);
     }
-    // A stand-in for the checksum tool: a shell script run in the work folder with the tool's arguments.
-    QString scriptTool(const char* name, const QByteArray& body) {
-        const QString path = qPath(dir / name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("#!/bin/sh\n" + body + "\n");
-        file.close();
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther |
-                                        QFile::ReadOther);
-        return path;
+    // A stand-in for the checksum tool, run in the work folder with the tool's arguments.
+    QString standIn(const std::string& name, const QByteArray& steps, const QByteArray& trailer = {}) {
+        return standInTool(dir.path(), name, steps, trailer);
     }
     // What makes a tool this project's own: the line it prints for --scheme, somewhere in its file.
     static QByteArray ownToolMark() {
         return QByteArray(checksum::schemeMark.data(), static_cast<qsizetype>(checksum::schemeMark.size()));
-    }
-    // Shell that puts `stamp` over the work file's stamp, as a tool with another scheme (or a broken one) does.
-    static QByteArray overwriteStamp(const QByteArray& stamp = "XXXX") {
-        return "printf '" + stamp + "' | dd of=BL.bin bs=1 count=4 conv=notrunc 2>/dev/null";
     }
     // Bytes that differ between two files of equal size.
     static std::vector<std::size_t> differences(const Bytes& a, const Bytes& b) {
@@ -142,7 +132,7 @@ TEST_F(SaveCommandTest, EachSaveCommandTouchesOnlyItsOwnSaveAndWorkFile) {
 TEST_F(SaveCommandTest, AToolThatFailsOrLeavesAWrongResultChangesNothingAndSaysWhy) {
     const auto original = readBytes(files.bl);
     window->boxes().set(27, "33");
-    const QByteArray realTool = checksumToolPath().toLocal8Bit();
+    const QByteArray realTool = runTheRealTool();
     struct Fault {
         const char* what;
         std::function<void()> arrange;
@@ -150,25 +140,20 @@ TEST_F(SaveCommandTest, AToolThatFailsOrLeavesAWrongResultChangesNothingAndSaysW
     };
     const Fault faults[] = {
         {"tool absent", [&] { setTool(qPath(dir / "CRC" / "Checksum")); }, "missing"},
-        {"tool exits non-zero", [&] { setTool(scriptTool("failing.sh", "echo broken >&2; exit 3")); },
+        {"tool exits non-zero", [&] { setTool(standIn("failing", "say broken\nexit 3\n")); },
          "(exit status 3): broken"},
-        {"tool hangs", [&] { setTool(scriptTool("hanging.sh", "sleep 30"), 300); }, "did not finish"},
-        {"tool crashes", [&] { setTool(scriptTool("crashing.sh", "kill -SEGV $$")); }, "crashed"},
-        {"tool truncates the work file",
-         [&] { setTool(scriptTool("truncating.sh", "'" + realTool + "' \"$@\" && truncate -s 100 BL.bin")); },
+        {"tool hangs", [&] { setTool(standIn("hanging", "sleep 30000\n"), 300); }, "did not finish"},
+        {"tool crashes", [&] { setTool(standIn("crashing", "crash\n")); }, "crashed"},
+        {"tool truncates the work file", [&] { setTool(standIn("truncating", realTool + "truncate BL.bin 100\n")); },
          "with 100 bytes instead of 1847216"},
-        {"tool empties the work file", [&] { setTool(scriptTool("emptying.sh", ": > BL.bin")); },
+        {"tool empties the work file", [&] { setTool(standIn("emptying", "truncate BL.bin 0\n")); },
          "with 0 bytes instead of"},
-        {"tool extends the work file",
-         [&] { setTool(scriptTool("extending.sh", "'" + realTool + "' \"$@\" && printf xx >> BL.bin")); },
+        {"tool extends the work file", [&] { setTool(standIn("extending", realTool + "append BL.bin xx\n")); },
          "with 1847218 bytes instead of"},
-        {"tool exits 0 and stamps nothing", [&] { setTool(scriptTool("idle.sh", "exit 0")); },
+        {"tool exits 0 and stamps nothing", [&] { setTool(standIn("idle", "exit 0\n")); },
          "the checksum tool stamped nothing"},
         {"the project's own tool writes a wrong stamp",
-         [&] {
-             setTool(scriptTool("own-but-wrong.sh",
-                                "# " + ownToolMark() + "\n'" + realTool + "' \"$@\" && " + overwriteStamp()));
-         },
+         [&] { setTool(standIn("own-but-wrong", realTool + "put BL.bin 0 XXXX\n", "\n# " + ownToolMark() + "\n")); },
          "wrote a wrong stamp into the work file"},
     };
     for (const auto& fault : faults) {
@@ -192,7 +177,7 @@ TEST_F(SaveCommandTest, AToolThatFailsOrLeavesAWrongResultChangesNothingAndSaysW
 
 TEST_F(SaveCommandTest, OnlyTheProjectsOwnToolHasItsStampsCheckedAReplacedOneIsTrusted) {
     EXPECT_TRUE(isOwnChecksumTool(checksumToolPath()));
-    const QString replaced = scriptTool("own-scheme.sh", overwriteStamp("ABCD"));
+    const QString replaced = standIn("own-scheme", "put BL.bin 0 ABCD\n");
     EXPECT_FALSE(isOwnChecksumTool(replaced));
     EXPECT_FALSE(isOwnChecksumTool(qPath(dir / "absent")));
 
@@ -264,11 +249,7 @@ TEST_F(SaveCommandTest, ASaveThatIsNotTheFileAsOpenedIsRefusedAndNeitherWrittenN
 
 TEST_F(SaveCommandTest, AWriteByAnotherProgramWhileTheToolRunsStopsTheCopyBack) {
     // The stand-in stamps the work file for real, but first writes into the save named in Checksum.txt.
-    const QByteArray realTool = checksumToolPath().toLocal8Bit();
-    setTool(scriptTool("meddling.sh", "save=$(head -n 1 Checksum.txt | tr -d '\\r')\n"
-                                      "printf Z | dd of=\"$save\" bs=1 seek=200 conv=notrunc 2>/dev/null\n"
-                                      "exec '" +
-                                          realTool + "' \"$@\""));
+    setTool(standIn("meddling", "put <save> 200 Z\n" + runTheRealTool()));
     window->boxes().set(27, "33");
     click("cmd_SaveBL");
     ASSERT_EQ(platform.messages.size(), 1);
@@ -351,8 +332,7 @@ TEST_F(SaveCommandTest, AnUnwritableBackupFolderStopsTheSaveBeforeAnyWrite) {
 }
 
 TEST_F(SaveCommandTest, TheWindowStaysAliveDuringASaveButStartsNothingElseAndClosesWhenItIsDone) {
-    const QByteArray realTool = checksumToolPath().toLocal8Bit();
-    setTool(scriptTool("slow.sh", "sleep 0.25\nexec '" + realTool + "' \"$@\""));
+    setTool(standIn("slow", "sleep 250\n" + runTheRealTool()));
     window->show();
     window->boxes().set(27, "33");
 

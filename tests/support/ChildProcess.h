@@ -29,15 +29,20 @@ struct ChildResult {
 
 using Argument = std::filesystem::path::string_type;
 
-// The folder of the running test program: the build puts the checksum tool in its CRC sub-folder.
-inline std::filesystem::path testProgramFolder() {
+// The running program's own file.
+inline std::filesystem::path runningProgram() {
 #ifdef _WIN32
     std::wstring name(32768, L'\0');
     name.resize(GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size())));
-    return std::filesystem::path(name).parent_path();
+    return name;
 #else
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    return std::filesystem::read_symlink("/proc/self/exe");
 #endif
+}
+
+// The folder of the running test program: the build puts the checksum tool in its CRC sub-folder.
+inline std::filesystem::path testProgramFolder() {
+    return runningProgram().parent_path();
 }
 
 inline std::filesystem::path checksumToolProgram() {

@@ -2,6 +2,7 @@
 // for a while and answered through the window system, which ignores input to a window that another blocks.
 #include "Bytes.h"
 #include "Person.h"
+#include "StandInTool.h"
 #include "ToolRunner.h"
 #include "WindowFixture.h"
 #include "gui/restore/BackupListModel.h"
@@ -63,16 +64,10 @@ protected:
         clickAsAPerson(window->control<QPushButton>(save.saveButton));
     }
 
-    // A stand-in for the checksum tool: a shell script of `body`, in which $TOOL is the project's own tool.
-    void useScriptTool(const QByteArray& body) {
-        const QString tool = qPath(dir / "tool.sh");
-        QFile script(tool);
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\nTOOL='" + checksumToolPath().toLocal8Bit() + "'\n" + body);
-        script.close();
-        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // A stand-in for the checksum tool doing `steps`.
+    void useStandInTool(const QByteArray& steps) {
         SaveLocations locations = window->saves().locations();
-        locations.toolPath = tool;
+        locations.toolPath = standInTool(dir.path(), "tool", steps);
         window->saves().setLocations(locations);
     }
 
@@ -131,7 +126,7 @@ TEST_F(SaveAsAPersonFlowTest, SavingFromTheCloseQuestionEndsTheSaveAndCloses) {
 
 TEST_F(SaveAsAPersonFlowTest, AConfirmationThatOpensAboveTheShownProgressCanBeAnswered) {
     // A tool slow enough that the progress is up before the first run ends.
-    useScriptTool("sleep 0.8\nexec \"$TOOL\" \"$@\"\n");
+    useStandInTool("sleep 800\n" + runTheRealTool());
     watchProgress();
     const auto before = readBytes(files.bl);
     person.willAnswer("Save BL.bin", "OK");
@@ -147,10 +142,11 @@ TEST_F(SaveAsAPersonFlowTest, AConfirmationThatOpensAboveTheShownProgressCanBeAn
 // A failure the Save reports while its progress stands is answered as the confirmation is: here the first run
 // stamps the save and the second fails.
 TEST_F(SaveAsAPersonFlowTest, AFailureDuringTheSaveCanBeAnsweredAndTheSaveEnds) {
-    useScriptTool("sleep 0.8\n"
-                  "if [ -e ran-once ]; then echo broken >&2; exit 2; fi\n"
-                  ": > ran-once\n"
-                  "exec \"$TOOL\" \"$@\"\n");
+    useStandInTool("count runs\n"
+                   "sleep 800\n"
+                   "on 2: say broken\n"
+                   "on 2: exit 2\n" +
+                   runTheRealTool());
     watchProgress();
     const auto before = readBytes(files.bl);
     person.willAnswer("Save BL.bin", "OK");
