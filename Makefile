@@ -5,7 +5,7 @@ JOBS ?= 2
 # CI sets VELMORA_WERROR=ON: a warning there fails the build.
 VELMORA_WERROR ?= OFF
 
-.PHONY: deps configure build build-app run test test-asan test-windows build-windows test-windows-all package-windows fuzz bench sample install clean format-check
+.PHONY: deps configure build build-app run test test-asan test-windows build-windows test-windows-core package-windows fuzz bench sample install clean format-check
 
 deps:
 	@./scripts/install-deps.sh
@@ -36,34 +36,30 @@ test-asan: deps
 	cd $(BUILD_DIR)-asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 		UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
-# The Qt-free core, the checksum tool and their tests, cross-built for 64-bit Windows and run under Wine.
-test-windows:
-	@./scripts/install-deps.sh --windows
-	@cmake -S . -B $(BUILD_DIR)-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DVELMORA_CORE_ONLY=ON \
-		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_WERROR=$(VELMORA_WERROR) >/dev/null
-	@cmake --build $(BUILD_DIR)-windows -j $(JOBS)
-	@# The Wine prefix is made once, before tests run side by side in it.
-	@WINEPREFIX=$(CURDIR)/$(BUILD_DIR)-windows/wine WINEDEBUG=-all /usr/lib/wine/wine64 wineboot --init
-	cd $(BUILD_DIR)-windows && ctest --output-on-failure -j $(JOBS)
-
 # The whole program for 64-bit Windows (velmora.exe, velmora-cli.exe, CRC\Checksum.exe and every test program),
-# cross-built against the Qt for MinGW in QT_MINGW, with the Qt DLLs and plugins beside the programs.
-QT_MINGW ?= $(CURDIR)/../shared/qt6-mingw-6.4.2
+# cross-built against a Qt for MinGW-w64 (QT_MINGW names its folder; scripts/find-qt-mingw.sh says where it looks),
+# with the Qt DLLs and plugins beside the programs.
 build-windows:
 	@./scripts/install-deps.sh --windows
-	@[ -f "$(QT_MINGW)/lib/cmake/Qt6/qt.toolchain.cmake" ] || { echo "No Qt for MinGW in $(QT_MINGW): set QT_MINGW to its folder." >&2; exit 1; }
-	@cmake -S . -B $(BUILD_DIR)-windows-qt -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_WERROR=$(VELMORA_WERROR) \
-		-DCMAKE_TOOLCHAIN_FILE=$(QT_MINGW)/lib/cmake/Qt6/qt.toolchain.cmake \
+	@qt=$$(./scripts/find-qt-mingw.sh) && cmake -S . -B $(BUILD_DIR)-windows-qt -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DVELMORA_WERROR=$(VELMORA_WERROR) -DCMAKE_TOOLCHAIN_FILE="$$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
 		-DQT_CHAINLOAD_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake \
 		-DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >/dev/null
 	@cmake --build $(BUILD_DIR)-windows-qt -j $(JOBS)
 
-# Every test program of that build under Wine, the window's on Qt's offscreen platform. Not yet all pass
-# there (paths written with / in test expectations, POSIX tool scripts), so CI runs test-windows instead.
-test-windows-all: build-windows
-	@WINEPREFIX=$(CURDIR)/$(BUILD_DIR)-windows-qt/wine WINEDEBUG=-all /usr/lib/wine/wine64 wineboot --init
+# Every test program of that build under wine64: core, save, command line, and the window's on Qt's offscreen
+# platform (Qt's variables reach a program under Wine only as WINEQT_...; offscreen needs a font folder).
+test-windows: build-windows
 	cd $(BUILD_DIR)-windows-qt && WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR='Z:\usr\share\fonts\truetype\dejavu' \
 		ctest --output-on-failure -j $(JOBS)
+
+# Where no Qt for MinGW-w64 is at hand: only the Qt-free core, the checksum tool and their tests, under Wine.
+test-windows-core:
+	@./scripts/install-deps.sh --windows
+	@cmake -S . -B $(BUILD_DIR)-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DVELMORA_CORE_ONLY=ON \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_WERROR=$(VELMORA_WERROR) >/dev/null
+	@cmake --build $(BUILD_DIR)-windows -j $(JOBS)
+	cd $(BUILD_DIR)-windows && ctest --output-on-failure -j $(JOBS)
 
 # Velmora-<version>-windows-x64.zip in the build folder, then tried under Wine as a player would use it.
 package-windows: build-windows
@@ -98,7 +94,7 @@ bench: build
 	xvfb-run -a env QT_QPA_PLATFORM=xcb ./$(BUILD_DIR)/velmora-bench --benchmark_filter='^StartUpToFirstPaint'
 
 clean:
-	rm -rf $(BUILD_DIR) $(BUILD_DIR)-asan $(BUILD_DIR)-fuzz $(BUILD_DIR)-windows
+	rm -rf $(BUILD_DIR) $(BUILD_DIR)-asan $(BUILD_DIR)-fuzz $(BUILD_DIR)-windows $(BUILD_DIR)-windows-qt
 
 # Every C++ file as clang-format (the project's .clang-format) would write it.
 format-check: deps

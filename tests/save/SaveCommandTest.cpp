@@ -209,8 +209,7 @@ TEST_F(SaveCommandTest, ASaveThatIsNotTheFileAsOpenedIsRefusedAndNeitherWrittenN
         {"cut short", [&] { std::filesystem::resize_file(files.bl, 4096); },
          "holds 4096 bytes, but a Become a Legend save holds at least"},
         {"deleted", [&] { std::filesystem::remove(files.bl); }, "does not exist"},
-        {"replaced by another save",
-         [&] { std::filesystem::copy_file(files.ml, files.bl, std::filesystem::copy_options::overwrite_existing); },
+        {"replaced by another save", [&] { writeBytes(files.bl, readBytes(files.ml)); },
          "changed it since it was opened"},
     };
     const auto loaded = readBytes(files.bl);
