@@ -24,9 +24,11 @@ if [ "${1:-}" = "--bench" ]; then
 fi
 
 # make test-windows cross-builds for 64-bit Windows and runs the tests under Wine; the whole program's build
-# also needs Debian's own Qt tools (moc and the rest, found through QT_HOST_PATH), and the package zip and unzip.
+# also needs Debian's own Qt tools (moc and the rest, found through QT_HOST_PATH), the package zip and unzip, and
+# Xvfb for the screenshots of the windows.
 if [ "${1:-}" = "--windows" ]; then
-    packages+=(g++-mingw-w64-x86-64 libz-mingw-w64-dev googletest wine64 qt6-base-dev-tools fonts-dejavu-core zip unzip)
+    packages+=(g++-mingw-w64-x86-64 libz-mingw-w64-dev googletest wine64 qt6-base-dev-tools fonts-dejavu-core zip unzip
+        xvfb xauth)
 fi
 
 missing=()

@@ -1,6 +1,6 @@
 // velmora-screenshots OUTDIR: renders the main window's three tabs, the secondary windows, the Save's progress
-// and the question about unsaved changes to PNG files, with the stored locations of the current user. For
-// checking the layout by eye.
+// and the question about unsaved changes to PNG files, with the stored locations of the current user, and
+// photographs the screen with the desktop's file and folder pickers open. For checking the layout by eye.
 #include "gui/QtPlatform.h"
 #include "gui/SaveProgress.h"
 #include "gui/legend/LegendTab.h"
@@ -15,7 +15,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTabWidget>
+#include <QTimer>
+#include <functional>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -56,6 +62,21 @@ private:
     QString m_questionFile;
 };
 
+// The desktop's own picker is no widget of the program's (on Windows it is the system's dialog), so the screen is
+// photographed while it is open, and then it is dismissed as a person would, unanswered.
+void photographPicker(const QString& file, const std::function<void()>& open) {
+    QTimer::singleShot(1500, [file] {
+        QGuiApplication::primaryScreen()->grabWindow(0).save(file);
+        if (QWidget* dialog = QApplication::activeModalWidget())
+            dialog->close();
+#ifdef Q_OS_WIN
+        else if (HWND dialog = GetForegroundWindow())
+            PostMessageW(dialog, WM_CLOSE, 0, 0);
+#endif
+    });
+    open();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -79,6 +100,12 @@ int main(int argc, char** argv) {
         menu->grab().save(out.filePath(QStringLiteral("menu.png")));
         menu->hide();
     }
+    photographPicker(out.filePath(QStringLiteral("open-file.png")), [&] {
+        velmora::QtPlatform().chooseOpenFile(&window, QStringLiteral("Open BL"),
+                                             QStringLiteral("BL0x.bin (*.bin);;All Files (*.*)"));
+    });
+    photographPicker(out.filePath(QStringLiteral("browse-folder.png")),
+                     [&] { velmora::QtPlatform().chooseFolder(&window, QStringLiteral("Browse Folder")); });
     window.Instruction_Click();
     QApplication::processEvents();
     window.instructionWindow()->grab().save(out.filePath(QStringLiteral("instruction.png")));
