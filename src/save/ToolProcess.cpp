@@ -1,7 +1,9 @@
 #include "save/ToolProcess.h"
 
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QProcess>
+#include <QThread>
 #include <QTimer>
 
 namespace velmora {
@@ -11,11 +13,20 @@ ToolRun runToolProcess(const QString& program, const QStringList& arguments, con
     process.setWorkingDirectory(workFolder);
     process.setProgram(program);
     process.setArguments(arguments);
-    process.start();
     ToolRun run;
-    if (!process.waitForStarted(timeoutMs)) {
-        run.errorText = process.errorString();
-        return run;
+    // A program that is there may still fail to start for a moment (on Windows a scanner can hold a program file,
+    // and a busy system can refuse a new process). Nothing ran, so trying again changes nothing on disk.
+    constexpr int starts = 3;
+    constexpr unsigned long pauseMs = 250;
+    for (int start = 1;; ++start) {
+        process.start();
+        if (process.waitForStarted(timeoutMs))
+            break;
+        if (start == starts || process.error() != QProcess::FailedToStart || !QFileInfo(program).isFile()) {
+            run.errorText = process.errorString();
+            return run;
+        }
+        QThread::msleep(pauseMs);
     }
     // Events go on being handled while the tool runs (a window keeps painting and reacting); the caller keeps
     // the user from starting anything that would interfere.

@@ -27,7 +27,7 @@ RelinkWindow::RelinkWindow(Platform& platform, const QString& saveFolder, QWidge
     useProgramFont(this);
     setWindowTitle(QStringLiteral("Relink Form"));
 
-    const auto controls = buildControls(this, relinkWindowControls());
+    const auto controls = buildControls(this, relinkWindowControls(), relinkWindowNames());
     m_list = requireControl<QListView>(controls, QStringLiteral("List1"));
     m_id = requireControl<QLineEdit>(controls, QStringLiteral("txt_0"));
     m_face = requireControl<QLineEdit>(controls, QStringLiteral("txt_1"));

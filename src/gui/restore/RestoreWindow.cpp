@@ -26,7 +26,7 @@ RestoreWindow::RestoreWindow(Platform& platform, const QString& backupFolder, QW
     useProgramFont(this);
     setWindowTitle(QStringLiteral("Restore Backup"));
 
-    const auto controls = buildControls(this, restoreWindowControls());
+    const auto controls = buildControls(this, restoreWindowControls(), restoreWindowNames());
     m_list = requireControl<QTreeView>(controls, QStringLiteral("List1"));
     m_filter = requireControl<QLineEdit>(controls, QStringLiteral("txtFilter"));
     m_restore = requireControl<QPushButton>(controls, QStringLiteral("cmd_Restore"));

@@ -69,7 +69,7 @@ void MainWindow::buildWindow() {
     useProgramFontEverywhere();
     useProgramFont(this); // at once: the application's font reaches a window that exists only through an event
 
-    m_controls = buildControls(client, mainWindowControls());
+    m_controls = buildControls(client, mainWindowControls(), mainWindowNames());
     m_ui = findMainControls(m_controls);
     m_ui.picture->setPixmap(pitchPicture());
     m_ui.tabs->setCurrentIndex(0);

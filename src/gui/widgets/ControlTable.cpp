@@ -1,5 +1,6 @@
 #include "gui/widgets/ControlTable.h"
 
+#include "gui/widgets/Accessibility.h"
 #include "save/TextCodec.h"
 
 #include <QCheckBox>
@@ -112,7 +113,7 @@ QWidget* create(const ControlRow& row, QWidget* parent) {
     case ControlKind::CheckBox:
         return new QCheckBox(caption, parent);
     case ControlKind::ComboBox: {
-        auto* combo = new QComboBox(parent);
+        auto* combo = new NamedComboBox(parent);
         // Editable through its own line edit: setEditable(true) would also build the list's popup now, a third of
         // the box's cost at start-up; the popup is built when it first opens and looks the same.
         auto* edit = new QLineEdit(combo);
@@ -127,7 +128,7 @@ QWidget* create(const ControlRow& row, QWidget* parent) {
         return combo;
     }
     case ControlKind::TextBox: {
-        auto* box = new QLineEdit(caption, parent);
+        auto* box = row.flags & StatusText ? new StatusLine(caption, parent) : new QLineEdit(caption, parent);
         if (row.flags & Centered)
             box->setAlignment(Qt::AlignCenter);
         if (row.flags & ReadOnly)
@@ -188,7 +189,8 @@ int titleBandExcess(QGroupBox* frame) {
 
 } // namespace
 
-QHash<QString, QWidget*> buildControls(QWidget* client, std::span<const ControlRow> table) {
+QHash<QString, QWidget*> buildControls(QWidget* client, std::span<const ControlRow> table,
+                                       std::span<const ControlName> names) {
     QHash<QString, QWidget*> controls;
     for (const auto& row : table) {
         QWidget* parent = row.parent.empty() ? client : controls.value(qtText(row.parent));
@@ -217,6 +219,16 @@ QHash<QString, QWidget*> buildControls(QWidget* client, std::span<const ControlR
             widget->setVisible(false);
         if (row.flags & Disabled)
             widget->setEnabled(false);
+    }
+    for (const auto& name : names) {
+        QWidget* widget = controls.value(qtText(name.control));
+        Q_ASSERT(widget);
+        widget->setAccessibleName(qtText(name.name));
+        if (!name.description.empty())
+            widget->setAccessibleDescription(qtText(name.description));
+        if (!name.label.empty())
+            if (auto* label = qobject_cast<QLabel*>(controls.value(qtText(name.label))))
+                label->setBuddy(widget);
     }
     // Children keep their arrangement but move below the style's title band, off the border line; a frame grows
     // only as far as its lowest child then needs. Inner frames first, so that outer ones see them grown.

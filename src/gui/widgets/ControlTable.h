@@ -34,6 +34,7 @@ enum ControlFlag : unsigned {
     BlueCaption = 1u << 4,
     FitCaption = 1u << 5, // as wide as the caption
     MaxLength8 = 1u << 6,
+    StatusText = 1u << 7, // read-only text that reports, read out as a label
 };
 
 // One row of a window's control table: a control's name, kind, container, caption or initial text, rectangle in twips
@@ -47,13 +48,23 @@ struct ControlRow {
     unsigned flags = 0;
 };
 
+// What assistive technology calls a control: a name of its own, never taken from what the control shows, and the
+// label beside it on screen (which becomes the label's buddy). Kept beside each window's control table.
+struct ControlName {
+    std::string_view control;
+    std::string_view name;
+    std::string_view label = {};
+    std::string_view description = {};
+};
+
 constexpr int twipsToPixels(int twips) {
     return (twips + 7) / 15;
 }
 
-// Creates the controls in table order under `client`, each named after its row (objectName). Returns the
-// controls by name.
-QHash<QString, QWidget*> buildControls(QWidget* client, std::span<const ControlRow> table);
+// Creates the controls in table order under `client`, each named after its row (objectName) and given its
+// accessible name from `names`. Returns the controls by name.
+QHash<QString, QWidget*> buildControls(QWidget* client, std::span<const ControlRow> table,
+                                       std::span<const ControlName> names = {});
 
 // The control named `name`, of its expected kind. Throws std::runtime_error naming it when the window has no
 // such control, so that a window missing one stops at construction rather than in a handler.

@@ -1,5 +1,6 @@
 #include "gui/widgets/WindowFrame.h"
 
+#include "gui/widgets/Accessibility.h"
 #include "gui/widgets/Artwork.h"
 #include "gui/widgets/ControlTable.h"
 
@@ -34,6 +35,8 @@ void setUpFixedWindow(QWidget* window, int clientWidthTwips, int clientHeightTwi
     if (buttons == TitleButtons::CloseAndMinimise)
         flags |= Qt::WindowMinimizeButtonHint;
     window->setWindowFlags(flags);
+    window->setProperty(programWindowProperty, true);
+    installAccessibility();
     window->setWindowIcon(windowIcon());
     window->setFixedSize(twipsToPixels(clientWidthTwips), twipsToPixels(clientHeightTwips));
 }

@@ -182,7 +182,7 @@ constexpr auto relinkControls = std::to_array<ControlRow>({
     {"lblFilter", K::Label, "", "Find player:", 4200, 1320, 1095, 210},
     {"txtFilter", K::TextBox, "", "", 4200, 1560, 1095, 315},
     {"cmd_Import", K::Button, "", "Import", 120, 4320, 1575, 375, Disabled},
-    {"Text1", K::TextBox, "", "Not File Edit.bin", 120, 4920, 5175, 315},
+    {"Text1", K::TextBox, "", "Not File Edit.bin", 120, 4920, 5175, 315, ReadOnly | StatusText},
 });
 
 // The backups of the three saves, newest first, narrowed by file name.
@@ -192,11 +192,102 @@ constexpr auto restoreControls = std::to_array<ControlRow>({
     {"txtFilter", K::TextBox, "", "", 720, 4320, 2055, 315},
     {"cmd_Restore", K::Button, "", "Restore", 5640, 4320, 1575, 375, Disabled},
     {"cmd_ShowFolder", K::Button, "", "Show Folder", 7305, 4320, 1575, 375},
-    {"Text1", K::TextBox, "", "", 120, 4920, 8760, 315, ReadOnly},
+    {"Text1", K::TextBox, "", "", 120, 4920, 8760, 315, ReadOnly | StatusText},
 });
 
 constexpr auto instructionControls = std::to_array<ControlRow>({
     {"Text1", K::MultiLineText, "", "", 120, 120, 5775, 5175},
+});
+
+// What a screen reader calls each control that takes the focus. Names are unique within a window: the two tabs'
+// lists of the same setting say which tab they belong to.
+constexpr auto mainNames = std::to_array<ControlName>({
+    {"Lokalizacja_Save", "Save folder", "", "The folder that holds OPTION.bin"},
+    {"Check1", "Hairstyles"},
+    {"Check2", "Balls"},
+    {"Check3", "Stadium Part"},
+    {"Check4", "Mode Expansion Kits"},
+    {"Check5", "Wallpapers"},
+    {"Check6", "Team"},
+    {"Check7", "Player"},
+    {"Check8", "Sounds"},
+    {"txt_11", "GP Point"},
+    {"Combo2", "Match Level"},
+    {"Combo3", "Match Time"},
+    {"Combo1", "Speed Game Level", "Label1"},
+    {"Spd_Zapis_txt", "Option file", "", "OPTION.bin in the save folder"},
+    {"Zapisz_and_CRC", "Save the option file"},
+    {"Combo4", "Master League Match Level", "Label2"},
+    {"Combo5", "Master League Match Time", "Label3"},
+    {"Combo6", "Negotiation", "Label4"},
+    {"Combo7", "Classic Players", "Label5"},
+    {"Combo8", "Player Development", "Label6"},
+    {"Combo9", "Currency Unit", "Label7"},
+    {"Combo10", "Reset Prevention", "Label8"},
+    {"Combo11", "Transfer Frequency", "Label9"},
+    {"txt_14", "Money"},
+    {"cmd_SaveML", "Save the Master League save"},
+    {"Lokalizacja_ML", "Master League save file"},
+    {"cmd_OpenML", "Open a Master League save"},
+    {"txt_24", "Player ID", "", "The legend's player number in the edit data"},
+    {"txt_23", "Face"},
+    {"txt_25", "Hair"},
+    {"cmd_Relink", "Relink", "", "Take the face and hair of another player"},
+    {"txt_26", "Name", "Label10"},
+    {"cmd_AcceptName", "Accept Name"},
+    {"Text2", "Shirt Name", "Label11"},
+    {"cmd_AcceptSName", "Accept Shirt Name"},
+    {"cmd_SaveBL", "Save the Become a Legend save"},
+    {"txt_27", "Attack", "Label_Attack"},
+    {"txt_28", "Defence", "Label_Defence"},
+    {"txt_29", "Balance", "Label_Balance"},
+    {"txt_30", "Stamina", "Label_Stamina"},
+    {"txt_31", "Speed", "Label_Speed"},
+    {"txt_32", "Acceleration", "Label_Acceleration"},
+    {"txt_33", "Response", "Label_Response"},
+    {"txt_34", "Agility", "Label_Agility"},
+    {"txt_35", "Dribble Accuracy", "Label_DribbleAccuracy"},
+    {"txt_36", "Dribble Speed", "Label_DribbleSpeed"},
+    {"txt_37", "Short Pass Accuracy", "Label_ShortPassAccuracy"},
+    {"txt_38", "Short Pass Speed", "Label_ShortPassSpeed"},
+    {"txt_39", "Long Pass Accuracy", "Label_LongPassAccuracy"},
+    {"txt_40", "Long Pass Speed", "Label_LongPassSpeed"},
+    {"txt_41", "Shot Accuracy", "Label_ShotAccuracy"},
+    {"txt_42", "Shot Power", "Label_ShotPower"},
+    {"txt_43", "Shot Technique", "Label_ShotTechnique"},
+    {"txt_44", "Free Kick Accuracy", "Label_FreeKickAccuracy"},
+    {"txt_45", "Curving/Swerve", "Label_CurvingSwerve"},
+    {"txt_46", "Header", "Label_Header"},
+    {"txt_47", "Jump", "Label_Jump"},
+    {"txt_49", "Technique", "Label_Technique"},
+    {"txt_50", "Aggression", "Label_Aggresion"},
+    {"txt_51", "Tenacity", "Label_Tenacity"},
+    {"txt_52", "Goalkeeper Skills", "Label_GoalkeeperSkills"},
+    {"txt_48", "TeamWork", "Label_TeamWork"},
+    {"Lokalizacja_BL", "Become a Legend save file"},
+    {"cmd_OpenBall", "Open a Become a Legend save"},
+});
+
+constexpr auto relinkNames = std::to_array<ControlName>({
+    {"List1", "Players", "", "The players of the edit data"},
+    {"txt_0", "Player ID"},
+    {"txt_1", "Face"},
+    {"txt_2", "Hair"},
+    {"txtFilter", "Find player", "lblFilter"},
+    {"cmd_Import", "Import", "", "Give the legend this player's face and hair"},
+    {"Text1", "Edit data"},
+});
+
+constexpr auto restoreNames = std::to_array<ControlName>({
+    {"List1", "Backups", "", "The backups of the three saves, newest first"},
+    {"txtFilter", "File name filter", "lblFilter"},
+    {"cmd_Restore", "Restore"},
+    {"cmd_ShowFolder", "Show Folder"},
+    {"Text1", "Backup folder"},
+});
+
+constexpr auto instructionNames = std::to_array<ControlName>({
+    {"Text1", "Instruction"},
 });
 
 } // namespace
@@ -212,6 +303,18 @@ std::span<const ControlRow> restoreWindowControls() {
 }
 std::span<const ControlRow> instructionWindowControls() {
     return instructionControls;
+}
+std::span<const ControlName> mainWindowNames() {
+    return mainNames;
+}
+std::span<const ControlName> relinkWindowNames() {
+    return relinkNames;
+}
+std::span<const ControlName> restoreWindowNames() {
+    return restoreNames;
+}
+std::span<const ControlName> instructionWindowNames() {
+    return instructionNames;
 }
 
 } // namespace velmora

@@ -16,5 +16,9 @@ std::span<const ControlRow> mainWindowControls();
 std::span<const ControlRow> relinkWindowControls();
 std::span<const ControlRow> instructionWindowControls();
 std::span<const ControlRow> restoreWindowControls();
+std::span<const ControlName> mainWindowNames();
+std::span<const ControlName> relinkWindowNames();
+std::span<const ControlName> instructionWindowNames();
+std::span<const ControlName> restoreWindowNames();
 
 } // namespace velmora

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace velmora {
+
+// Marks a top-level window of the program's own that is no dialog: read out as a window, by its title.
+inline constexpr const char* programWindowProperty = "velmoraWindow";
+
+// A read-only line that reports something (a file's state, a folder): read out as a label, by its name and what
+// it shows. A class of its own, so that assistive technology meets it before Qt's line edit.
+class StatusLine final : public QLineEdit {
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+};
+
+// A list of codes, read out by its own name ("Match Level"), with its entry as the value. Qt's combo box gives a
+// screen reader on Linux only the entry as its name.
+class NamedComboBox final : public QComboBox {
+    Q_OBJECT
+public:
+    using QComboBox::QComboBox;
+};
+
+// Teaches assistive technology (through Qt's accessibility bridge) the kinds above. Once per process.
+void installAccessibility();
+
+} // namespace velmora

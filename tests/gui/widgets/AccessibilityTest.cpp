@@ -1,0 +1,114 @@
+#include "WindowFixture.h"
+#include "gui/relink/RelinkWindow.h"
+#include "gui/restore/RestoreWindow.h"
+#include "gui/shell/InstructionWindow.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QTabWidget>
+
+namespace velmora::test {
+namespace {
+
+class AccessibilityTest : public WindowFixture {};
+
+QAccessibleInterface* accessible(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget);
+}
+
+// Every control of `window` that a person can reach with Tab, as a screen reader would read it.
+QHash<QString, QWidget*> focusStops(QWidget* window) {
+    QHash<QString, QWidget*> stops;
+    for (QWidget* widget : window->findChildren<QWidget*>())
+        if ((widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy() && widget->isVisibleTo(window) &&
+            widget->window() == window)
+            stops.insert(widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                                        : widget->objectName(),
+                         widget);
+    return stops;
+}
+
+// No two focus stops share a name, and none is without one; `seen` collects across the tabs of one window.
+void expectOwnNames(QWidget* window, QHash<QString, QString>& seen) {
+    for (auto [control, widget] : focusStops(window).asKeyValueRange()) {
+        const QString name = accessible(widget)->text(QAccessible::Name);
+        EXPECT_FALSE(name.trimmed().isEmpty()) << control.toStdString() << " in " << window->objectName().toStdString();
+        if (seen.contains(name) && seen.value(name) != control)
+            ADD_FAILURE() << control.toStdString() << " and " << seen.value(name).toStdString()
+                          << " are both read as \"" << name.toStdString() << "\"";
+        seen.insert(name, control);
+    }
+}
+
+TEST_F(AccessibilityTest, EveryFocusStopOfEveryWindowHasANameOfItsOwn) {
+    storeSampleLocations();
+    auto& main = start();
+    main.show();
+    QHash<QString, QString> seen;
+    auto* tabs = main.ui().tabs;
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        expectOwnNames(&main, seen);
+    }
+    // Names come from the table, not from what the boxes hold.
+    EXPECT_EQ(accessible(main.txt(txtOf(RecordKind::Legend, "Atack")))->text(QAccessible::Name), "Attack");
+    EXPECT_EQ(accessible(main.control<QComboBox>("Combo4"))->text(QAccessible::Name), "Master League Match Level");
+
+    main.legendTab().cmd_Relink_Click();
+    main.RestoreBackup_Click();
+    main.Instruction_Click();
+    for (QWidget* window : std::initializer_list<QWidget*>{main.legendTab().relinkWindow(), main.restoreWindow(),
+                                                           main.instructionWindow()}) {
+        ASSERT_NE(window, nullptr);
+        QHash<QString, QString> ownSeen;
+        expectOwnNames(window, ownSeen);
+    }
+}
+
+TEST_F(AccessibilityTest, SecondaryWindowsAreWindowsWithTitlesAndStatusLinesAreLabels) {
+    storeSampleLocations();
+    auto& main = start();
+    main.legendTab().cmd_Relink_Click();
+    main.RestoreBackup_Click();
+    main.Instruction_Click();
+    struct Expected {
+        QWidget* window;
+        const char* name;
+    };
+    for (const auto& [window, name] :
+         {Expected{main.legendTab().relinkWindow(), "Relink Form"}, Expected{main.restoreWindow(), "Restore Backup"},
+          Expected{main.instructionWindow(), "Instruction"}}) {
+        ASSERT_NE(window, nullptr) << name;
+        EXPECT_EQ(accessible(window)->role(), QAccessible::Window) << name;
+        EXPECT_EQ(accessible(window)->text(QAccessible::Name), name);
+    }
+    EXPECT_EQ(accessible(&main)->role(), QAccessible::Window);
+
+    auto* relinkStatus = main.legendTab().relinkWindow()->findChild<QLineEdit*>("Text1");
+    EXPECT_TRUE(relinkStatus->isReadOnly());
+    EXPECT_EQ(accessible(relinkStatus)->role(), QAccessible::StaticText);
+    EXPECT_EQ(accessible(relinkStatus)->text(QAccessible::Name), "Edit data: " + relinkStatus->text());
+    EXPECT_TRUE(relinkStatus->text().endsWith("EDIT.bin"));
+    auto* backupFolder = main.restoreWindow()->findChild<QLineEdit*>("Text1");
+    EXPECT_EQ(accessible(backupFolder)->role(), QAccessible::StaticText);
+    EXPECT_TRUE(accessible(backupFolder)->text(QAccessible::Name).startsWith("Backup folder: "));
+}
+
+TEST_F(AccessibilityTest, EveryLabelBesideAControlIsItsBuddy) {
+    auto& main = start();
+    main.legendTab().cmd_Relink_Click();
+    main.RestoreBackup_Click();
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{&main, main.legendTab().relinkWindow(), main.restoreWindow()}) {
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            if (!label->text().isEmpty() && !label->objectName().isEmpty() && label->window() == window) {
+                EXPECT_NE(label->buddy(), nullptr)
+                    << label->objectName().toStdString() << " \"" << label->text().toStdString() << "\"";
+            }
+        }
+    }
+    EXPECT_EQ(main.findChild<QLabel*>("Label_Attack")->buddy(), main.txt(txtOf(RecordKind::Legend, "Atack")));
+}
+
+} // namespace
+} // namespace velmora::test
