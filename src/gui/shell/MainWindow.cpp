@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTabWidget>
 #include <algorithm>
@@ -78,11 +79,29 @@ void MainWindow::buildWindow() {
 void MainWindow::buildMenu() {
     auto* menu = menuBar()->addMenu(QStringLiteral("Menu"));
     menu->setObjectName(QStringLiteral("Menu"));
+    // Open and Save act on the tab in front, through its own buttons: a button that is not available now (during
+    // a Save, say) ignores its key as it ignores a click. The OPTION tab opens with its folder.
+    auto* open = menu->addAction(QStringLiteral("Open..."));
+    open->setObjectName(QStringLiteral("mnu_Open"));
+    open->setShortcut(QKeySequence::Open);
+    connect(open, &QAction::triggered, this, [this] {
+        if (QPushButton* button = currentTabButton(TabButton::Open))
+            button->click();
+        else
+            mnu_Szukaj_Folderu_Click();
+    });
+    auto* save = menu->addAction(QStringLiteral("Save"));
+    save->setObjectName(QStringLiteral("mnu_Save"));
+    save->setShortcut(QKeySequence::Save);
+    connect(save, &QAction::triggered, this, [this] { currentTabButton(TabButton::Save)->click(); });
+    menu->addSeparator();
     auto* browse = menu->addAction(QStringLiteral("Browse Folder"));
     browse->setObjectName(QStringLiteral("mnu_Szukaj_Folderu"));
+    browse->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     connect(browse, &QAction::triggered, this, &MainWindow::mnu_Szukaj_Folderu_Click);
     auto* restore = menu->addAction(QStringLiteral("Restore Backup..."));
     restore->setObjectName(QStringLiteral("mnu_Restore_Backup"));
+    restore->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(restore, &QAction::triggered, this, &MainWindow::RestoreBackup_Click);
     // Cards: the legend's build and the two settings records, to share or keep.
     const auto addCardCommands = [&](const QString& what, const char* name, auto tab) {
@@ -97,9 +116,15 @@ void MainWindow::buildMenu() {
     addCardCommands(QStringLiteral("Player"), "Player", &MainWindow::legendTab);
     addCardCommands(QStringLiteral("Options"), "Options", &MainWindow::optionTab);
     addCardCommands(QStringLiteral("Master League"), "MasterLeague", &MainWindow::mlTab);
+    menu->addSeparator();
+    auto* exit = menu->addAction(QStringLiteral("Exit"));
+    exit->setObjectName(QStringLiteral("mnu_Exit"));
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(exit, &QAction::triggered, this, &QWidget::close);
 
     auto* instruction = menuBar()->addAction(QStringLiteral("Instruction"));
     instruction->setObjectName(QStringLiteral("Instruction"));
+    instruction->setShortcut(QKeySequence::HelpContents);
     connect(instruction, &QAction::triggered, this, &MainWindow::Instruction_Click);
 
     auto* about = menuBar()->addMenu(QStringLiteral("About"));
@@ -115,6 +140,18 @@ void MainWindow::buildMenu() {
     // The client area keeps its fixed size below the menu bar.
     setFixedSize(centralWidget()->width(), centralWidget()->height() + menuBar()->sizeHint().height());
     centreOnScreen(this);
+}
+
+QPushButton* MainWindow::currentTabButton(TabButton which) const {
+    const bool save = which == TabButton::Save;
+    switch (m_ui.tabs->currentIndex()) {
+    case 0:
+        return save ? m_ui.saveOption : nullptr;
+    case 1:
+        return save ? m_ui.saveML : m_ui.openML;
+    default:
+        return save ? m_ui.saveLegend : m_ui.openLegend;
+    }
 }
 
 std::vector<QWidget*> MainWindow::pausedWhileSaving() const {

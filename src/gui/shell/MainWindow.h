@@ -11,6 +11,7 @@
 #include <QPointer>
 
 class QMimeData;
+class QPushButton;
 
 namespace velmora {
 
@@ -76,6 +77,9 @@ protected:
 private:
     void buildWindow();
     void buildMenu();
+    enum class TabButton { Open, Save };
+    // The Open or Save button of the tab in front; the OPTION tab has no Open button (its folder opens it).
+    [[nodiscard]] QPushButton* currentTabButton(TabButton which) const;
     void startUp();
     void acceptFileDrops();
     bool handleDrop(QWidget* target, const QMimeData* data, bool perform);

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QShortcut>
 #include <QWidget>
 
 namespace velmora {
@@ -38,6 +39,10 @@ void setUpFixedWindow(QWidget* window, int clientWidthTwips, int clientHeightTwi
     window->setProperty(programWindowProperty, true);
     installAccessibility();
     window->setWindowIcon(windowIcon());
+    // A secondary window closes from the keyboard as dialogs do.
+    if (buttons == TitleButtons::CloseOnly)
+        for (const QKeySequence& key : {QKeySequence(QKeySequence::Close), QKeySequence(Qt::Key_Escape)})
+            QObject::connect(new QShortcut(key, window), &QShortcut::activated, window, &QWidget::close);
     window->setFixedSize(twipsToPixels(clientWidthTwips), twipsToPixels(clientHeightTwips));
 }
 

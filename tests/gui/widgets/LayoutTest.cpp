@@ -178,10 +178,11 @@ TEST_F(LayoutTest, MenuBarCarriesTheCommands) {
                 entries << action->text() + " > " + item->text();
     }
     entries.removeAll("Menu > "); // separators
-    EXPECT_EQ(entries, (QStringList{"Menu", "Menu > Browse Folder", "Menu > Restore Backup...",
-                                    "Menu > Export Player...", "Menu > Import Player...", "Menu > Export Options...",
-                                    "Menu > Import Options...", "Menu > Export Master League...",
-                                    "Menu > Import Master League...", "Instruction", "About", "About > Copyright"}));
+    EXPECT_EQ(entries, (QStringList{"Menu", "Menu > Open...", "Menu > Save", "Menu > Browse Folder",
+                                    "Menu > Restore Backup...", "Menu > Export Player...", "Menu > Import Player...",
+                                    "Menu > Export Options...", "Menu > Import Options...",
+                                    "Menu > Export Master League...", "Menu > Import Master League...", "Menu > Exit",
+                                    "Instruction", "About", "About > Copyright"}));
 }
 
 TEST_F(LayoutTest, SecondaryWindowsHoldTheirControls) {

@@ -1,0 +1,105 @@
+#include "Bytes.h"
+#include "WindowFixture.h"
+#include "gui/restore/RestoreWindow.h"
+#include "gui/shell/InstructionWindow.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTest>
+
+namespace velmora::test {
+namespace {
+
+// Keys pressed as a person presses them: into the active window, through the window system.
+class KeysTest : public WindowFixture {
+protected:
+    void SetUp() override {
+        storeSampleLocations();
+        start();
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    static void press(QWidget* target, QKeySequence key) {
+        const QKeyCombination combination = key[0];
+        QTest::keyClick(target->windowHandle(), combination.key(), combination.keyboardModifiers());
+        QCoreApplication::processEvents();
+    }
+    QAction* action(const char* name) const { return window->findChild<QAction*>(name); }
+};
+
+TEST_F(KeysTest, EveryCommandShowsItsKeyBesideItsUnchangedCaption) {
+    const struct {
+        const char* action;
+        const char* caption;
+        QKeySequence key;
+    } commands[] = {
+        {"mnu_Open", "Open...", QKeySequence::Open},
+        {"mnu_Save", "Save", QKeySequence::Save},
+        {"mnu_Szukaj_Folderu", "Browse Folder", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)},
+        {"mnu_Restore_Backup", "Restore Backup...", QKeySequence(Qt::CTRL | Qt::Key_R)},
+        {"Instruction", "Instruction", QKeySequence::HelpContents},
+        {"mnu_Exit", "Exit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+    };
+    for (const auto& command : commands) {
+        QAction* entry = action(command.action);
+        ASSERT_NE(entry, nullptr) << command.action;
+        EXPECT_EQ(entry->text(), command.caption);
+        EXPECT_EQ(entry->shortcut(), command.key) << command.action;
+        EXPECT_FALSE(entry->text().contains('&')) << "no visible mnemonic";
+    }
+}
+
+TEST_F(KeysTest, SaveAndOpenActOnTheTabInFront) {
+    auto* tabs = window->ui().tabs;
+    tabs->setCurrentIndex(2);
+    const auto mlBefore = readBytes(files.ml);
+    window->boxes().set(27, "12"); // Attack
+    window->boxes().set(txtOf(RecordKind::ML, "Money"), "1");
+    press(window.get(), QKeySequence::Save);
+    EXPECT_EQ(platform.messageTexts(), QStringList{"Save BL.bin"});
+    EXPECT_EQ(readBytes(files.bl)[0x3082], 12);
+    EXPECT_FALSE(window->legendTab().hasUnsavedChanges());
+    EXPECT_EQ(readBytes(files.ml), mlBefore) << "only the tab in front is saved";
+    EXPECT_TRUE(window->mlTab().hasUnsavedChanges());
+
+    tabs->setCurrentIndex(1);
+    const auto other = dir / "saves" / "ML02.bin";
+    std::filesystem::copy_file(files.ml, other);
+    platform.fileAnswers << qPath(other);
+    platform.saveAnswers << SaveAnswer::Discard; // the Money edit above
+    press(window.get(), QKeySequence::Open);
+    EXPECT_EQ(platform.questions.size(), 1);
+    EXPECT_EQ(platform.dialogTitles.last(), "Open ML");
+    EXPECT_EQ(boxText("Lokalizacja_ML"), qPath(other));
+
+    tabs->setCurrentIndex(0);
+    platform.folderAnswers << QString(); // the person cancels the folder picker
+    press(window.get(), QKeySequence::Open);
+    EXPECT_TRUE(platform.folderAnswers.isEmpty()) << "Open on the OPTION tab chooses the save folder";
+}
+
+TEST_F(KeysTest, F1AndCtrlROpenTheirWindowsEscapeClosesThemCtrlQClosesTheProgram) {
+    press(window.get(), QKeySequence::HelpContents);
+    ASSERT_NE(window->instructionWindow(), nullptr);
+    EXPECT_TRUE(window->instructionWindow()->isVisible());
+    window->instructionWindow()->close();
+
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    press(window.get(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    QWidget* restore = window->restoreWindow();
+    ASSERT_NE(restore, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(restore));
+    press(restore, QKeySequence(Qt::Key_Escape));
+    EXPECT_TRUE(window->restoreWindow() == nullptr || !window->restoreWindow()->isVisible());
+
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    press(window.get(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_FALSE(window->isVisible());
+}
+
+} // namespace
+} // namespace velmora::test
