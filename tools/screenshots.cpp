@@ -1,6 +1,7 @@
-// velmora-screenshots OUTDIR: renders the main window's three tabs, the secondary windows, the Save's progress
+// velmora-screenshots OUTDIR [--dark]: renders the main window's three tabs, the secondary windows, the Save's progress
 // and the question about unsaved changes to PNG files, with the stored locations of the current user, and
-// photographs the screen with the desktop's file and folder pickers open. For checking the layout by eye.
+// photographs the screen with the desktop's file and folder pickers open. For checking the layout by eye;
+// --dark paints everything with a dark palette, as a desktop in a dark colour scheme does.
 #include "gui/QtPlatform.h"
 #include "gui/SaveProgress.h"
 #include "gui/legend/LegendTab.h"
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPalette>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
@@ -81,8 +83,24 @@ void photographPicker(const QString& file, const std::function<void()>& open) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc != 2)
+    if (argc < 2 || argc > 3 || (argc == 3 && qstrcmp(argv[2], "--dark") != 0))
         return 2;
+    if (argc == 3) {
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+        dark.setColor(QPalette::WindowText, Qt::white);
+        dark.setColor(QPalette::Base, QColor(0x25, 0x25, 0x25));
+        dark.setColor(QPalette::AlternateBase, QColor(0x35, 0x35, 0x35));
+        dark.setColor(QPalette::Text, Qt::white);
+        dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+        dark.setColor(QPalette::ButtonText, Qt::white);
+        dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+        dark.setColor(QPalette::HighlightedText, Qt::black);
+        dark.setColor(QPalette::Disabled, QPalette::WindowText, Qt::gray);
+        dark.setColor(QPalette::Disabled, QPalette::Text, Qt::gray);
+        dark.setColor(QPalette::Disabled, QPalette::ButtonText, Qt::gray);
+        QApplication::setPalette(dark);
+    }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     ScreenshotPlatform platform(out.filePath(QStringLiteral("close-question.png")));
     velmora::MainWindow window(platform);

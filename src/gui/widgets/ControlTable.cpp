@@ -21,6 +21,7 @@
 #include <QTreeView>
 #include <QValidator>
 #include <algorithm>
+#include <cmath>
 
 namespace velmora {
 
@@ -47,6 +48,33 @@ private:
     int m_limit;
     qsizetype m_length = 0;
 };
+
+// How far apart two colours are for the eye: the WCAG contrast ratio, 1 to 21.
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& colour) {
+        const auto channel = [](double value) {
+            return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+QColor captionBlue(const QColor& background) {
+    // Pure blue where it reads (every light background); on a dark one the same blue, lightened until it stands
+    // 4.5 to 1 against the window with room to spare, so that the edges of the letters, blended with the
+    // background, still do.
+    constexpr double readable = 5.0;
+    QColor blue(0, 0, 255);
+    for (int step = 0; contrast(blue, background) < readable && step < 255; step += 5)
+        blue = QColor(step, step, 255);
+    return blue;
+}
+
+namespace {
 
 // A frame whose caption may be blue. The caption is centred in the style's caption place, in the blue of every
 // colour group, so a disabled window keeps it blue; the controls inside keep their own text colours.
@@ -75,7 +103,7 @@ protected:
         if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this))
             alignment |= Qt::TextHideMnemonic;
         QPalette palette = option.palette;
-        palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+        palette.setColor(QPalette::WindowText, captionBlue(palette.color(QPalette::Window)));
         style()->drawItemText(&painter, captionPlace, alignment, palette, isEnabled(), title(), QPalette::WindowText);
     }
 

@@ -16,6 +16,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTabWidget>
 #include <QTest>
+#include <cmath>
 
 namespace velmora::test {
 namespace {
@@ -118,6 +119,55 @@ TEST_F(LayoutTest, BlueCaptionsStayBlueAndColourNothingElse) {
     EXPECT_TRUE(main.styleSheet().isEmpty());
     for (const char* name : {"Frame2", "txt_27", "cmd_Relink"})
         EXPECT_EQ(main.control<QWidget>(name)->font().pointSizeF(), 8.25) << name;
+}
+
+// The contrast ratio of two colours as accessibility checkers compute it (relative luminance, sRGB).
+double contrastRatio(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& colour) {
+        double sum = 0;
+        const double weights[] = {0.2126, 0.7152, 0.0722};
+        const double channels[] = {colour.redF(), colour.greenF(), colour.blueF()};
+        for (int i = 0; i < 3; ++i)
+            sum += weights[i] *
+                   (channels[i] <= 0.03928 ? channels[i] / 12.92 : std::pow((channels[i] + 0.055) / 1.055, 2.4));
+        return sum;
+    };
+    const double brighter = std::max(luminance(a), luminance(b)), darker = std::min(luminance(a), luminance(b));
+    return (brighter + 0.05) / (darker + 0.05);
+}
+
+// On a dark palette the captions keep a blue that reads: the caption's own colour, sampled from the screen, stands
+// at least 4.5 to 1 against the window; the light palette keeps pure blue.
+TEST_F(LayoutTest, CaptionsReadOnDarkPalettes) {
+    auto& main = start();
+    main.show();
+    auto* frame = main.control<QGroupBox>("Frame2");
+    const auto captionColour = [&] {
+        const QImage image = frame->grab(QRect(0, 0, frame->width(), frame->fontMetrics().height())).toImage();
+        QColor strongest;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor colour = image.pixelColor(x, y);
+                const bool blue = colour.blue() - std::max(colour.red(), colour.green()) > 60;
+                if (blue && (!strongest.isValid() || colour.blue() - colour.red() > strongest.blue() - strongest.red()))
+                    strongest = colour;
+            }
+        return strongest;
+    };
+    const QColor light = captionColour();
+    EXPECT_TRUE(light.red() < 8 && light.green() < 8 && light.blue() > 245) << light.name().toStdString();
+
+    for (const QColor background : {QColor(0x2d, 0x2d, 0x2d), QColor(0x35, 0x35, 0x35), QColor(0, 0, 0x20)}) {
+        QPalette dark = main.palette();
+        dark.setColor(QPalette::Window, background);
+        dark.setColor(QPalette::WindowText, Qt::white);
+        main.setPalette(dark);
+        const QColor caption = captionColour();
+        ASSERT_TRUE(caption.isValid()) << background.name().toStdString();
+        EXPECT_GE(contrastRatio(caption, frame->palette().color(QPalette::Window)), 4.5)
+            << caption.name().toStdString() << " on " << background.name().toStdString();
+        EXPECT_GE(caption.blue(), 240) << "still blue";
+    }
 }
 
 TEST_F(LayoutTest, OnlyTheListedBoxesCanBeTypedInto) {
