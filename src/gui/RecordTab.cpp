@@ -61,8 +61,15 @@ bool RecordTab::load() {
     show();
     // Edit rules that changed a loaded value while the boxes were filled (a cap, say) are part of the load.
     m_document.markUnmodified();
+    m_history.restart();
     recordChanged();
     return true;
+}
+
+void RecordTab::revertToSaved() {
+    if (m_services.saves.saving() || !settleUnsavedChanges(QStringLiteral("reverting to the saved file")))
+        return;
+    reload();
 }
 
 void RecordTab::show() {
@@ -163,6 +170,7 @@ void RecordTab::importCard() {
         return;
     }
     const Card& values = *card;
+    const EditHistory::Batch oneStep(m_history);
     const auto format = localNumberFormat();
     for (const auto& [field, text] : values.values)
         m_services.boxes.set(bindingOf(m_document.kind(), field)->index, localisedNumber(text, format));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/EditHistory.h"
 #include "gui/widgets/MainControls.h"
 #include "save/SaveDocument.h"
 #include "save/cards/RecordCard.h"
@@ -62,6 +63,13 @@ public:
     bool save();
     // Loads the tab's file again, as it is on disk now. False, with the record unchanged, when it cannot be read.
     bool reload() { return load(); }
+    // Reloads the tab's file, after asking about unsaved changes; a Cancel changes nothing.
+    void revertToSaved();
+
+    // The tab's edits, for Undo and Redo.
+    [[nodiscard]] QUndoStack* undoStack() { return m_history.stack(); }
+    // The window tells every tab after anything may have changed a record.
+    void noteEdit() { m_history.noteChange(); }
 
     // Writes the record's values, as the tab shows them, into a card file the user chooses.
     void exportCard();
@@ -91,6 +99,9 @@ protected:
 private:
     RecordTabRow m_row;
     SaveDocument m_document;
+
+protected:
+    EditHistory m_history{m_document, [this] { show(); }, this};
 };
 
 } // namespace velmora

@@ -93,6 +93,14 @@ void SaveDocument::revert() {
     withRecord([this](auto& record) { record = std::get<std::decay_t<decltype(record)>>(m_asLoaded); });
 }
 
+SaveDocument::Snapshot SaveDocument::snapshot() const {
+    return withRecord([](const auto& record) { return Snapshot(record); });
+}
+
+void SaveDocument::restore(const Snapshot& values) {
+    withRecord([&values](auto& record) { record = std::get<std::decay_t<decltype(record)>>(values); });
+}
+
 void SaveDocument::markUnmodified() {
     withRecord([this](const auto& record) { m_asLoaded = record; });
 }

@@ -55,6 +55,10 @@ public:
     [[nodiscard]] bool isModified() const;
     // The values as loaded or last saved.
     void revert();
+    // The values as they are now, to be put back later (an undo).
+    using Snapshot = std::variant<Baza_Option, Baza_ML, Baza_BL>;
+    [[nodiscard]] Snapshot snapshot() const;
+    void restore(const Snapshot& values);
     // The values now are what the file holds (after a load that the window fills in, say).
     void markUnmodified();
 
@@ -75,7 +79,7 @@ private:
     RecordKind m_kind;
     Records m_records;
     SaveIdentity m_identity;
-    std::variant<Baza_Option, Baza_ML, Baza_BL> m_asLoaded; // the record as loaded or last saved
+    Snapshot m_asLoaded; // the record as loaded or last saved
 };
 
 } // namespace velmora

@@ -47,6 +47,7 @@ void LegendTab::cmd_Relink_Click() {
         m_relink = new RelinkWindow(m_services.platform, m_services.ui.saveFolder->text(), m_services.window);
         connect(m_relink, &RelinkWindow::imported, this,
                 [this](const QString& id, const QString& face, const QString& hair) {
+                    const EditHistory::Batch oneStep(m_history);
                     m_services.boxes.set(legendIdTxt, id);
                     m_services.boxes.set(legendFaceTxt, face);
                     m_services.boxes.set(legendHairTxt, hair);

@@ -16,10 +16,13 @@
 #include "save/Platform.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -40,12 +43,18 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
     , m_saves(platform, this, [this] { return pausedWhileSaving(); }) {
     buildWindow();
     buildMenu();
-    const auto recordChanged = [this] { updateUnsavedMarker(); };
+    const auto recordChanged = [this] {
+        for (RecordTab* tab : tabsInOrder())
+            if (tab)
+                tab->noteEdit();
+        updateUnsavedMarker();
+    };
     m_boxes = new TxtBoxes(m_ui.txt, {m_option, m_ml, m_legend}, recordChanged, this);
     const TabServices services{this, m_platform, m_ui, *m_boxes, m_saves, recordChanged};
     m_optionTab = new OptionTab(services);
     m_mlTab = new MLTab(services);
     m_legendTab = new LegendTab(services, m_legend);
+    buildEditMenu();
     acceptFileDrops();
     startUp();
 }
@@ -122,6 +131,7 @@ void MainWindow::buildMenu() {
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
+    m_editMenuPlace = menuBar()->addSeparator();
     auto* instruction = menuBar()->addAction(QStringLiteral("Instruction"));
     instruction->setObjectName(QStringLiteral("Instruction"));
     instruction->setShortcut(QKeySequence::HelpContents);
@@ -140,6 +150,79 @@ void MainWindow::buildMenu() {
     // The client area keeps its fixed size below the menu bar.
     setFixedSize(centralWidget()->width(), centralWidget()->height() + menuBar()->sizeHint().height());
     centreOnScreen(this);
+}
+
+namespace {
+
+// Undo and Redo typed into a box of a record take back the tab's edits, not the box's own typing: a line edit
+// would otherwise keep the keys for itself.
+class TabUndoKeys final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+                key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y))
+                return true; // left unaccepted: the window's shortcut takes the key
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void MainWindow::buildEditMenu() {
+    auto* undoKeys = new TabUndoKeys(this);
+    for (QLineEdit* box : m_ui.txt)
+        box->installEventFilter(undoKeys);
+    // A list hands the key to its line edit directly, past any filter there.
+    for (auto* list : centralWidget()->findChildren<QComboBox*>())
+        list->installEventFilter(undoKeys);
+    // Each tab keeps its own history; Undo and Redo act on the tab in front.
+    const std::array<RecordTab*, 3> tabs = tabsInOrder();
+    for (RecordTab* tab : tabs)
+        m_undoGroup.addStack(tab->undoStack());
+    const auto follow = [this, tabs](int index) {
+        m_undoGroup.setActiveStack(tabs.at(static_cast<std::size_t>(std::clamp(index, 0, 2)))->undoStack());
+    };
+    follow(m_ui.tabs->currentIndex());
+    connect(m_ui.tabs, &QTabWidget::currentChanged, this, follow);
+
+    auto* edit = new QMenu(QStringLiteral("Edit"), menuBar());
+    edit->setObjectName(QStringLiteral("Edit"));
+    menuBar()->insertMenu(m_editMenuPlace, edit);
+    menuBar()->removeAction(m_editMenuPlace);
+    auto* undo = edit->addAction(QStringLiteral("Undo"));
+    undo->setObjectName(QStringLiteral("mnu_Undo"));
+    undo->setShortcut(QKeySequence::Undo);
+    undo->setEnabled(false);
+    connect(undo, &QAction::triggered, this, [this] {
+        if (!m_saves.saving())
+            m_undoGroup.undo();
+    });
+    connect(&m_undoGroup, &QUndoGroup::canUndoChanged, undo, &QAction::setEnabled);
+    auto* redo = edit->addAction(QStringLiteral("Redo"));
+    redo->setObjectName(QStringLiteral("mnu_Redo"));
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    redo->setEnabled(false);
+    connect(redo, &QAction::triggered, this, [this] {
+        if (!m_saves.saving())
+            m_undoGroup.redo();
+    });
+    connect(&m_undoGroup, &QUndoGroup::canRedoChanged, redo, &QAction::setEnabled);
+    edit->addSeparator();
+    auto* revert = edit->addAction(QStringLiteral("Revert to Saved"));
+    revert->setObjectName(QStringLiteral("mnu_Revert"));
+    connect(revert, &QAction::triggered, this, [this, tabs] {
+        tabs.at(static_cast<std::size_t>(std::clamp(m_ui.tabs->currentIndex(), 0, 2)))->revertToSaved();
+    });
+}
+
+std::array<RecordTab*, 3> MainWindow::tabsInOrder() const {
+    return {m_optionTab, m_mlTab, m_legendTab};
 }
 
 QPushButton* MainWindow::currentTabButton(TabButton which) const {

@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
+#include <QUndoGroup>
+#include <array>
 
 class QMimeData;
 class QPushButton;
@@ -77,6 +79,9 @@ protected:
 private:
     void buildWindow();
     void buildMenu();
+    void buildEditMenu();
+    // The three tabs as the tab control orders them (null while the window is being built).
+    [[nodiscard]] std::array<RecordTab*, 3> tabsInOrder() const;
     enum class TabButton { Open, Save };
     // The Open or Save button of the tab in front; the OPTION tab has no Open button (its folder opens it).
     [[nodiscard]] QPushButton* currentTabButton(TabButton which) const;
@@ -101,6 +106,8 @@ private:
     SaveRunner m_saves;
     TxtBoxes* m_boxes = nullptr;
     OptionTab* m_optionTab = nullptr;
+    QUndoGroup m_undoGroup;
+    QAction* m_editMenuPlace = nullptr; // where the Edit menu goes, once the tabs exist
     MLTab* m_mlTab = nullptr;
     LegendTab* m_legendTab = nullptr;
     QPointer<InstructionWindow> m_instruction;
