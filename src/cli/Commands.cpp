@@ -4,6 +4,7 @@
 #include "core/fields/FieldSweep.h"
 #include "core/relink/Baza_Relink.h"
 #include "save/NameFolding.h"
+#include "save/SaveFolders.h"
 #include "save/TextCodec.h"
 #include "save/cards/RecordCard.h"
 
@@ -344,6 +345,42 @@ int players(const QStringList& arguments) {
         }
         if (json)
             print(QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Indented)).trimmed());
+        return int{Done};
+    });
+}
+
+} // namespace velmora::cli
+
+namespace velmora::cli {
+
+int folders(const QStringList& arguments) {
+    Arguments parsed(QStringLiteral("folders"),
+                     QStringLiteral("The game's save folders on this computer, best first (those holding Master "
+                                    "League or Become a Legend saves, then the newest): the user's Documents, and "
+                                    "those of Wine, Lutris, Bottles and Steam's Proton prefixes."));
+    parsed.option(jsonOption);
+    if (const auto early = parsed.parse(arguments, 0))
+        return *early;
+    return guarded([&] {
+        const auto found = findSaveFolders(placesOfThisUser());
+        if (parsed.isSet(QStringLiteral("json"))) {
+            QJsonArray list;
+            for (const FoundFolder& folder : found)
+                list.append(QJsonObject{{QStringLiteral("folder"), folder.path},
+                                        {QStringLiteral("league"), folder.leagueSaves},
+                                        {QStringLiteral("legend"), folder.legendSaves},
+                                        {QStringLiteral("edit"), folder.editData},
+                                        {QStringLiteral("newest"), folder.newest.toUTC().toString(Qt::ISODate)}});
+            print(QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Indented)).trimmed());
+        } else {
+            for (const FoundFolder& folder : found)
+                print(QStringLiteral("%1\t%2 ML, %3 BL%4, newest %5")
+                          .arg(folder.path)
+                          .arg(folder.leagueSaves)
+                          .arg(folder.legendSaves)
+                          .arg(folder.editData ? QStringLiteral(", EDIT.bin") : QString())
+                          .arg(folder.newest.toString(Qt::ISODate)));
+        }
         return int{Done};
     });
 }

@@ -12,5 +12,6 @@ int exportCard(const QStringList& arguments);
 int importCard(const QStringList& arguments);
 int diff(const QStringList& arguments);
 int players(const QStringList& arguments);
+int folders(const QStringList& arguments);
 
 } // namespace velmora::cli

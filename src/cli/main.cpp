@@ -19,6 +19,7 @@ const char* const usage = "Usage: velmora-cli COMMAND [ARGUMENTS]\n"
                           "  import FILE CARD.json            put a card's values into a save, then save\n"
                           "  diff A B [--json]                the fields that differ between two saves\n"
                           "  players EDIT.bin [--find TEXT]   the players of the edit data\n"
+                          "  folders [--json]                 the save folders found on this computer, best first\n"
                           "\n"
                           "velmora-cli COMMAND --help tells more. Exit status: 0 done, 1 diff found differences,\n"
                           "2 wrong arguments, 3 unreadable input, 4 the Save (or writing a card) failed.\n";
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
         {QStringLiteral("show"), velmora::cli::show},         {QStringLiteral("set"), velmora::cli::set},
         {QStringLiteral("export"), velmora::cli::exportCard}, {QStringLiteral("import"), velmora::cli::importCard},
         {QStringLiteral("diff"), velmora::cli::diff},         {QStringLiteral("players"), velmora::cli::players},
+        {QStringLiteral("folders"), velmora::cli::folders},
     };
     if (arguments.isEmpty()) {
         std::fputs(usage, stderr);

@@ -344,13 +344,49 @@ TEST_F(CliTest, PlayersListsTheCatalogueWithTheRelinkFilterRules) {
 }
 
 TEST_F(CliTest, EveryCommandHasHelp) {
-    for (const char* command : {"show", "set", "export", "import", "diff", "players"}) {
+    for (const char* command : {"show", "set", "export", "import", "diff", "players", "folders"}) {
         const CliRun help = cli({command, "--help"});
         EXPECT_EQ(help.exitCode, 0) << command;
         EXPECT_TRUE(help.out.startsWith(QString("Usage: velmora-cli ") + command)) << help.out.toStdString();
     }
     EXPECT_EQ(cli({"--help"}).exitCode, 0);
 }
+
+} // namespace
+} // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+#ifndef _WIN32 // a home as Linux keeps it, with a Wine prefix inside
+TEST_F(CliTest, FoldersListsTheSaveFoldersOfTheHomeBestFirst) {
+    const auto home = dir / "home";
+    const auto inPrefix = home / ".wine" / "drive_c" / "users" / "joe" / "My Documents" / "Football";
+    samples::writeSampleSaves(inPrefix);
+    const auto onlyOptions = home / "Documents" / "Football";
+    std::filesystem::create_directories(onlyOptions);
+    std::filesystem::copy_file(files.option, onlyOptions / "OPTION.bin");
+
+    QProcess process;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", qPath(home));
+    environment.insert("XDG_CONFIG_HOME", qPath(home / ".config"));
+    environment.remove("WINEPREFIX");
+    environment.remove("XDG_DOCUMENTS_DIR");
+    process.setProcessEnvironment(environment);
+    process.start(QCoreApplication::applicationDirPath() + "/velmora-cli", {"folders", "--json"});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    const QJsonArray found = QJsonDocument::fromJson(process.readAllStandardOutput()).array();
+    ASSERT_EQ(found.size(), 2);
+    EXPECT_EQ(found[0]["folder"].toString(), qPath(inPrefix)) << "the folder with saves first";
+    EXPECT_EQ(found[0]["league"].toInt(), 1);
+    EXPECT_EQ(found[0]["legend"].toInt(), 1);
+    EXPECT_TRUE(found[0]["edit"].toBool());
+    EXPECT_EQ(found[1]["folder"].toString(), qPath(onlyOptions));
+    EXPECT_EQ(found[1]["league"].toInt(), 0);
+}
+#endif
 
 } // namespace
 } // namespace velmora::test

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <chrono>
+#include <vector>
+
+namespace velmora {
+
+// A folder that holds the game's saves: an OPTION.bin at least as long as the option record.
+struct FoundFolder {
+    QString path;
+    int leagueSaves = 0;   // ML*.bin
+    int legendSaves = 0;   // BL*.bin
+    bool editData = false; // EDIT.bin
+    QDateTime newest;      // the newest of its .bin files
+};
+
+// Where to look: the user's home, the Documents folders the system names, and a Wine prefix named by the
+// environment. Everything else (Wine, Lutris, Bottles and Steam's prefixes) is found under the home.
+struct SearchPlaces {
+    QString home;
+    QStringList documents;
+    QString winePrefix;
+};
+
+// The places of the user running the program: QStandardPaths' Documents (which follows folder redirection on
+// Windows), ~/Documents and $WINEPREFIX.
+SearchPlaces placesOfThisUser();
+
+// Every save folder in and up to four levels below a Documents folder of the places: the user's own, those of
+// every Wine prefix (~/.wine, $WINEPREFIX, Lutris' ~/Games/*, Bottles') and of every Steam library's Proton
+// prefixes (the default libraries, Flatpak's, and those listed in libraryfolders.vdf). Links are followed, each
+// real folder is visited once, and the search stops at `deadline`: a slow or hung disk gives what was found by
+// then. Best first: folders holding league or legend saves, then the newest.
+std::vector<FoundFolder> findSaveFolders(const SearchPlaces& places,
+                                         std::chrono::milliseconds deadline = std::chrono::seconds(4));
+
+} // namespace velmora
