@@ -34,9 +34,11 @@ namespace {
 // Stored locations point at the sample folder; messages are counted, never shown.
 class BenchPlatform final : public Platform {
 public:
-    QString chooseOpenFile(QWidget*, const QString&, const QString&) override { return {}; }
-    QString chooseFolder(QWidget*, const QString&) override { return {}; }
-    QString chooseSaveFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString chooseOpenFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString chooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
+    QString chooseSaveFile(QWidget*, const QString&, const QString&, const QString&, const QString&) override {
+        return {};
+    }
     // Counts confirmations; a failure shows a critical message instead.
     void showMessage(QWidget*, const QString&, MessageIcon icon) override { messages += icon == MessageIcon::None; }
     // Nothing is asked in the timed work; a question would be a fault of the benchmark.

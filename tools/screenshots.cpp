@@ -32,13 +32,16 @@ class ScreenshotPlatform final : public velmora::Platform {
 public:
     explicit ScreenshotPlatform(QString questionFile)
         : m_questionFile(std::move(questionFile)) {}
-    QString chooseOpenFile(QWidget* owner, const QString& title, const QString& filter) override {
-        return m_real.chooseOpenFile(owner, title, filter);
+    QString chooseOpenFile(QWidget* owner, const QString& title, const QString& filter,
+                           const QString& startIn) override {
+        return m_real.chooseOpenFile(owner, title, filter, startIn);
     }
-    QString chooseFolder(QWidget* owner, const QString& title) override { return m_real.chooseFolder(owner, title); }
-    QString chooseSaveFile(QWidget* owner, const QString& title, const QString& filter,
-                           const QString& suggested) override {
-        return m_real.chooseSaveFile(owner, title, filter, suggested);
+    QString chooseFolder(QWidget* owner, const QString& title, const QString& startIn) override {
+        return m_real.chooseFolder(owner, title, startIn);
+    }
+    QString chooseSaveFile(QWidget* owner, const QString& title, const QString& filter, const QString& suggested,
+                           const QString& startIn) override {
+        return m_real.chooseSaveFile(owner, title, filter, suggested, startIn);
     }
     void showMessage(QWidget* owner, const QString& text, velmora::MessageIcon icon) override {
         m_real.showMessage(owner, text, icon);
@@ -120,10 +123,12 @@ int main(int argc, char** argv) {
     }
     photographPicker(out.filePath(QStringLiteral("open-file.png")), [&] {
         velmora::QtPlatform().chooseOpenFile(&window, QStringLiteral("Open BL"),
-                                             QStringLiteral("BL0x.bin (*.bin);;All Files (*.*)"));
+                                             QStringLiteral("BL0x.bin (*.bin);;All Files (*.*)"),
+                                             window.ui().saveFolder->text());
     });
-    photographPicker(out.filePath(QStringLiteral("browse-folder.png")),
-                     [&] { velmora::QtPlatform().chooseFolder(&window, QStringLiteral("Browse Folder")); });
+    photographPicker(out.filePath(QStringLiteral("browse-folder.png")), [&] {
+        velmora::QtPlatform().chooseFolder(&window, QStringLiteral("Browse Folder"), window.ui().saveFolder->text());
+    });
     window.Instruction_Click();
     QApplication::processEvents();
     window.instructionWindow()->grab().save(out.filePath(QStringLiteral("instruction.png")));

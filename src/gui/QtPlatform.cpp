@@ -66,10 +66,20 @@ QString applicationTitle() {
     return QStringLiteral("Velmora");
 }
 
-QString QtPlatform::chooseOpenFile(QWidget* owner, const QString& title, const QString& filter) {
+namespace {
+
+// Where a picker opens: `startIn` when it is a folder, otherwise the system's choice.
+QString startFolder(const QString& startIn) {
+    return !startIn.isEmpty() && QFileInfo(startIn).isDir() ? startIn : QString();
+}
+
+} // namespace
+
+QString QtPlatform::chooseOpenFile(QWidget* owner, const QString& title, const QString& filter,
+                                   const QString& startIn) {
     // Not QFileDialog::getOpenFileName: its "existing file" mode refuses a typed name of a file that does not
     // exist, which the tabs take and report themselves.
-    QFileDialog dialog(owner, title);
+    QFileDialog dialog(owner, title, startFolder(startIn));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(filter.split(QStringLiteral(";;")));
@@ -80,12 +90,14 @@ QString QtPlatform::chooseOpenFile(QWidget* owner, const QString& title, const Q
 }
 
 QString QtPlatform::chooseSaveFile(QWidget* owner, const QString& title, const QString& filter,
-                                   const QString& suggested) {
-    return QFileDialog::getSaveFileName(owner, title, suggested, filter);
+                                   const QString& suggested, const QString& startIn) {
+    const QString folder = startFolder(startIn);
+    return QFileDialog::getSaveFileName(owner, title, folder.isEmpty() ? suggested : QDir(folder).filePath(suggested),
+                                        filter);
 }
 
-QString QtPlatform::chooseFolder(QWidget* owner, const QString& title) {
-    return QFileDialog::getExistingDirectory(owner, title);
+QString QtPlatform::chooseFolder(QWidget* owner, const QString& title, const QString& startIn) {
+    return QFileDialog::getExistingDirectory(owner, title, startFolder(startIn));
 }
 
 void QtPlatform::showMessage(QWidget* owner, const QString& text, MessageIcon icon) {

@@ -11,10 +11,11 @@ namespace velmora {
 // The real desktop: Qt's dialogs and message boxes, QSettings.
 class QtPlatform final : public Platform {
 public:
-    QString chooseOpenFile(QWidget* owner, const QString& title, const QString& filter) override;
-    QString chooseSaveFile(QWidget* owner, const QString& title, const QString& filter,
-                           const QString& suggested) override;
-    QString chooseFolder(QWidget* owner, const QString& title) override;
+    QString chooseOpenFile(QWidget* owner, const QString& title, const QString& filter,
+                           const QString& startIn) override;
+    QString chooseSaveFile(QWidget* owner, const QString& title, const QString& filter, const QString& suggested,
+                           const QString& startIn) override;
+    QString chooseFolder(QWidget* owner, const QString& title, const QString& startIn) override;
     void showMessage(QWidget* owner, const QString& text, MessageIcon icon) override;
     SaveAnswer askToSave(QWidget* owner, const QString& text) override;
     bool confirm(QWidget* owner, const QString& text, const QString& action) override;

@@ -25,6 +25,12 @@ RecordTab::RecordTab(const TabServices& services, RecordKind kind, RecordTabRow 
         connect(m_services.ui.*m_row.openButton, &QPushButton::clicked, this, &RecordTab::open);
 }
 
+QString RecordTab::pickerFolder() const {
+    // The folder of the tab's file, else the save folder.
+    const QFileInfo file(location());
+    return file.dir().exists() && !location().isEmpty() ? file.absolutePath() : m_services.ui.saveFolder->text();
+}
+
 QString RecordTab::location() const {
     return (m_services.ui.*m_row.locationBox)->text();
 }
@@ -80,7 +86,7 @@ void RecordTab::open() {
     if (m_services.saves.saving())
         return;
     Scn_Common_Dialog dialog(m_services.platform);
-    const QString chosen = dialog.OpenFileName(m_services.window, m_row.openTitle, QString(), m_row.openFilter);
+    const QString chosen = dialog.OpenFileName(m_services.window, m_row.openTitle, pickerFolder(), m_row.openFilter);
     // A cancelled picker leaves the location box as it was, so the next Save still goes to the user's file.
     if (DecimalNumber::parse(chosen.toStdString(), localNumberFormat()))
         return;
@@ -132,7 +138,8 @@ void RecordTab::exportCard() {
     const QString suffix = QString::fromLatin1(info.suffix);
     QString path = m_services.platform.chooseSaveFile(
         m_services.window, QStringLiteral("Export %1").arg(QString::fromLatin1(info.description)),
-        QStringLiteral("Velmora cards (*%1)").arg(suffix), QFileInfo(location()).completeBaseName() + suffix);
+        QStringLiteral("Velmora cards (*%1)").arg(suffix), QFileInfo(location()).completeBaseName() + suffix,
+        pickerFolder());
     if (path.isEmpty())
         return;
     if (!path.endsWith(QStringLiteral(".json")))
@@ -157,7 +164,7 @@ void RecordTab::importCard() {
     }
     const QString path = m_services.platform.chooseOpenFile(
         m_services.window, QStringLiteral("Import %1").arg(description),
-        QStringLiteral("Velmora cards (*%1);;All Files (*)").arg(QString::fromLatin1(info.suffix)));
+        QStringLiteral("Velmora cards (*%1);;All Files (*)").arg(QString::fromLatin1(info.suffix)), pickerFolder());
     if (path.isEmpty())
         return;
     const auto json = readCardFile(path);

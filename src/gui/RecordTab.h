@@ -49,6 +49,8 @@ public:
     // Unsaved changes of the tab are asked about first, and a Cancel leaves everything as it was.
     void openAt(const QString& path);
     [[nodiscard]] QString location() const;
+    // Where the tab's pickers open.
+    [[nodiscard]] QString pickerFolder() const;
     [[nodiscard]] const QString& tabName() const { return m_row.tabName; }
     // The least size of a save of the tab's kind.
     [[nodiscard]] std::uint64_t sizeNeeded() const { return m_document.sizeNeeded(); }

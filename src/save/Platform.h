@@ -24,14 +24,16 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
-    // The chosen file's path, or empty text when the user cancelled. `filter` uses Qt's ";;" syntax.
-    virtual QString chooseOpenFile(QWidget* owner, const QString& title, const QString& filter) = 0;
+    // The chosen file's path, or empty text when the user cancelled. `filter` uses Qt's ";;" syntax. Each picker
+    // opens in `startIn` (the save folder, say) where that is a folder, not in the working folder.
+    virtual QString chooseOpenFile(QWidget* owner, const QString& title, const QString& filter,
+                                   const QString& startIn) = 0;
     // The path to write a new file to, or empty text when the user cancelled; the dialog asks before an
     // existing file is replaced. `suggested` is the name it starts with.
     virtual QString chooseSaveFile(QWidget* owner, const QString& title, const QString& filter,
-                                   const QString& suggested) = 0;
+                                   const QString& suggested, const QString& startIn) = 0;
     // The chosen folder's path, or empty text when the user cancelled.
-    virtual QString chooseFolder(QWidget* owner, const QString& title) = 0;
+    virtual QString chooseFolder(QWidget* owner, const QString& title, const QString& startIn) = 0;
     // A modal message with an OK button.
     virtual void showMessage(QWidget* owner, const QString& text, MessageIcon icon) = 0;
     // A modal question with Save, Discard and Cancel buttons; closing it is Cancel.

@@ -24,6 +24,7 @@ public:
     QStringList saveFileAnswers; // "" stands for Cancel
     QStringList dialogTitles;
     QStringList dialogFilters;
+    QStringList dialogStartFolders; // where each picker opened
     QList<Message> messages;
     std::function<void(const Message&)> onMessage;
     QList<SaveAnswer> saveAnswers; // none left stands for Cancel
@@ -34,18 +35,22 @@ public:
     QList<QStringList> toolRuns; // program, then the arguments
     std::function<ToolRun(const QString&, const QStringList&, const QString&, int)> tool;
 
-    QString chooseOpenFile(QWidget*, const QString& title, const QString& filter) override {
+    QString chooseOpenFile(QWidget*, const QString& title, const QString& filter, const QString& startIn) override {
         dialogTitles << title;
+        dialogStartFolders << startIn;
         dialogFilters << filter;
         return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
     }
-    QString chooseSaveFile(QWidget*, const QString& title, const QString& filter, const QString&) override {
+    QString chooseSaveFile(QWidget*, const QString& title, const QString& filter, const QString&,
+                           const QString& startIn) override {
         dialogTitles << title;
+        dialogStartFolders << startIn;
         dialogFilters << filter;
         return saveFileAnswers.isEmpty() ? QString() : saveFileAnswers.takeFirst();
     }
-    QString chooseFolder(QWidget*, const QString& title) override {
+    QString chooseFolder(QWidget*, const QString& title, const QString& startIn) override {
         dialogTitles << title;
+        dialogStartFolders << startIn;
         return folderAnswers.isEmpty() ? QString() : folderAnswers.takeFirst();
     }
     void showMessage(QWidget*, const QString& text, MessageIcon icon) override {

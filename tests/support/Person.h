@@ -22,9 +22,11 @@ class DesktopPlatform final : public Platform {
 public:
     QHash<QString, QString> settings;
 
-    QString chooseOpenFile(QWidget*, const QString&, const QString&) override { return {}; }
-    QString chooseSaveFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    QString chooseFolder(QWidget*, const QString&) override { return {}; }
+    QString chooseOpenFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString chooseSaveFile(QWidget*, const QString&, const QString&, const QString&, const QString&) override {
+        return {};
+    }
+    QString chooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
     void showMessage(QWidget* owner, const QString& text, MessageIcon icon) override {
         m_real.showMessage(owner, text, icon);
     }

@@ -267,7 +267,7 @@ void MainWindow::mnu_Szukaj_Folderu_Click() {
 void MainWindow::Funkcja_Browse() {
     if (m_saves.saving())
         return;
-    const QString folder = BrowseFolder(m_platform, this, QString());
+    const QString folder = BrowseFolder(m_platform, this, QString(), m_ui.saveFolder->text());
     // A cancelled choice keeps the folder the user had; nothing is stored or reopened.
     if (folder.isEmpty())
         return;

@@ -20,9 +20,9 @@ QString qtFileFilter(const QString& pipeFilter) {
     return filters.join(QStringLiteral(";;"));
 }
 
-QString Scn_Common_Dialog::OpenFileName(QWidget* FrmName, const QString& DialogTitle, const QString& /*DirPath*/,
+QString Scn_Common_Dialog::OpenFileName(QWidget* FrmName, const QString& DialogTitle, const QString& DirPath,
                                         const QString& Filter) {
-    const QString chosen = m_platform.chooseOpenFile(FrmName, DialogTitle, qtFileFilter(Filter));
+    const QString chosen = m_platform.chooseOpenFile(FrmName, DialogTitle, qtFileFilter(Filter), DirPath);
     if (chosen.isEmpty())
         return QStringLiteral("-1");
     m_lastPath = QDir::toNativeSeparators(chosen);
@@ -34,8 +34,8 @@ QString Scn_Common_Dialog::TitleName() const {
     return m_lastPath.mid(separator + 1);
 }
 
-QString BrowseFolder(Platform& platform, QWidget* owner, const QString& title) {
-    return QDir::toNativeSeparators(platform.chooseFolder(owner, title));
+QString BrowseFolder(Platform& platform, QWidget* owner, const QString& title, const QString& startIn) {
+    return QDir::toNativeSeparators(platform.chooseFolder(owner, title, startIn));
 }
 
 } // namespace velmora

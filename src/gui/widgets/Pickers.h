@@ -17,8 +17,7 @@ public:
     explicit Scn_Common_Dialog(Platform& platform)
         : m_platform(platform) {}
 
-    // The chosen path, or "-1" when the user cancelled. `DirPath` is accepted for the callers' sake and the
-    // system chooses the first folder shown.
+    // The chosen path, or "-1" when the user cancelled. The picker opens in `DirPath` where that is a folder.
     QString OpenFileName(QWidget* FrmName, const QString& DialogTitle, const QString& DirPath,
                          const QString& Filter = QString());
     // The file-name part of the last chosen path; empty before any choice.
@@ -29,7 +28,8 @@ private:
     QString m_lastPath;
 };
 
-// The folder browser: the chosen folder's path, or empty text when the user cancelled.
-QString BrowseFolder(Platform& platform, QWidget* owner, const QString& title);
+// The folder browser, opening in `startIn` where that is a folder: the chosen folder's path, or empty text when
+// the user cancelled.
+QString BrowseFolder(Platform& platform, QWidget* owner, const QString& title, const QString& startIn = {});
 
 } // namespace velmora

@@ -4,6 +4,7 @@
 #include "gui/shell/InstructionWindow.h"
 
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTest>
@@ -72,12 +73,14 @@ TEST_F(KeysTest, SaveAndOpenActOnTheTabInFront) {
     press(window.get(), QKeySequence::Open);
     EXPECT_EQ(platform.questions.size(), 1);
     EXPECT_EQ(platform.dialogTitles.last(), "Open ML");
+    EXPECT_EQ(QDir(platform.dialogStartFolders.last()), QDir(qPath(dir / "saves"))) << "opens where the save is";
     EXPECT_EQ(boxText("Lokalizacja_ML"), qPath(other));
 
     tabs->setCurrentIndex(0);
     platform.folderAnswers << QString(); // the person cancels the folder picker
     press(window.get(), QKeySequence::Open);
     EXPECT_TRUE(platform.folderAnswers.isEmpty()) << "Open on the OPTION tab chooses the save folder";
+    EXPECT_EQ(platform.dialogStartFolders.last(), boxText("Lokalizacja_Save")) << "opens in the save folder";
 }
 
 TEST_F(KeysTest, F1AndCtrlROpenTheirWindowsEscapeClosesThemCtrlQClosesTheProgram) {

@@ -46,12 +46,13 @@ TEST(PickersTest, TheRealOpenPickerTakesATypedNameOfAFileThatDoesNotExist) {
     TempDir dir;
     QtPlatform platform;
     QString filterShown;
+    QString openedIn;
     bool accepted = false;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         filterShown = dialog->selectedNameFilter();
-        dialog->setDirectory(QString::fromStdString(dir.path().string()));
+        openedIn = dialog->directory().absolutePath();
         dialog->selectFile("ML09.bin");
         // A dialog that refuses the name warns in a message box of its own: close it, then give up.
         QTimer::singleShot(500, [dialog] {
@@ -63,8 +64,10 @@ TEST(PickersTest, TheRealOpenPickerTakesATypedNameOfAFileThatDoesNotExist) {
         if (!accepted)
             dialog->reject();
     });
-    const QString chosen = platform.chooseOpenFile(nullptr, "Open ML", "ML0x.bin (*.bin);;All Files (*.*)");
+    const QString saves = QString::fromStdString(dir.path().string());
+    const QString chosen = platform.chooseOpenFile(nullptr, "Open ML", "ML0x.bin (*.bin);;All Files (*.*)", saves);
     EXPECT_TRUE(accepted) << "the dialog refused a new name";
+    EXPECT_EQ(QDir(openedIn).canonicalPath(), QDir(saves).canonicalPath()) << "opens in the save folder";
     EXPECT_EQ(QDir::fromNativeSeparators(chosen),
               QDir::fromNativeSeparators(QString::fromStdString((dir / "ML09.bin").string())));
     EXPECT_EQ(filterShown, "ML0x.bin (*.bin)");
