@@ -11,9 +11,11 @@
 #include "gui/widgets/TxtBoxes.h"
 #include "save/TextCodec.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
@@ -58,6 +60,25 @@ protected:
     [[nodiscard]] QString text(int index) const { return window->txt(index)->text(); }
     [[nodiscard]] QString boxText(const char* name) const { return window->control<QLineEdit>(name)->text(); }
     [[nodiscard]] QString comboText(const char* name) const { return window->control<QComboBox>(name)->currentText(); }
+};
+
+// The main window shown and active over the sample saves, so that keys reach it as a person's do: through the
+// window system, into the active window.
+class ActiveWindowFixture : public WindowFixture {
+protected:
+    void SetUp() override {
+        storeSampleLocations();
+        start();
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    static void press(QWidget* target, const QKeySequence& key) {
+        const QKeyCombination combination = key[0];
+        QTest::keyClick(target->windowHandle(), combination.key(), combination.keyboardModifiers());
+        QCoreApplication::processEvents();
+    }
+    [[nodiscard]] QAction* action(const char* name) const { return window->findChild<QAction*>(name); }
 };
 
 } // namespace velmora::test

@@ -249,8 +249,7 @@ QHash<QString, QWidget*> buildControls(QWidget* client, std::span<const ControlR
             widget->setEnabled(false);
     }
     for (const auto& name : names) {
-        QWidget* widget = controls.value(qtText(name.control));
-        Q_ASSERT(widget);
+        QWidget* widget = requireControl<QWidget>(controls, qtText(name.control));
         widget->setAccessibleName(qtText(name.name));
         if (!name.description.empty())
             widget->setAccessibleDescription(qtText(name.description));

@@ -12,23 +12,7 @@
 namespace velmora::test {
 namespace {
 
-// Keys pressed as a person presses them: into the active window, through the window system.
-class KeysTest : public WindowFixture {
-protected:
-    void SetUp() override {
-        storeSampleLocations();
-        start();
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
-    static void press(QWidget* target, QKeySequence key) {
-        const QKeyCombination combination = key[0];
-        QTest::keyClick(target->windowHandle(), combination.key(), combination.keyboardModifiers());
-        QCoreApplication::processEvents();
-    }
-    QAction* action(const char* name) const { return window->findChild<QAction*>(name); }
-};
+class KeysTest : public ActiveWindowFixture {};
 
 TEST_F(KeysTest, EveryCommandShowsItsKeyBesideItsUnchangedCaption) {
     const struct {

@@ -13,26 +13,15 @@ namespace velmora::test {
 namespace {
 
 // Edits made and taken back as a person does: typing and keys sent to the window through the window system.
-class UndoTest : public WindowFixture {
+class UndoTest : public ActiveWindowFixture {
 protected:
-    void SetUp() override {
-        storeSampleLocations();
-        start();
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
-    void key(QKeySequence sequence) {
-        const QKeyCombination combination = sequence[0];
-        QTest::keyClick(window->windowHandle(), combination.key(), combination.keyboardModifiers());
-    }
+    void key(const QKeySequence& sequence) { press(window.get(), sequence); }
     void type(int box, const QString& text) {
         window->txt(box)->setFocus();
         window->txt(box)->selectAll();
         for (const QChar letter : text)
             QTest::keyClick(window->windowHandle(), letter.toLatin1());
     }
-    QAction* action(const char* name) const { return window->findChild<QAction*>(name); }
 };
 
 constexpr int attack = 27, defence = 28;
