@@ -39,6 +39,7 @@ public:
     QString chooseSaveFile(QWidget*, const QString&, const QString&, const QString&, const QString&) override {
         return {};
     }
+    FolderOffer offerSaveFolders(QWidget*) override { return {}; }
     // Counts confirmations; a failure shows a critical message instead.
     void showMessage(QWidget*, const QString&, MessageIcon icon) override { messages += icon == MessageIcon::None; }
     // Nothing is asked in the timed work; a question would be a fault of the benchmark.

@@ -9,9 +9,11 @@
 #include "gui/restore/RestoreWindow.h"
 #include "gui/shell/InstructionWindow.h"
 #include "gui/shell/MainWindow.h"
+#include "gui/widgets/FolderOfferDialog.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -43,6 +45,7 @@ public:
                            const QString& startIn) override {
         return m_real.chooseSaveFile(owner, title, filter, suggested, startIn);
     }
+    velmora::FolderOffer offerSaveFolders(QWidget* owner) override { return m_real.offerSaveFolders(owner); }
     void showMessage(QWidget* owner, const QString& text, velmora::MessageIcon icon) override {
         m_real.showMessage(owner, text, icon);
     }
@@ -129,6 +132,17 @@ int main(int argc, char** argv) {
     photographPicker(out.filePath(QStringLiteral("browse-folder.png")), [&] {
         velmora::QtPlatform().chooseFolder(&window, QStringLiteral("Browse Folder"), window.ui().saveFolder->text());
     });
+    {
+        // The save folders found, as a first start offers them: here those beside the stored one.
+        velmora::SearchPlaces places;
+        places.documents = {QFileInfo(window.ui().saveFolder->text()).path()};
+        velmora::FolderOfferDialog offer(places, &window);
+        offer.show();
+        while (offer.searching())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+        QApplication::processEvents();
+        offer.grab().save(out.filePath(QStringLiteral("found-folders.png")));
+    }
     window.Instruction_Click();
     QApplication::processEvents();
     window.instructionWindow()->grab().save(out.filePath(QStringLiteral("instruction.png")));

@@ -1,6 +1,7 @@
 #include "gui/QtPlatform.h"
 
 #include "core/file/RawFile.h"
+#include "gui/widgets/FolderOfferDialog.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -98,6 +99,10 @@ QString QtPlatform::chooseSaveFile(QWidget* owner, const QString& title, const Q
 
 QString QtPlatform::chooseFolder(QWidget* owner, const QString& title, const QString& startIn) {
     return QFileDialog::getExistingDirectory(owner, title, startFolder(startIn));
+}
+
+FolderOffer QtPlatform::offerSaveFolders(QWidget* owner) {
+    return FolderOfferDialog::run(placesOfThisUser(), owner);
 }
 
 void QtPlatform::showMessage(QWidget* owner, const QString& text, MessageIcon icon) {

@@ -16,6 +16,7 @@ public:
     QString chooseSaveFile(QWidget* owner, const QString& title, const QString& filter, const QString& suggested,
                            const QString& startIn) override;
     QString chooseFolder(QWidget* owner, const QString& title, const QString& startIn) override;
+    FolderOffer offerSaveFolders(QWidget* owner) override;
     void showMessage(QWidget* owner, const QString& text, MessageIcon icon) override;
     SaveAnswer askToSave(QWidget* owner, const QString& text) override;
     bool confirm(QWidget* owner, const QString& text, const QString& action) override;

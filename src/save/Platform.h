@@ -12,6 +12,14 @@ enum class MessageIcon { None, Critical };
 // The answer to "save the unsaved changes first?".
 enum class SaveAnswer { Save, Discard, Cancel };
 
+// What the player did with the save folders found on this computer: picked one, asked to browse for another
+// (starting where `folder` says, the one chosen in the list or the best found), or cancelled.
+struct FolderOffer {
+    enum class Answer { Picked, Browse, Cancel };
+    Answer answer = Answer::Cancel;
+    QString folder;
+};
+
 // The stored save folder's key in the settings, the name the program has always used, so that a player's
 // stored locations carry over; the saves' own keys are in the kind table (SaveKindRow::settingKey).
 namespace settingKeys {
@@ -34,6 +42,10 @@ public:
                                    const QString& suggested, const QString& startIn) = 0;
     // The chosen folder's path, or empty text when the user cancelled.
     virtual QString chooseFolder(QWidget* owner, const QString& title, const QString& startIn) = 0;
+    // Shows the save folders found on this computer (looked for off the window's thread, so the window stays
+    // responsive while a slow disk is searched) and lets the player pick one, browse, or cancel. Nothing is
+    // picked without the player.
+    virtual FolderOffer offerSaveFolders(QWidget* owner) = 0;
     // A modal message with an OK button.
     virtual void showMessage(QWidget* owner, const QString& text, MessageIcon icon) = 0;
     // A modal question with Save, Discard and Cancel buttons; closing it is Cancel.

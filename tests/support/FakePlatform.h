@@ -24,7 +24,9 @@ public:
     QStringList saveFileAnswers; // "" stands for Cancel
     QStringList dialogTitles;
     QStringList dialogFilters;
-    QStringList dialogStartFolders; // where each picker opened
+    QStringList dialogStartFolders;  // where each picker opened
+    QList<FolderOffer> folderOffers; // none left stands for Cancel
+    int foldersOffered = 0;
     QList<Message> messages;
     std::function<void(const Message&)> onMessage;
     QList<SaveAnswer> saveAnswers; // none left stands for Cancel
@@ -53,6 +55,10 @@ public:
         dialogStartFolders << startIn;
         return folderAnswers.isEmpty() ? QString() : folderAnswers.takeFirst();
     }
+    FolderOffer offerSaveFolders(QWidget*) override {
+        ++foldersOffered;
+        return folderOffers.isEmpty() ? FolderOffer{} : folderOffers.takeFirst();
+    }
     void showMessage(QWidget*, const QString& text, MessageIcon icon) override {
         messages.append({text, icon});
         if (onMessage)
@@ -78,6 +84,12 @@ public:
         if (tool)
             return tool(program, arguments, workFolder, timeoutMs);
         return runToolProcess(program, arguments, workFolder, timeoutMs);
+    }
+
+    // The player passes over the found folders to the desktop's folder picker, and answers it with `folder`.
+    void browseTo(const QString& folder) {
+        folderOffers << FolderOffer{FolderOffer::Answer::Browse, {}};
+        folderAnswers << folder;
     }
 
     [[nodiscard]] QStringList messageTexts() const {

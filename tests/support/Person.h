@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/QtPlatform.h"
+#include "gui/widgets/FolderOfferDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,12 +22,15 @@ namespace velmora::test {
 class DesktopPlatform final : public Platform {
 public:
     QHash<QString, QString> settings;
+    SearchPlaces places;
 
     QString chooseOpenFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     QString chooseSaveFile(QWidget*, const QString&, const QString&, const QString&, const QString&) override {
         return {};
     }
     QString chooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
+    // The real offer, searching the test's own places instead of the user's.
+    FolderOffer offerSaveFolders(QWidget* owner) override { return FolderOfferDialog::run(places, owner); }
     void showMessage(QWidget* owner, const QString& text, MessageIcon icon) override {
         m_real.showMessage(owner, text, icon);
     }

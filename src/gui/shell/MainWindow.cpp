@@ -257,6 +257,9 @@ void MainWindow::startUp() {
     m_optionTab->LoadOption();
     m_mlTab->LoadML();
     m_legendTab->LoadBL();
+    // A first start: once the window is up, offer the save folders found on this computer.
+    if (m_platform.readSetting(settingKeys::saveFolder, QString()).isEmpty())
+        QMetaObject::invokeMethod(this, &MainWindow::Funkcja_Browse, Qt::QueuedConnection);
 }
 
 void MainWindow::mnu_Szukaj_Folderu_Click() {
@@ -267,11 +270,26 @@ void MainWindow::mnu_Szukaj_Folderu_Click() {
 void MainWindow::Funkcja_Browse() {
     if (m_saves.saving())
         return;
-    const QString folder = BrowseFolder(m_platform, this, QString(), m_ui.saveFolder->text());
+    // The found folders first; the desktop's picker when the player asks for it, opening in the folder chosen
+    // in the list (or the save folder).
+    const FolderOffer offer = m_platform.offerSaveFolders(this);
+    QString folder;
+    switch (offer.answer) {
+    case FolderOffer::Answer::Picked:
+        folder = offer.folder;
+        break;
+    case FolderOffer::Answer::Browse:
+        folder =
+            BrowseFolder(m_platform, this, QString(), offer.folder.isEmpty() ? m_ui.saveFolder->text() : offer.folder);
+        break;
+    case FolderOffer::Answer::Cancel:
+        break;
+    }
     // A cancelled choice keeps the folder the user had; nothing is stored or reopened.
     if (folder.isEmpty())
         return;
     chooseSaveFolder(folder);
+    CheckSave();
 }
 
 void MainWindow::chooseSaveFolder(const QString& folder) {

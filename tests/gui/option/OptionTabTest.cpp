@@ -12,7 +12,7 @@ class OptionTabTest : public WindowFixture {
 protected:
     QCheckBox* check(int n) const { return window->control<QCheckBox>(qPrintable(QStringLiteral("Check%1").arg(n))); }
     void browseTo(const std::filesystem::path& folder) {
-        platform.folderAnswers << qPath(folder);
+        platform.browseTo(qPath(folder));
         window->findChild<QAction*>("mnu_Szukaj_Folderu")->trigger();
     }
 };

@@ -61,7 +61,7 @@ TEST_F(KeysTest, SaveAndOpenActOnTheTabInFront) {
     EXPECT_EQ(boxText("Lokalizacja_ML"), qPath(other));
 
     tabs->setCurrentIndex(0);
-    platform.folderAnswers << QString(); // the person cancels the folder picker
+    platform.browseTo(QString()); // the person cancels the folder picker
     press(window.get(), QKeySequence::Open);
     EXPECT_TRUE(platform.folderAnswers.isEmpty()) << "Open on the OPTION tab chooses the save folder";
     EXPECT_EQ(platform.dialogStartFolders.last(), boxText("Lokalizacja_Save")) << "opens in the save folder";

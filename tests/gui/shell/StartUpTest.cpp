@@ -40,6 +40,45 @@ TEST_F(StartUpTest, FirstRunShowsTheMissingOptionFileOnceAndKeepsTheTabsAvailabl
     EXPECT_TRUE(platform.settings.isEmpty()) << "nothing is stored at start-up";
 }
 
+// A first start offers the found folders once the window is up, after the message; a picked folder is opened
+// and stored. A start with a stored folder offers nothing.
+TEST_F(StartUpTest, AFirstStartOffersTheFoundFoldersAndOpensThePickedOne) {
+    int offeredByTheMessage = -1;
+    platform.onMessage = [&](const FakePlatform::Message&) { offeredByTheMessage = platform.foldersOffered; };
+    platform.folderOffers << FolderOffer{FolderOffer::Answer::Picked, qPath(dir / "saves")};
+    start();
+    EXPECT_EQ(platform.foldersOffered, 0) << "not before the window is up";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(offeredByTheMessage, 0);
+    EXPECT_EQ(platform.foldersOffered, 1);
+    EXPECT_EQ(platform.settings.value("Velmora"), qPath(dir / "saves"));
+    EXPECT_EQ(text(11), "123456");
+    EXPECT_TRUE(optionFramesOn());
+    EXPECT_TRUE(platform.dialogTitles.isEmpty()) << "no picker after a pick";
+
+    window.reset();
+    start();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(platform.foldersOffered, 1) << "a stored folder is not offered again";
+}
+
+// Browse opens the desktop's picker in the folder chosen in the offer; Cancel opens nothing and stores nothing.
+TEST_F(StartUpTest, TheOfferLeadsToThePickerInTheChosenFolderOrToNothing) {
+    start();
+    QCoreApplication::processEvents();
+    platform.folderOffers << FolderOffer{FolderOffer::Answer::Browse, qPath(dir / "saves")};
+    platform.folderAnswers << QString();
+    trigger("mnu_Szukaj_Folderu");
+    EXPECT_EQ(platform.dialogStartFolders, QStringList{qPath(dir / "saves")});
+
+    platform.folderOffers << FolderOffer{};
+    trigger("mnu_Szukaj_Folderu");
+    EXPECT_EQ(platform.dialogStartFolders.size(), 1);
+    EXPECT_EQ(platform.foldersOffered, 3);
+    EXPECT_TRUE(platform.settings.isEmpty());
+    EXPECT_EQ(boxText("Lokalizacja_Save"), "Change...");
+}
+
 #ifndef _WIN32 // pipes, devices and other users are POSIX
 // A pipe or a device would hold the start for ever, a huge file would be read whole to take its identity: each
 // is named with its reason, nothing is read from it, and the window opens.
@@ -104,7 +143,7 @@ TEST_F(StartUpTest, FolderEndingInASeparatorIsUsedUnchanged) {
 TEST_F(StartUpTest, BrowseFolderStoresTheChoiceAndOpensItsOptionFile) {
     start();
     platform.messages.clear();
-    platform.folderAnswers << qPath(dir / "saves");
+    platform.browseTo(qPath(dir / "saves"));
     trigger("mnu_Szukaj_Folderu");
     EXPECT_EQ(platform.settings.value("Velmora"), qPath(dir / "saves"));
     EXPECT_EQ(boxText("Spd_Zapis_txt"), qPath(dir / "saves") + QDir::separator() + "OPTION.bin");
@@ -113,7 +152,7 @@ TEST_F(StartUpTest, BrowseFolderStoresTheChoiceAndOpensItsOptionFile) {
     EXPECT_TRUE(platform.messages.isEmpty());
 
     // A folder without OPTION.bin: the message, and the option tab switched off.
-    platform.folderAnswers << qPath(dir.path());
+    platform.browseTo(qPath(dir.path()));
     trigger("mnu_Szukaj_Folderu");
     EXPECT_EQ(platform.messageTexts(), QStringList{"Not File OPTION.bin"});
     EXPECT_FALSE(optionFramesOn());
@@ -124,7 +163,7 @@ TEST_F(StartUpTest, CancellingTheFolderBrowserChangesNothing) {
     storeSampleLocations();
     start();
     window->optionRecord().setGP(1);
-    platform.folderAnswers << "";
+    platform.browseTo("");
     trigger("mnu_Szukaj_Folderu");
     EXPECT_EQ(boxText("Lokalizacja_Save"), qPath(dir / "saves"));
     EXPECT_EQ(platform.settings.value("Velmora"), qPath(dir / "saves"));

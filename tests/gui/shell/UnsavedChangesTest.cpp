@@ -164,7 +164,7 @@ TEST_F(UnsavedChangesTest, ANewSaveFolderAsksAboutTheOptionTabFirst) {
     samples::writeSampleSaves(other);
     window->txt(gpTxt)->setText("777");
     platform.saveAnswers = {SaveAnswer::Cancel};
-    platform.folderAnswers = {qPath(other)};
+    platform.browseTo(qPath(other));
     window->Funkcja_Browse();
     ASSERT_EQ(platform.questions.size(), 1);
     EXPECT_TRUE(platform.questions.first().startsWith("The OPTION tab has unsaved changes to "));

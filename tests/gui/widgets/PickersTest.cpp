@@ -54,8 +54,9 @@ TEST(PickersTest, TheRealOpenPickerTakesATypedNameOfAFileThatDoesNotExist) {
         filterShown = dialog->selectedNameFilter();
         openedIn = dialog->directory().absolutePath();
         dialog->selectFile("ML09.bin");
-        // A dialog that refuses the name warns in a message box of its own: close it, then give up.
-        QTimer::singleShot(500, [dialog] {
+        // A dialog that refuses the name warns in a message box of its own: close it, then give up. The timer
+        // goes with the dialog, so that it never closes a later test's window.
+        QTimer::singleShot(500, dialog, [dialog] {
             if (auto* warning = QApplication::activeModalWidget(); warning && warning != dialog)
                 warning->close();
         });

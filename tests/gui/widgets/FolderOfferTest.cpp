@@ -1,0 +1,126 @@
+// The found save folders as a player meets them: a home with a Wine prefix and a plain Documents folder, the real
+// message box and the real offer, each read for a while and answered with keys through the window system.
+#include "Person.h"
+#include "SampleSaves.h"
+#include "TempDir.h"
+#include "WindowFixture.h"
+#include "gui/widgets/FolderOfferDialog.h"
+
+#include <QTreeWidget>
+#include <fstream>
+
+namespace velmora::test {
+namespace {
+
+// Waits for the offer to finish looking, reads its rows for a while, then presses `keys` on it one by one.
+class OfferReader {
+public:
+    explicit OfferReader(QList<Qt::Key> keys)
+        : m_keys(std::move(keys)) {
+        m_eyes.setInterval(50);
+        QObject::connect(&m_eyes, &QTimer::timeout, &m_eyes, [this] { look(); });
+        m_eyes.start();
+    }
+
+    QList<QStringList> rows; // folder, what it holds; as first shown
+    int offers = 0;
+
+private:
+    void look() {
+        FolderOfferDialog* dialog = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* shown = qobject_cast<FolderOfferDialog*>(widget); shown && shown->isVisible())
+                dialog = shown;
+        if (dialog != m_dialog) {
+            m_dialog = dialog;
+            offers += dialog != nullptr;
+            m_since.invalidate();
+        }
+        if (!dialog || dialog->searching())
+            return;
+        if (!m_since.isValid()) {
+            m_since.start();
+            const auto* list = dialog->findChild<QTreeWidget*>("lstFolders");
+            for (int i = 0; i < list->topLevelItemCount(); ++i)
+                rows << QStringList{list->topLevelItem(i)->text(0), list->topLevelItem(i)->text(1)};
+        }
+        if (m_since.elapsed() < 600 || m_keys.isEmpty())
+            return;
+        QTest::keyClick(dialog->windowHandle(), m_keys.takeFirst());
+        m_since.start();
+    }
+
+    QList<Qt::Key> m_keys;
+    QTimer m_eyes;
+    QPointer<FolderOfferDialog> m_dialog;
+    QElapsedTimer m_since;
+};
+
+class FolderOfferTest : public ::testing::Test {
+protected:
+    TempDir home;
+    std::filesystem::path wineSaves = home / ".wine/drive_c/users/player/Documents/Kickabout Saves";
+    std::filesystem::path plainSaves = home / "Documents/Old Options";
+    samples::SampleFolder files = samples::writeSampleSaves(wineSaves);
+    DesktopPlatform platform;
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override {
+        std::filesystem::create_directories(plainSaves);
+        std::filesystem::copy_file(files.option, plainSaves / "OPTION.bin");
+        platform.places = {qPath(home.path()), {qPath(home / "Documents")}, {}};
+    }
+
+    void startShown() {
+        window = std::make_unique<MainWindow>(platform);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    [[nodiscard]] QString saveFolderBox() const { return window->control<QLineEdit>("Lokalizacja_Save")->text(); }
+};
+
+TEST_F(FolderOfferTest, AFirstStartOffersTheFoundFoldersBestFirstAndEnterOpensTheChosenOne) {
+    Person person;
+    OfferReader reader({Qt::Key_Return});
+    startShown();
+    const QString expected = QDir::toNativeSeparators(qPath(wineSaves));
+    QTRY_COMPARE_WITH_TIMEOUT(saveFolderBox(), expected, 20000);
+
+    EXPECT_EQ(person.read, QStringList{"Not File OPTION.bin"}) << "the message comes first, as it always has";
+    EXPECT_TRUE(person.stuck.isEmpty()) << person.stuck.join('\n').toStdString();
+    EXPECT_EQ(reader.offers, 1);
+    ASSERT_EQ(reader.rows.size(), 2);
+    EXPECT_EQ(reader.rows[0], (QStringList{expected, "1 Master League, 1 Become a Legend, edit data"}));
+    EXPECT_EQ(reader.rows[1], (QStringList{QDir::toNativeSeparators(qPath(plainSaves)), "options only"}));
+    EXPECT_EQ(platform.settings.value("Velmora"), expected);
+    EXPECT_TRUE(window->optionRecord().Loaded());
+}
+
+TEST_F(FolderOfferTest, BrowseFolderOffersThemAgainAndEscapeChangesNothing) {
+    platform.settings.insert("Velmora", qPath(plainSaves));
+    startShown();
+    OfferReader reader({Qt::Key_Down, Qt::Key_Escape});
+    QTest::keyClick(window->windowHandle(), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(reader.offers == 1 && !QApplication::activeModalWidget(), 20000);
+
+    EXPECT_EQ(reader.rows.size(), 2);
+    EXPECT_EQ(saveFolderBox(), qPath(plainSaves));
+    EXPECT_EQ(platform.settings.value("Velmora"), qPath(plainSaves));
+    EXPECT_EQ(platform.settings.size(), 1) << "nothing is picked without the player";
+}
+
+// With nothing found the offer says so and its Browse button is the one Enter presses.
+TEST_F(FolderOfferTest, NothingFoundLeadsToTheFolderPicker) {
+    platform.places = {qPath(home / "empty"), {}, {}};
+    FolderOfferDialog dialog(platform.places, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.searching(), 20000);
+    QTest::qWait(300);
+    QTest::keyClick(dialog.windowHandle(), Qt::Key_Return);
+    EXPECT_EQ(dialog.answer().answer, FolderOffer::Answer::Browse);
+    EXPECT_TRUE(dialog.answer().folder.isEmpty());
+}
+
+} // namespace
+} // namespace velmora::test
