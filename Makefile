@@ -5,7 +5,7 @@ JOBS ?= 2
 # CI sets VELMORA_WERROR=ON: a warning there fails the build.
 VELMORA_WERROR ?= OFF
 
-.PHONY: deps configure build build-app run test test-asan test-windows build-windows test-windows-core screenshots-windows package-windows fuzz bench sample install clean format-check
+.PHONY: deps configure build build-app run test test-asan test-windows build-windows test-windows-core screenshots screenshots-windows package-windows fuzz bench sample install clean format-check
 
 deps:
 	@./scripts/install-deps.sh
@@ -60,6 +60,11 @@ test-windows-core:
 		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_WERROR=$(VELMORA_WERROR) >/dev/null
 	@cmake --build $(BUILD_DIR)-windows -j $(JOBS)
 	cd $(BUILD_DIR)-windows && ctest --output-on-failure -j $(JOBS)
+
+# Every window photographed in each language, in build/screenshots/<language>.
+screenshots: build
+	@./scripts/install-deps.sh --bench
+	@./scripts/screenshots.sh $(BUILD_DIR) $(BUILD_DIR)/screenshots
 
 # Every window photographed as the Windows program under Wine (Qt's windows platform on Xvfb) and as the Linux
 # program, side by side in build-windows-qt/screenshots/windows and .../linux.

@@ -5,6 +5,8 @@ set -euo pipefail
 packages=(
     cmake make g++ pkg-config
     qt6-base-dev libgl-dev        # Qt 6 Widgets (its CMake files want the GL headers)
+    qt6-tools-dev qt6-l10n-tools  # lupdate and lrelease, and their CMake functions, for the translations
+    qt6-translations-l10n         # Qt's own translations (standard buttons, pickers), built into the program
     libgtest-dev                  # unit and widget tests
     libbenchmark-dev              # make bench
     zlib1g-dev                    # CRC-32 in the checksum tool

@@ -1,7 +1,9 @@
-// velmora-screenshots OUTDIR [--dark]: renders the main window's three tabs, the secondary windows, the Save's progress
-// and the question about unsaved changes to PNG files, with the stored locations of the current user, and
-// photographs the screen with the desktop's file and folder pickers open. For checking the layout by eye;
-// --dark paints everything with a dark palette, as a desktop in a dark colour scheme does.
+// velmora-screenshots OUTDIR [--dark] [--language CODE]: renders the main window's three tabs, the secondary windows,
+// the Save's progress and the question about unsaved changes to PNG files, with the stored locations of the current
+// user, and photographs the screen with the desktop's file and folder pickers open. For checking the layout by eye;
+// --dark paints everything with a dark palette, as a desktop in a dark colour scheme does; --language shows the
+// windows in that language (en, pl, de, es, it) instead of the one the user's settings and system choose.
+#include "gui/Language.h"
 #include "gui/QtPlatform.h"
 #include "gui/SaveProgress.h"
 #include "gui/legend/LegendTab.h"
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -89,9 +92,28 @@ void photographPicker(const QString& file, const std::function<void()>& open) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc < 2 || argc > 3 || (argc == 3 && qstrcmp(argv[2], "--dark") != 0))
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() < 2)
         return 2;
-    if (argc == 3) {
+    bool darkPalette = false;
+    QString language;
+    for (qsizetype i = 2; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--dark"))
+            darkPalette = true;
+        else if (arguments[i] == QLatin1String("--language") && i + 1 < arguments.size())
+            language = arguments[++i];
+        else
+            return 2;
+    }
+    {
+        velmora::QtPlatform settings;
+        if (language.isEmpty())
+            language = velmora::languageToShow(settings.readSetting(velmora::settingKeys::language, {}),
+                                               QLocale::system().uiLanguages());
+    }
+    if (!velmora::installTranslations(language))
+        return 2;
+    if (darkPalette) {
         QPalette dark;
         dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
         dark.setColor(QPalette::WindowText, Qt::white);

@@ -3,6 +3,7 @@
 #include "core/file/RawFile.h"
 #include "gui/widgets/FolderOfferDialog.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -151,9 +152,12 @@ QString QtPlatform::settingsProblem() {
     const QFileInfo info(file);
     const QString shown = QDir::toNativeSeparators(file);
     if (info.exists() && !info.isFile())
-        return QStringLiteral("%1: it is not a regular file").arg(shown);
+        return QCoreApplication::translate("velmora::QtPlatform", "%1: it is not a regular file").arg(shown);
     if (info.isFile() && static_cast<std::uint64_t>(info.size()) > largestSettingsFile)
-        return QStringLiteral("%1: it holds %2 bytes, far more than settings ever do").arg(shown).arg(info.size());
+        return QCoreApplication::translate("velmora::QtPlatform",
+                                           "%1: it holds %2 bytes, far more than settings ever do")
+            .arg(shown)
+            .arg(info.size());
     return {};
 }
 

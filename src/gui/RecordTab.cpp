@@ -8,6 +8,7 @@
 #include "save/Platform.h"
 #include "save/TextCodec.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -38,7 +39,7 @@ QString RecordTab::location() const {
 bool RecordTab::load() {
     const QString path = location();
     const QString shown = QDir::toNativeSeparators(path);
-    const QString kind = QLatin1String(m_document.row().description);
+    const QString kind = shownDescription(m_document.row());
     const OpenOutcome outcome = m_document.open(path);
     switch (outcome.status) {
     case OpenOutcome::Status::Opened:
@@ -47,7 +48,9 @@ bool RecordTab::load() {
         // A pipe, a device or a file far larger than a save is not opened at all: the user is told, and can
         // choose another file.
         m_services.platform.showMessage(
-            m_services.window, QStringLiteral("Cannot open %1: %2.").arg(shown, outcome.reason), MessageIcon::Critical);
+            m_services.window,
+            QCoreApplication::translate("velmora::RecordTab", "Cannot open %1: %2.").arg(shown, outcome.reason),
+            MessageIcon::Critical);
         return false;
     case OpenOutcome::Status::Missing:
     case OpenOutcome::Status::Unreadable:
@@ -58,8 +61,9 @@ bool RecordTab::load() {
     if (outcome.tooShort)
         m_services.platform.showMessage(
             m_services.window,
-            QStringLiteral("%1 is shorter than a %2: it holds %3 bytes, a %2 holds at least %4 "
-                           "bytes.\nThe values past its end show as 0, and it cannot be saved.")
+            QCoreApplication::translate("velmora::RecordTab",
+                                        "%1 is shorter than a %2: it holds %3 bytes, a %2 holds at least %4 "
+                                        "bytes.\nThe values past its end show as 0, and it cannot be saved.")
                 .arg(shown, kind)
                 .arg(outcome.size)
                 .arg(m_document.sizeNeeded()),
@@ -73,7 +77,8 @@ bool RecordTab::load() {
 }
 
 void RecordTab::revertToSaved() {
-    if (m_services.saves.saving() || !settleUnsavedChanges(QStringLiteral("reverting to the saved file")))
+    if (m_services.saves.saving() ||
+        !settleUnsavedChanges(QCoreApplication::translate("velmora::RecordTab", "reverting to the saved file")))
         return;
     reload();
 }
@@ -94,7 +99,8 @@ void RecordTab::open() {
 }
 
 void RecordTab::openAt(const QString& path) {
-    if (m_services.saves.saving() || !settleUnsavedChanges(QStringLiteral("opening another file")))
+    if (m_services.saves.saving() ||
+        !settleUnsavedChanges(QCoreApplication::translate("velmora::RecordTab", "opening another file")))
         return;
     (m_services.ui.*m_row.locationBox)->setText(path);
     if (const QString key = QLatin1String(m_document.row().settingKey); !key.isEmpty())
@@ -113,8 +119,9 @@ bool RecordTab::save() {
 bool RecordTab::settleUnsavedChanges(const QString& what) {
     if (!hasUnsavedChanges())
         return true;
-    const QString question = QStringLiteral("The %1 tab has unsaved changes to %2.\nSave them before %3?")
-                                 .arg(m_row.tabName, QDir::toNativeSeparators(location()), what);
+    const QString question =
+        QCoreApplication::translate("velmora::RecordTab", "The %1 tab has unsaved changes to %2.\nSave them before %3?")
+            .arg(m_row.tabName, QDir::toNativeSeparators(location()), what);
     switch (m_services.platform.askToSave(m_services.window, question)) {
     case SaveAnswer::Save:
         return save();
@@ -129,51 +136,57 @@ bool RecordTab::settleUnsavedChanges(const QString& what) {
 void RecordTab::exportCard() {
     const auto& info = infoOf(m_document.row().card);
     if (!m_document.isOpen()) {
-        m_services.platform.showMessage(m_services.window,
-                                        QStringLiteral("Nothing to export: no %1 has been opened.")
-                                            .arg(QLatin1String(m_document.row().description)),
-                                        MessageIcon::Critical);
+        m_services.platform.showMessage(
+            m_services.window,
+            QCoreApplication::translate("velmora::RecordTab", "Nothing to export: no %1 has been opened.")
+                .arg(shownDescription(m_document.row())),
+            MessageIcon::Critical);
         return;
     }
     const QString suffix = QString::fromLatin1(info.suffix);
     QString path = m_services.platform.chooseSaveFile(
-        m_services.window, QStringLiteral("Export %1").arg(QString::fromLatin1(info.description)),
-        QStringLiteral("Velmora cards (*%1)").arg(suffix), QFileInfo(location()).completeBaseName() + suffix,
-        pickerFolder());
+        m_services.window, QCoreApplication::translate("velmora::RecordTab", "Export %1").arg(shownDescription(info)),
+        QCoreApplication::translate("velmora::RecordTab", "Velmora cards (*%1)").arg(suffix),
+        QFileInfo(location()).completeBaseName() + suffix, pickerFolder());
     if (path.isEmpty())
         return;
     if (!path.endsWith(QStringLiteral(".json")))
         path += suffix;
     const QByteArray json = toJson(cardOf(m_document.row().card, m_services.boxes.records()));
     if (const auto written = writeCardFile(path, json); !written)
-        m_services.platform.showMessage(
-            m_services.window,
-            QStringLiteral("Cannot write %1: %2.").arg(QDir::toNativeSeparators(path), written.problem().reason),
-            MessageIcon::Critical);
+        m_services.platform.showMessage(m_services.window,
+                                        QCoreApplication::translate("velmora::RecordTab", "Cannot write %1: %2.")
+                                            .arg(QDir::toNativeSeparators(path), written.problem().reason),
+                                        MessageIcon::Critical);
 }
 
 void RecordTab::importCard() {
     const auto& info = infoOf(m_document.row().card);
-    const QString description = QString::fromLatin1(info.description);
+    const QString description = shownDescription(info);
     if (!m_document.isOpen()) {
-        m_services.platform.showMessage(m_services.window,
-                                        QStringLiteral("Open a %1 first: a %2 changes the open one.")
-                                            .arg(QLatin1String(m_document.row().description), description),
-                                        MessageIcon::Critical);
+        m_services.platform.showMessage(
+            m_services.window,
+            QCoreApplication::translate("velmora::RecordTab", "Open a %1 first: a %2 changes the open one.")
+                .arg(shownDescription(m_document.row()), description),
+            MessageIcon::Critical);
         return;
     }
     const QString path = m_services.platform.chooseOpenFile(
-        m_services.window, QStringLiteral("Import %1").arg(description),
-        QStringLiteral("Velmora cards (*%1);;All Files (*)").arg(QString::fromLatin1(info.suffix)), pickerFolder());
+        m_services.window, QCoreApplication::translate("velmora::RecordTab", "Import %1").arg(description),
+        //: A file filter: descriptions with their patterns in brackets, apart by ;;. Keep the patterns and the ;;.
+        QCoreApplication::translate("velmora::RecordTab", "Velmora cards (*%1);;All Files (*)")
+            .arg(QString::fromLatin1(info.suffix)),
+        pickerFolder());
     if (path.isEmpty())
         return;
     const auto json = readCardFile(path);
     const auto card = json ? cardFromJson(*json, m_document.row().card) : Result<Card>(json.problem());
     if (!card) {
-        m_services.platform.showMessage(m_services.window,
-                                        QStringLiteral("Cannot import %1: %2.\nNothing was changed.")
-                                            .arg(QDir::toNativeSeparators(path), card.problem().reason),
-                                        MessageIcon::Critical);
+        m_services.platform.showMessage(
+            m_services.window,
+            QCoreApplication::translate("velmora::RecordTab", "Cannot import %1: %2.\nNothing was changed.")
+                .arg(QDir::toNativeSeparators(path), card.problem().reason),
+            MessageIcon::Critical);
         return;
     }
     const Card& values = *card;

@@ -3,6 +3,7 @@
 #include "gui/QtPlatform.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QProgressDialog>
 #include <limits>
 
@@ -60,10 +61,13 @@ void SaveProgress::announceClose() {
 
 QString SaveProgress::text() const {
     QString text = m_run == 0
-                       ? QStringLiteral("Saving %1...").arg(m_saveName)
-                       : QStringLiteral("Saving %1: stamping run %2 of %3...").arg(m_saveName).arg(m_run).arg(m_runs);
+                       ? QCoreApplication::translate("velmora::SaveProgress", "Saving %1...").arg(m_saveName)
+                       : QCoreApplication::translate("velmora::SaveProgress", "Saving %1: stamping run %2 of %3...")
+                             .arg(m_saveName)
+                             .arg(m_run)
+                             .arg(m_runs);
     if (m_closing)
-        text += QStringLiteral("\nThe window closes when the Save is done.");
+        text += QCoreApplication::translate("velmora::SaveProgress", "\nThe window closes when the Save is done.");
     return text;
 }
 

@@ -9,6 +9,7 @@
 #include "save/backups/BackupStore.h"
 #include "tool/Stamp.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,15 +37,19 @@ std::span<const std::uint8_t> bytesOf(const QByteArray& bytes) {
 QString describe(const ToolRun& run, const QString& toolPath, int timeoutMs) {
     switch (run.outcome) {
     case ToolRun::Outcome::NotStarted:
-        return QStringLiteral("the checksum tool %1 could not be started (%2)").arg(native(toolPath), run.errorText);
+        return QCoreApplication::translate("velmora::SaveCommand", "the checksum tool %1 could not be started (%2)")
+            .arg(native(toolPath), run.errorText);
     case ToolRun::Outcome::TimedOut:
-        return QStringLiteral("the checksum tool did not finish within %1 seconds").arg(timeoutMs / 1000);
+        return QCoreApplication::translate("velmora::SaveCommand", "the checksum tool did not finish within %1 seconds")
+            .arg(timeoutMs / 1000);
     case ToolRun::Outcome::Crashed:
-        return QStringLiteral("the checksum tool crashed");
+        return QCoreApplication::translate("velmora::SaveCommand", "the checksum tool crashed");
     case ToolRun::Outcome::Finished:
         break;
     }
-    return QStringLiteral("the checksum tool failed (exit status %1): %2").arg(run.exitCode).arg(run.errorText);
+    return QCoreApplication::translate("velmora::SaveCommand", "the checksum tool failed (exit status %1): %2")
+        .arg(run.exitCode)
+        .arg(run.errorText);
 }
 
 } // namespace
@@ -62,15 +67,18 @@ namespace {
 Result<> maySaveInto(const SaveKind& kind, const QString& canonical, const QByteArray& bytes) {
     const auto refused = [&canonical](const QString& reason) { return Problem{canonical, reason}; };
     if (static_cast<std::uint64_t>(bytes.size()) < kind.sizeNeeded)
-        return refused(QStringLiteral("it holds %1 bytes, but a %2 holds at least %3 bytes")
-                           .arg(bytes.size())
-                           .arg(kind.description)
-                           .arg(kind.sizeNeeded));
+        return refused(
+            QCoreApplication::translate("velmora::SaveCommand", "it holds %1 bytes, but a %2 holds at least %3 bytes")
+                .arg(bytes.size())
+                .arg(kind.description)
+                .arg(kind.sizeNeeded));
     if (kind.loadedFile->path != canonical)
-        return refused(QStringLiteral("it is not the file that was opened on this tab; open it first"));
+        return refused(QCoreApplication::translate("velmora::SaveCommand",
+                                                   "it is not the file that was opened on this tab; open it first"));
     if (!kind.loadedFile->holds(canonical, bytes))
-        return refused(QStringLiteral("another program has changed it since it was opened; open it again to edit "
-                                      "what it holds now"));
+        return refused(QCoreApplication::translate(
+            "velmora::SaveCommand", "another program has changed it since it was opened; open it again to edit "
+                                    "what it holds now"));
     return {};
 }
 
@@ -83,27 +91,35 @@ QString messageFor(const SaveOutcome& outcome) {
     case Result::Saved:
         return {};
     case Result::NothingOpened:
-        return QStringLiteral("Nothing to save: no %1 has been opened.\n%2 was not changed.")
+        return QCoreApplication::translate("velmora::SaveCommand",
+                                           "Nothing to save: no %1 has been opened.\n%2 was not changed.")
             .arg(outcome.description, file);
     case Result::NotWritten:
-        return QStringLiteral("Cannot save %1: %2.\nNothing was written.").arg(file, outcome.reason);
+        return QCoreApplication::translate("velmora::SaveCommand", "Cannot save %1: %2.\nNothing was written.")
+            .arg(file, outcome.reason);
     case Result::BackupFailed:
-        return QStringLiteral("Cannot back up %1: %2.\nNothing was written.").arg(file, outcome.reason);
+        return QCoreApplication::translate("velmora::SaveCommand", "Cannot back up %1: %2.\nNothing was written.")
+            .arg(file, outcome.reason);
     case Result::NotChanged:
-        return QStringLiteral("Cannot save %1: %2.\nThe file was not changed.").arg(file, outcome.reason);
+        return QCoreApplication::translate("velmora::SaveCommand", "Cannot save %1: %2.\nThe file was not changed.")
+            .arg(file, outcome.reason);
     case Result::EarlierStamp:
-        return QStringLiteral("%1: a later stamping run failed: %2.\nThe save keeps its earlier stamp.")
+        return QCoreApplication::translate("velmora::SaveCommand",
+                                           "%1: a later stamping run failed: %2.\nThe save keeps its earlier stamp.")
             .arg(file, outcome.reason);
     case Result::Damaged:
         break;
     }
-    const QString copy = outcome.backup.isEmpty()
-                             ? QStringLiteral("There is no backup of it.")
-                             : QStringLiteral("A copy of it as it was before %1 is %2.")
-                                   .arg(outcome.backupMadeNow ? QStringLiteral("this Save")
-                                                              : QStringLiteral("the first Save of this session"),
-                                        native(outcome.backup));
-    return QStringLiteral("Cannot write %1: %2.\nThe file may be damaged. %3").arg(file, outcome.reason, copy);
+    const QString copy =
+        outcome.backup.isEmpty()
+            ? QCoreApplication::translate("velmora::SaveCommand", "There is no backup of it.")
+            : QCoreApplication::translate("velmora::SaveCommand", "A copy of it as it was before %1 is %2.")
+                  .arg(outcome.backupMadeNow
+                           ? QCoreApplication::translate("velmora::SaveCommand", "this Save")
+                           : QCoreApplication::translate("velmora::SaveCommand", "the first Save of this session"),
+                       native(outcome.backup));
+    return QCoreApplication::translate("velmora::SaveCommand", "Cannot write %1: %2.\nThe file may be damaged. %3")
+        .arg(file, outcome.reason, copy);
 }
 
 SaveCommand::SaveCommand(ToolRunner& tools, const SaveLocations& locations, BackupStore& backups)
@@ -123,7 +139,8 @@ SaveOutcome SaveCommand::run(const SaveKind& kind, const QString& savePath) {
         return end(Result::NothingOpened);
     const QString canonical = QFileInfo(savePath).canonicalFilePath();
     if (canonical.isEmpty())
-        return end(Result::NotWritten, QStringLiteral("the file does not exist (any more)"));
+        return end(Result::NotWritten,
+                   QCoreApplication::translate("velmora::SaveCommand", "the file does not exist (any more)"));
     const auto loaded = readLoadedSave(kind, canonical);
     if (!loaded)
         return end(Result::NotWritten, loaded.problem().reason);
@@ -141,7 +158,8 @@ SaveOutcome SaveCommand::run(const SaveKind& kind, const QString& savePath) {
     const auto written = readWholeFile(workFile, largestSaveFile);
     if (!written)
         return end(Result::NotWritten,
-                   QStringLiteral("cannot read the work file %1 (%2)").arg(native(workFile), written.problem().reason));
+                   QCoreApplication::translate("velmora::SaveCommand", "cannot read the work file %1 (%2)")
+                       .arg(native(workFile), written.problem().reason));
     m_written = *written;
     m_checkStamps = isOwnChecksumTool(m_locations.toolPath);
 
@@ -164,7 +182,9 @@ SaveOutcome SaveCommand::run(const SaveKind& kind, const QString& savePath) {
 Result<QByteArray> SaveCommand::readLoadedSave(const SaveKind& kind, const QString& canonical) const {
     auto read = readWholeFile(canonical, largestSaveFile);
     if (!read)
-        return Problem{canonical, QStringLiteral("it cannot be read (%1)").arg(read.problem().reason)};
+        return Problem{
+            canonical,
+            QCoreApplication::translate("velmora::SaveCommand", "it cannot be read (%1)").arg(read.problem().reason)};
     if (const auto allowed = maySaveInto(kind, canonical, *read); !allowed)
         return allowed.problem();
     return read;
@@ -174,13 +194,15 @@ Result<> SaveCommand::prepareWorkCopy(const SaveKind& kind, const QByteArray& or
     // The record goes into a copy of the save; the save itself changes only when a stamped copy replaces it.
     if (!QDir().mkpath(m_locations.workFolder))
         return Problem{m_locations.workFolder,
-                       QStringLiteral("cannot create the work folder %1").arg(native(m_locations.workFolder))};
+                       QCoreApplication::translate("velmora::SaveCommand", "cannot create the work folder %1")
+                           .arg(native(m_locations.workFolder))};
     try {
         writeWholeFile(toPath(workFile), bytesOf(original));
         kind.write(toPath(workFile));
     } catch (const std::system_error& error) {
-        return Problem{workFile, QStringLiteral("cannot write the work file %1 (%2)")
-                                     .arg(native(workFile), QString::fromLocal8Bit(error.code().message()))};
+        return Problem{workFile,
+                       QCoreApplication::translate("velmora::SaveCommand", "cannot write the work file %1 (%2)")
+                           .arg(native(workFile), reasonText(error.code()))};
     }
     return {};
 }
@@ -191,11 +213,13 @@ std::optional<SaveCommand::Failure> SaveCommand::stampingRun(const SaveKind& kin
     QFile handOver(QDir(m_locations.workFolder).filePath(handOverFile));
     if (!handOver.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         handOver.write(toLocal8BitPath(savePath) + "\r\n") < 0 || !handOver.flush())
-        return Failure{QStringLiteral("cannot write %1 (%2)").arg(native(handOver.fileName()), handOver.errorString())};
+        return Failure{QCoreApplication::translate("velmora::SaveCommand", "cannot write %1 (%2)")
+                           .arg(native(handOver.fileName()), handOver.errorString())};
     handOver.close();
 
     if (!QFileInfo(m_locations.toolPath).isExecutable())
-        return Failure{QStringLiteral("the checksum tool %1 is missing").arg(native(m_locations.toolPath))};
+        return Failure{QCoreApplication::translate("velmora::SaveCommand", "the checksum tool %1 is missing")
+                           .arg(native(m_locations.toolPath))};
     const ToolRun run = m_tools.run(m_locations.toolPath, {QStringLiteral("&"), handOverFile}, m_locations.workFolder,
                                     m_locations.toolTimeoutMs);
     if (run.outcome != ToolRun::Outcome::Finished || run.exitCode != 0)
@@ -203,31 +227,36 @@ std::optional<SaveCommand::Failure> SaveCommand::stampingRun(const SaveKind& kin
 
     const auto read = readWholeFile(workFile, largestSaveFile);
     if (!read)
-        return Failure{
-            QStringLiteral("cannot read the stamped work file %1 (%2)").arg(native(workFile), read.problem().reason)};
+        return Failure{QCoreApplication::translate("velmora::SaveCommand", "cannot read the stamped work file %1 (%2)")
+                           .arg(native(workFile), read.problem().reason)};
     const QByteArray& stamped = *read;
     if (stamped.size() != current.size())
-        return Failure{QStringLiteral("the checksum tool left the work file %1 with %2 bytes instead of %3")
-                           .arg(native(workFile))
-                           .arg(stamped.size())
-                           .arg(current.size())};
-    if (m_checkStamps && !checksum::holdsRightStamp(bytesOf(stamped)))
         return Failure{
-            QStringLiteral("the checksum tool wrote a wrong stamp into the work file %1").arg(native(workFile))};
+            QCoreApplication::translate("velmora::SaveCommand",
+                                        "the checksum tool left the work file %1 with %2 bytes instead of %3")
+                .arg(native(workFile))
+                .arg(stamped.size())
+                .arg(current.size())};
+    if (m_checkStamps && !checksum::holdsRightStamp(bytesOf(stamped)))
+        return Failure{QCoreApplication::translate("velmora::SaveCommand",
+                                                   "the checksum tool wrote a wrong stamp into the work file %1")
+                           .arg(native(workFile))};
     if (stamped == current)
         return std::nullopt; // nothing was edited, or a repeated run that stamped nothing new
     // This program's own tool is judged by its stamp; another tool only by whether it changed anything.
     if (!m_checkStamps && stamped == m_written)
-        return Failure{QStringLiteral("the checksum tool stamped nothing")};
+        return Failure{QCoreApplication::translate("velmora::SaveCommand", "the checksum tool stamped nothing")};
 
     // The last moment to notice another program's write: after it, the save is ours.
     const auto onDisk = readWholeFile(canonical, largestSaveFile);
     if (!onDisk)
         return Failure{
-            QStringLiteral("it cannot be read again before it is replaced (%1)").arg(onDisk.problem().reason)};
+            QCoreApplication::translate("velmora::SaveCommand", "it cannot be read again before it is replaced (%1)")
+                .arg(onDisk.problem().reason)};
     if (*onDisk != current)
-        return Failure{QStringLiteral("another program changed it while it was being saved, so the stamped result "
-                                      "was not written")};
+        return Failure{QCoreApplication::translate(
+            "velmora::SaveCommand", "another program changed it while it was being saved, so the stamped result "
+                                    "was not written")};
     try {
         replaceFileContents(toPath(canonical), bytesOf(stamped));
     } catch (const ReplaceError& error) {

@@ -5,6 +5,7 @@
 #include "save/TextCodec.h"
 #include "save/WholeFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace velmora {
@@ -41,7 +42,8 @@ std::uint64_t SaveDocument::sizeNeeded() const {
 OpenOutcome SaveDocument::open(const QString& path) {
     const QString canonical = QFileInfo(path).canonicalFilePath();
     if (canonical.isEmpty())
-        return {OpenOutcome::Status::Missing, QStringLiteral("No such file or directory")};
+        return {OpenOutcome::Status::Missing,
+                QCoreApplication::translate("velmora::SaveDocument", "No such file or directory")};
     if (const auto readable = mayRead(canonical, largestSaveFile); !readable)
         return {OpenOutcome::Status::Refused, readable.problem().reason};
     removeStaleTemporaries(toPath(canonical));
@@ -108,9 +110,9 @@ void SaveDocument::markUnmodified() {
 SaveKind SaveDocument::saveKind() {
     const SaveKindRow& kind = row();
     return withRecord([&](auto& record) -> SaveKind {
-        return {QLatin1String(kind.description),
+        return {shownDescription(kind),
                 QLatin1String(kind.workFileName),
-                QLatin1String(kind.confirmation),
+                shownConfirmation(kind),
                 [&record] { return record.Loaded(); },
                 [&record](const std::filesystem::path& path) { record.Zapisz(path); },
                 record.fileSizeNeeded(),

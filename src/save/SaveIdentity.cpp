@@ -2,7 +2,9 @@
 
 #include "core/record/ByteStore.h"
 #include "save/TextCodec.h"
+#include "save/WholeFile.h"
 
+#include <QCoreApplication>
 #include <vector>
 
 // Header-only: the digest is inlined where it is used.
@@ -36,8 +38,8 @@ Result<SaveIdentity> loadWithIdentity(const QString& canonicalPath, const std::f
             const FileStore file(toPath(canonicalPath), RawFile::Mode::Read, largestSaveFile);
             const RecordingStore reads(file);
             if (!load(reads))
-                return problem(reads.failure() ? QString::fromLocal8Bit(reads.failure().message())
-                                               : QStringLiteral("a read failed"));
+                return problem(reads.failure() ? reasonText(reads.failure())
+                                               : QCoreApplication::translate("velmora::SaveDocument", "a read failed"));
             const std::uint64_t size = file.size();
             XXH3_64bits_reset(state.get());
             bool agrees = true;
@@ -52,9 +54,10 @@ Result<SaveIdentity> loadWithIdentity(const QString& canonicalPath, const std::f
                 return SaveIdentity{canonicalPath, static_cast<qint64>(size), XXH3_64bits_digest(state.get())};
             // Another program wrote the file while it was read: read it again as it is now.
         }
-        return problem(QStringLiteral("another program kept changing it while it was read"));
+        return problem(
+            QCoreApplication::translate("velmora::SaveDocument", "another program kept changing it while it was read"));
     } catch (const std::system_error& error) {
-        return problem(QString::fromLocal8Bit(error.code().message()));
+        return problem(reasonText(error.code()));
     }
 }
 

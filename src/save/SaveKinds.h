@@ -3,6 +3,7 @@
 #include "core/fields/TxtBindings.h"
 #include "save/cards/RecordCard.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace velmora {
@@ -11,7 +12,7 @@ namespace velmora {
 struct SaveKindRow {
     RecordKind record;
     const char* name;            // "option", "ml", "bl": velmora-cli's --kind and show --json
-    const char* description;     // "Master League save", for messages
+    const char* description;     // QT_TRANSLATE_NOOP("velmora::SaveKinds", "Master League save"), for messages
     const char* workFileName;    // the checksum tool's work file
     const char* confirmation;    // shown after the first stamping run
     CardKind card;               // the card its values travel in
@@ -21,13 +22,22 @@ struct SaveKindRow {
 };
 
 inline constexpr std::array<SaveKindRow, 3> saveKinds{{
-    {RecordKind::Option, "option", "option file", "Data.bin", "Save OPTION.bin", CardKind::Options, "",
-     "^OPTION\\.bin$"},
-    {RecordKind::ML, "ml", "Master League save", "ML.bin", "Save ML.bin", CardKind::MasterLeague, "VelmoraML",
-     "^ML.*\\.bin$"},
-    {RecordKind::Legend, "bl", "Become a Legend save", "BL.bin", "Save BL.bin", CardKind::Player, "VelmoraBL",
-     "^BL.*\\.bin$"},
+    {RecordKind::Option, "option", QT_TRANSLATE_NOOP("velmora::SaveKinds", "option file"), "Data.bin",
+     QT_TRANSLATE_NOOP("velmora::SaveKinds", "Save OPTION.bin"), CardKind::Options, "", "^OPTION\\.bin$"},
+    {RecordKind::ML, "ml", QT_TRANSLATE_NOOP("velmora::SaveKinds", "Master League save"), "ML.bin",
+     QT_TRANSLATE_NOOP("velmora::SaveKinds", "Save ML.bin"), CardKind::MasterLeague, "VelmoraML", "^ML.*\\.bin$"},
+    {RecordKind::Legend, "bl", QT_TRANSLATE_NOOP("velmora::SaveKinds", "Become a Legend save"), "BL.bin",
+     QT_TRANSLATE_NOOP("velmora::SaveKinds", "Save BL.bin"), CardKind::Player, "VelmoraBL", "^BL.*\\.bin$"},
 }};
+
+// A kind's description and confirmation as the user reads them: in the user's language where the program installed
+// a translation (the window does; velmora-cli never does, so scripts always read English).
+inline QString shownDescription(const SaveKindRow& row) {
+    return QCoreApplication::translate("velmora::SaveKinds", row.description);
+}
+inline QString shownConfirmation(const SaveKindRow& row) {
+    return QCoreApplication::translate("velmora::SaveKinds", row.confirmation);
+}
 
 constexpr const SaveKindRow& kindRow(RecordKind record) {
     for (const auto& row : saveKinds)

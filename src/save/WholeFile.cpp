@@ -3,6 +3,7 @@
 #include "core/file/RawFile.h"
 #include "save/TextCodec.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <span>
 
@@ -16,10 +17,11 @@ Result<QByteArray> readWholeFile(const QString& path, std::uint64_t largest) {
         QByteArray read(static_cast<qsizetype>(size), Qt::Uninitialized);
         file.readAt(0, std::span(reinterpret_cast<std::uint8_t*>(read.data()), static_cast<std::size_t>(size)));
         if (file.size() != size)
-            return problem(QStringLiteral("another program changed its length while it was read"));
+            return problem(QCoreApplication::translate("velmora::SaveDocument",
+                                                       "another program changed its length while it was read"));
         return read;
     } catch (const std::system_error& error) {
-        return problem(QString::fromLocal8Bit(error.code().message()));
+        return problem(reasonText(error.code()));
     }
 }
 
@@ -28,12 +30,20 @@ Result<> mayRead(const QString& path, std::uint64_t largest) {
     if (!info.exists() || info.isDir()) // a folder cannot be opened as a file; the system says why
         return {};
     if (!info.isFile())
-        return Problem{path, QString::fromStdString(make_error_code(FileRefusal::NotRegular).message())};
+        return Problem{path, reasonText(make_error_code(FileRefusal::NotRegular))};
     if (static_cast<std::uint64_t>(info.size()) > largest)
-        return Problem{path, QStringLiteral("it holds %1 bytes, far more than a file of its kind (at most %2)")
-                                 .arg(info.size())
-                                 .arg(largest)};
+        return Problem{path,
+                       QCoreApplication::translate("velmora::SaveDocument",
+                                                   "it holds %1 bytes, far more than a file of its kind (at most %2)")
+                           .arg(info.size())
+                           .arg(largest)};
     return {};
+}
+
+QString reasonText(const std::error_code& error) {
+    if (error.category() == fileRefusalCategory())
+        return QCoreApplication::translate("velmora::FileRefusal", error.message().c_str());
+    return QString::fromLocal8Bit(error.message());
 }
 
 } // namespace velmora

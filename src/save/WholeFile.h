@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <system_error>
 
 namespace velmora {
 
@@ -16,5 +17,9 @@ Result<QByteArray> readWholeFile(const QString& path, std::uint64_t largest);
 // pipe, a device) or holds more than `largest` bytes, which the reason names. A missing file or a folder passes:
 // no open gets past those anyway, and the system says why.
 Result<> mayRead(const QString& path, std::uint64_t largest);
+
+// A failure's reason as the user reads it: the system's own words, or the program's refusal in the user's
+// language where a translation is installed.
+QString reasonText(const std::error_code& error);
 
 } // namespace velmora

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -38,6 +39,8 @@ protected:
     TempDir dir;
     samples::SampleFolder files = samples::writeSampleSaves(dir / "saves");
 
+    QHash<QString, QString> locale; // the language and formats velmora-cli runs under, besides the system's
+
     CliRun cli(const QStringList& arguments, bool asNobody = false) {
         // As nobody, a copy beside the saves runs, with its checksum tool: the build folder may be root's alone.
         const QString build = QCoreApplication::applicationDirPath();
@@ -52,6 +55,8 @@ protected:
         QProcess process;
         auto environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_DATA_HOME", qPath(dir / "data"));
+        for (auto variable = locale.cbegin(); variable != locale.cend(); ++variable)
+            environment.insert(variable.key(), variable.value());
         process.setProcessEnvironment(environment);
 #ifndef _WIN32
         if (asNobody)
@@ -171,6 +176,20 @@ TEST_F(CliTest, FieldsAndListEntriesGoByTheWindowsWordsToo) {
                                    "Pounds"))
         << entry.err.toStdString();
     EXPECT_EQ(readBytes(files.ml), before);
+}
+
+// Scripts read velmora-cli's output: it is the same, in English with the same number format, whatever language
+// the user's desktop speaks.
+TEST_F(CliTest, OutputIsTheSameUnderAnyLanguage) {
+    const CliRun english = cli({"show", qPath(files.ml)});
+    ASSERT_EQ(english.exitCode, 0) << english.err.toStdString();
+    for (const char* language : {"pl_PL.UTF-8", "de_DE.UTF-8"}) {
+        locale = {{"LANG", language}, {"LC_ALL", language}, {"LANGUAGE", QString(language).left(2)}};
+        EXPECT_EQ(cli({"show", qPath(files.ml)}).out, english.out) << language;
+        const CliRun refused = cli({"set", qPath(files.ml), "Unit=Pesos"});
+        EXPECT_TRUE(refused.err.contains("the Unit list has no such entry; its entries: Yen, Euro, Dollar, Pounds"))
+            << refused.err.toStdString();
+    }
 }
 
 TEST_F(CliTest, WrongArgumentsAreRefusedBeforeAnythingIsWritten) {

@@ -1,5 +1,7 @@
 #include "core/file/RawFile.h"
 
+#include "core/record/Translatable.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <system_error>
@@ -29,11 +31,11 @@ public:
     [[nodiscard]] std::string message(int code) const override {
         switch (static_cast<FileRefusal>(code)) {
         case FileRefusal::NotRegular:
-            return "it is not a regular file";
+            return QT_TRANSLATE_NOOP("velmora::FileRefusal", "it is not a regular file");
         case FileRefusal::TooLarge:
-            return "it is far larger than a file of its kind";
+            return QT_TRANSLATE_NOOP("velmora::FileRefusal", "it is far larger than a file of its kind");
         }
-        return "it was refused";
+        return QT_TRANSLATE_NOOP("velmora::FileRefusal", "it was refused");
     }
 };
 

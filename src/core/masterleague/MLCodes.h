@@ -2,6 +2,7 @@
 
 #include "core/fields/CodeTable.h"
 #include "core/option/OptionCodes.h"
+#include "core/record/Translatable.h"
 
 #include <array>
 #include <string_view>
@@ -9,11 +10,19 @@
 // The Master League settings: each is a code box behind a list that shows the code as a name.
 namespace velmora::ML {
 
-inline constexpr std::array<std::string_view, 2> negoTexts{"Direct Negotiating", "Instruct Scout"};
-inline constexpr std::array<std::string_view, 2> noYesTexts{"No", "Yes"};
-inline constexpr std::array<std::string_view, 3> developmentTexts{"No", "Normal", "Dynamic"};
-inline constexpr std::array<std::string_view, 4> unitTexts{"Yen", "Euro", "Dollar", "Pounds"};
-inline constexpr std::array<std::string_view, 3> frequencyTexts{"Low", "Normal", "High"};
+inline constexpr std::array<std::string_view, 2> negoTexts{QT_TRANSLATE_NOOP("velmora::CodeList", "Direct Negotiating"),
+                                                           QT_TRANSLATE_NOOP("velmora::CodeList", "Instruct Scout")};
+inline constexpr std::array<std::string_view, 2> noYesTexts{QT_TRANSLATE_NOOP("velmora::CodeList", "No"),
+                                                            QT_TRANSLATE_NOOP("velmora::CodeList", "Yes")};
+inline constexpr std::array<std::string_view, 3> developmentTexts{QT_TRANSLATE_NOOP("velmora::CodeList", "No"),
+                                                                  QT_TRANSLATE_NOOP("velmora::CodeList", "Normal"),
+                                                                  QT_TRANSLATE_NOOP("velmora::CodeList", "Dynamic")};
+inline constexpr std::array<std::string_view, 4> unitTexts{
+    QT_TRANSLATE_NOOP("velmora::CodeList", "Yen"), QT_TRANSLATE_NOOP("velmora::CodeList", "Euro"),
+    QT_TRANSLATE_NOOP("velmora::CodeList", "Dollar"), QT_TRANSLATE_NOOP("velmora::CodeList", "Pounds")};
+inline constexpr std::array<std::string_view, 3> frequencyTexts{QT_TRANSLATE_NOOP("velmora::CodeList", "Low"),
+                                                                QT_TRANSLATE_NOOP("velmora::CodeList", "Normal"),
+                                                                QT_TRANSLATE_NOOP("velmora::CodeList", "High")};
 
 // In the order of their ...ToCode procedures: MLLevelToCode, MLTimeToCode, MLNegoToCode, MLCPlayerToCode,
 // MLPlayerDToCode, MLUnitToCode, MLPreveToCode, MLTranToCode.

@@ -2,6 +2,7 @@
 
 #include "core/fields/CodeTable.h"
 #include "core/fields/TxtBindings.h"
+#include "core/record/Translatable.h"
 
 #include <array>
 #include <string_view>
@@ -9,9 +10,14 @@
 // Codes of the option file and what the OPTION tab shows for them.
 namespace velmora::Extra {
 
-inline constexpr std::array<std::string_view, 5> levelTexts{"Beginner", "Amateur", "Regular", "Professional",
-                                                            "Top Player"};
-inline constexpr std::array<std::string_view, 6> timeTexts{"5 min", "10 min", "15 min", "20 min", "25 min", "30 min"};
+inline constexpr std::array<std::string_view, 5> levelTexts{
+    QT_TRANSLATE_NOOP("velmora::CodeList", "Beginner"), QT_TRANSLATE_NOOP("velmora::CodeList", "Amateur"),
+    QT_TRANSLATE_NOOP("velmora::CodeList", "Regular"), QT_TRANSLATE_NOOP("velmora::CodeList", "Professional"),
+    QT_TRANSLATE_NOOP("velmora::CodeList", "Top Player")};
+inline constexpr std::array<std::string_view, 6> timeTexts{
+    QT_TRANSLATE_NOOP("velmora::CodeList", "5 min"),  QT_TRANSLATE_NOOP("velmora::CodeList", "10 min"),
+    QT_TRANSLATE_NOOP("velmora::CodeList", "15 min"), QT_TRANSLATE_NOOP("velmora::CodeList", "20 min"),
+    QT_TRANSLATE_NOOP("velmora::CodeList", "25 min"), QT_TRANSLATE_NOOP("velmora::CodeList", "30 min")};
 inline constexpr int speedEntries = 101; // "0" to "100"
 
 inline constexpr CodeList levelList{"Combo2", txtOf(RecordKind::Option, "Level"), levelTexts};

@@ -5,6 +5,7 @@
 #include "save/Platform.h"
 #include "save/TextCodec.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -12,14 +13,16 @@ namespace velmora {
 
 LegendTab::LegendTab(const TabServices& services, Baza_BL& record)
     : RecordTab(services, RecordKind::Legend,
-                {.tabName = QStringLiteral("Become a Legend"),
+                {.tabName = QCoreApplication::translate("velmora::MainWindow", "Become a Legend"),
                  .boxes = legendTxts,
                  .locationBox = &MainControls::legendPath,
                  .saveButton = &MainControls::saveLegend,
                  .openButton = &MainControls::openLegend,
-                 .openTitle = QStringLiteral("Open BL"),
-                 .openFilter = QStringLiteral("BL0x.bin (*.bin)|*.bin| All Files (*.*)|*.*"),
-                 .missingMessage = QStringLiteral("Not File BL.bin")})
+                 .openTitle = QCoreApplication::translate("velmora::RecordTab", "Open BL"),
+                 //: A file filter: descriptions and patterns take turns, apart by |. Keep the patterns and the |.
+                 .openFilter =
+                     QCoreApplication::translate("velmora::RecordTab", "BL0x.bin (*.bin)|*.bin| All Files (*.*)|*.*"),
+                 .missingMessage = QCoreApplication::translate("velmora::RecordTab", "Not File BL.bin")})
     , m_record(record) {
     connect(m_services.ui.acceptName, &QPushButton::clicked, this, &LegendTab::cmd_AcceptName_Click);
     connect(m_services.ui.relink, &QPushButton::clicked, this, &LegendTab::cmd_Relink_Click);

@@ -6,6 +6,7 @@
 #include "save/Platform.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 
 namespace velmora {
 
@@ -25,16 +26,18 @@ void ML::SettingToCode(const MainControls& ui, TxtBoxes& boxes, int setting) {
 }
 
 MLTab::MLTab(const TabServices& services)
-    : RecordTab(
-          services, RecordKind::ML,
-          {.tabName = QStringLiteral("Master League"),
-           .boxes = mlTxts,
-           .locationBox = &MainControls::mlPath,
-           .saveButton = &MainControls::saveML,
-           .openButton = &MainControls::openML,
-           .openTitle = QStringLiteral("Open ML"),
-           .openFilter = QStringLiteral("ML0x.bin (*.bin)|*.bin| All Files (*.*)|*.*"),
-           .missingMessage = QStringLiteral("Not File ML.bin\n\nThe chosen Master League save does not exist.")}) {
+    : RecordTab(services, RecordKind::ML,
+                {.tabName = QCoreApplication::translate("velmora::MainWindow", "Master League"),
+                 .boxes = mlTxts,
+                 .locationBox = &MainControls::mlPath,
+                 .saveButton = &MainControls::saveML,
+                 .openButton = &MainControls::openML,
+                 .openTitle = QCoreApplication::translate("velmora::RecordTab", "Open ML"),
+                 //: A file filter: descriptions and patterns take turns, apart by |. Keep the patterns and the |.
+                 .openFilter =
+                     QCoreApplication::translate("velmora::RecordTab", "ML0x.bin (*.bin)|*.bin| All Files (*.*)|*.*"),
+                 .missingMessage = QCoreApplication::translate(
+                     "velmora::RecordTab", "Not File ML.bin\n\nThe chosen Master League save does not exist.")}) {
     const auto& ui = m_services.ui;
     auto& boxes = m_services.boxes;
     ML::FillMLLists(ui);

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -59,7 +60,7 @@ void Extra::TimeToCode(const MainControls& ui, TxtBoxes& boxes) {
 
 OptionTab::OptionTab(const TabServices& services)
     : RecordTab(services, RecordKind::Option,
-                {.tabName = QStringLiteral("OPTION"),
+                {.tabName = QCoreApplication::translate("velmora::MainWindow", "OPTION"),
                  .boxes = optionTxts,
                  .locationBox = &MainControls::optionPath,
                  .saveButton = &MainControls::saveOption}) {
@@ -80,7 +81,8 @@ void OptionTab::LoadOption() {
             switched->setEnabled(on);
     };
     if (!pathExists(toPath(location()))) {
-        m_services.platform.showMessage(m_services.window, QStringLiteral("Not File OPTION.bin"),
+        m_services.platform.showMessage(m_services.window,
+                                        QCoreApplication::translate("velmora::RecordTab", "Not File OPTION.bin"),
                                         MessageIcon::Critical);
         switchTab(false);
         return;

@@ -25,15 +25,15 @@ RelinkWindow::RelinkWindow(Platform& platform, const QString& saveFolder, QWidge
     setAttribute(Qt::WA_DeleteOnClose);
     setUpFixedWindow(this, relinkClientWidth, relinkClientHeight, TitleButtons::CloseOnly);
     useProgramFont(this);
-    setWindowTitle(QStringLiteral("Relink Form"));
+    setWindowTitle(tr("Relink Form"));
 
-    const auto controls = buildControls(this, relinkWindowControls(), relinkWindowNames());
+    const auto controls = buildControls(this, relinkWindowControls(), relinkWindowNames(), relinkWindowContext);
     m_list = requireControl<QListView>(controls, QStringLiteral("List1"));
     m_id = requireControl<QLineEdit>(controls, QStringLiteral("txt_0"));
     m_face = requireControl<QLineEdit>(controls, QStringLiteral("txt_1"));
     m_hair = requireControl<QLineEdit>(controls, QStringLiteral("txt_2"));
     m_filter = requireControl<QLineEdit>(controls, QStringLiteral("txtFilter"));
-    m_filter->setPlaceholderText(QStringLiteral("name"));
+    m_filter->setPlaceholderText(tr("name"));
     m_filter->setClearButtonEnabled(true);
     m_import = requireControl<QPushButton>(controls, QStringLiteral("cmd_Import"));
     auto* editDataPath = requireControl<QLineEdit>(controls, QStringLiteral("Text1"));
@@ -92,7 +92,7 @@ void RelinkWindow::selectEntry(int entry) {
 void RelinkWindow::cmd_Import_Click() {
     Q_EMIT imported(m_id->text(), m_face->text(), m_hair->text());
     const QString name = m_picked >= 0 ? fromCodePage(m_catalogue.Get_Nazwa(m_picked)) : QString();
-    m_platform.showMessage(this, QStringLiteral("Import Face - ") + name, MessageIcon::None);
+    m_platform.showMessage(this, tr("Import Face - ") + name, MessageIcon::None);
     hide();
 }
 

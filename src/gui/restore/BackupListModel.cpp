@@ -51,22 +51,21 @@ QVariant BackupListModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::TextAlignmentRole && index.column() == SizeColumn)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     if (role == Qt::ToolTipRole)
-        return backup->unusable.isEmpty() ? QDir::toNativeSeparators(backup->path)
-                                          : QStringLiteral("%1\nCannot be restored: %2.")
-                                                .arg(QDir::toNativeSeparators(backup->path), backup->unusable);
+        return backup->unusable.isEmpty()
+                   ? QDir::toNativeSeparators(backup->path)
+                   : tr("%1\nCannot be restored: %2.").arg(QDir::toNativeSeparators(backup->path), backup->unusable);
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {
     case FileColumn:
         return backup->saveName;
     case FolderColumn:
-        return backup->saveFolder.isEmpty() ? QStringLiteral("(not recorded)")
-                                            : QDir::toNativeSeparators(backup->saveFolder);
+        return backup->saveFolder.isEmpty() ? tr("(not recorded)") : QDir::toNativeSeparators(backup->saveFolder);
     case MadeColumn:
         return backup->madeAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     case SizeColumn:
         return backup->unusable.isEmpty() ? QLocale().toString(backup->size)
-                                          : QStringLiteral("%1 (unusable)").arg(QLocale().toString(backup->size));
+                                          : tr("%1 (unusable)").arg(QLocale().toString(backup->size));
     default:
         return {};
     }
@@ -87,13 +86,13 @@ QVariant BackupListModel::headerData(int section, Qt::Orientation orientation, i
         return {};
     switch (section) {
     case FileColumn:
-        return QStringLiteral("File");
+        return tr("File");
     case FolderColumn:
-        return QStringLiteral("Folder");
+        return tr("Folder");
     case MadeColumn:
-        return QStringLiteral("Made");
+        return tr("Made");
     case SizeColumn:
-        return QStringLiteral("Size (bytes)");
+        return tr("Size (bytes)");
     default:
         return {};
     }

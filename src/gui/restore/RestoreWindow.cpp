@@ -24,15 +24,15 @@ RestoreWindow::RestoreWindow(Platform& platform, const QString& backupFolder, QW
     setAttribute(Qt::WA_DeleteOnClose);
     setUpFixedWindow(this, restoreClientWidth, restoreClientHeight, TitleButtons::CloseOnly);
     useProgramFont(this);
-    setWindowTitle(QStringLiteral("Restore Backup"));
+    setWindowTitle(tr("Restore Backup"));
 
-    const auto controls = buildControls(this, restoreWindowControls(), restoreWindowNames());
+    const auto controls = buildControls(this, restoreWindowControls(), restoreWindowNames(), restoreWindowContext);
     m_list = requireControl<QTreeView>(controls, QStringLiteral("List1"));
     m_filter = requireControl<QLineEdit>(controls, QStringLiteral("txtFilter"));
     m_restore = requireControl<QPushButton>(controls, QStringLiteral("cmd_Restore"));
     auto* showFolder = requireControl<QPushButton>(controls, QStringLiteral("cmd_ShowFolder"));
     requireControl<QLineEdit>(controls, QStringLiteral("Text1"))->setText(QDir::toNativeSeparators(backupFolder));
-    m_filter->setPlaceholderText(QStringLiteral("file name"));
+    m_filter->setPlaceholderText(tr("file name"));
     m_filter->setClearButtonEnabled(true);
 
     m_list->setModel(m_model);
@@ -75,10 +75,10 @@ void RestoreWindow::cmd_Restore_Click() {
 void RestoreWindow::cmd_ShowFolder_Click() {
     const QString shown = QDir::toNativeSeparators(m_backupFolder);
     if (!QDir(m_backupFolder).exists())
-        m_platform.showMessage(this, QStringLiteral("No backup has been made yet: %1 does not exist.").arg(shown),
+        m_platform.showMessage(this, tr("No backup has been made yet: %1 does not exist.").arg(shown),
                                MessageIcon::None);
     else if (!m_platform.showFolder(m_backupFolder))
-        m_platform.showMessage(this, QStringLiteral("Cannot show %1: no file manager opened it.").arg(shown),
+        m_platform.showMessage(this, tr("Cannot show %1: no file manager opened it.").arg(shown),
                                MessageIcon::Critical);
 }
 

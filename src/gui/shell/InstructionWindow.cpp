@@ -16,10 +16,11 @@ InstructionWindow::InstructionWindow() {
     setUpFixedWindow(this, instructionClientWidth, instructionClientHeight, TitleButtons::CloseOnly);
     setWindowTitle(QString());
     // The title bar stays empty; a screen reader still says which window opened.
-    setAccessibleName(QStringLiteral("Instruction"));
+    setAccessibleName(tr("Instruction"));
     // The instructions read in the desktop's own face, not the program's small one.
     setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
-    const auto controls = buildControls(this, instructionWindowControls(), instructionWindowNames());
+    const auto controls =
+        buildControls(this, instructionWindowControls(), instructionWindowNames(), instructionWindowContext);
     requireControl<QPlainTextEdit>(controls, QStringLiteral("Text1"))->setPlainText(instructionText());
     centreOnScreen(this);
 }

@@ -1,6 +1,7 @@
 #include "gui/shell/MainWindow.h"
 
 #include "Version.h"
+#include "gui/Language.h"
 #include "gui/legend/LegendTab.h"
 #include "gui/masterleague/MLTab.h"
 #include "gui/option/OptionTab.h"
@@ -15,8 +16,10 @@
 #include "gui/widgets/WindowLayouts.h"
 #include "save/Platform.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -33,7 +36,10 @@ namespace velmora {
 
 namespace {
 
-const QString defaultLocation = QStringLiteral("Change...");
+// What the location boxes show before anything is chosen.
+QString defaultLocation() {
+    return QCoreApplication::translate("velmora::MainWindow", "Change...");
+}
 
 } // namespace
 
@@ -69,8 +75,8 @@ void MainWindow::buildWindow() {
     // polish every control again.
     setUpFixedWindow(this, mainClientWidth, mainClientHeight, TitleButtons::CloseAndMinimise);
     // "[*]" shows as "*" while a tab has unsaved changes and not at all otherwise.
-    setWindowTitle(QStringLiteral("Database Velmora version %1 ").arg(QLatin1String(programVersion)) +
-                   QLatin1String(authorCredit) + QStringLiteral("[*]"));
+    setWindowTitle(tr("Database Velmora version %1 ").arg(QLatin1String(programVersion)) + QLatin1String(authorCredit) +
+                   QStringLiteral("[*]"));
     auto* client = new QWidget(this);
     setCentralWidget(client);
     client->setFixedSize(twipsToPixels(mainClientWidth), twipsToPixels(mainClientHeight));
@@ -79,18 +85,18 @@ void MainWindow::buildWindow() {
     useProgramFontEverywhere();
     useProgramFont(this); // at once: the application's font reaches a window that exists only through an event
 
-    m_controls = buildControls(client, mainWindowControls(), mainWindowNames());
+    m_controls = buildControls(client, mainWindowControls(), mainWindowNames(), mainWindowContext);
     m_ui = findMainControls(m_controls);
     m_ui.picture->setPixmap(pitchPicture());
     m_ui.tabs->setCurrentIndex(0);
 }
 
 void MainWindow::buildMenu() {
-    auto* menu = menuBar()->addMenu(QStringLiteral("Menu"));
+    auto* menu = menuBar()->addMenu(tr("Menu"));
     menu->setObjectName(QStringLiteral("Menu"));
     // Open and Save act on the tab in front, through its own buttons: a button that is not available now (during
     // a Save, say) ignores its key as it ignores a click. The OPTION tab opens with its folder.
-    auto* open = menu->addAction(QStringLiteral("Open..."));
+    auto* open = menu->addAction(tr("Open..."));
     open->setObjectName(QStringLiteral("mnu_Open"));
     open->setShortcut(QKeySequence::Open);
     connect(open, &QAction::triggered, this, [this] {
@@ -99,47 +105,49 @@ void MainWindow::buildMenu() {
         else
             mnu_Szukaj_Folderu_Click();
     });
-    auto* save = menu->addAction(QStringLiteral("Save"));
+    auto* save = menu->addAction(tr("Save"));
     save->setObjectName(QStringLiteral("mnu_Save"));
     save->setShortcut(QKeySequence::Save);
     connect(save, &QAction::triggered, this, [this] { currentTabButton(TabButton::Save)->click(); });
     menu->addSeparator();
-    auto* browse = menu->addAction(QStringLiteral("Browse Folder"));
+    auto* browse = menu->addAction(tr("Browse Folder"));
     browse->setObjectName(QStringLiteral("mnu_Szukaj_Folderu"));
     browse->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     connect(browse, &QAction::triggered, this, &MainWindow::mnu_Szukaj_Folderu_Click);
-    auto* restore = menu->addAction(QStringLiteral("Restore Backup..."));
+    auto* restore = menu->addAction(tr("Restore Backup..."));
     restore->setObjectName(QStringLiteral("mnu_Restore_Backup"));
     restore->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(restore, &QAction::triggered, this, &MainWindow::RestoreBackup_Click);
     // Cards: the legend's build and the two settings records, to share or keep.
     const auto addCardCommands = [&](const QString& what, const char* name, auto tab) {
         menu->addSeparator();
-        auto* exportCard = menu->addAction(QStringLiteral("Export %1...").arg(what));
+        auto* exportCard = menu->addAction(tr("Export %1...").arg(what));
         exportCard->setObjectName(QStringLiteral("mnu_Export_%1").arg(QLatin1String(name)));
         connect(exportCard, &QAction::triggered, this, [this, tab] { (this->*tab)().exportCard(); });
-        auto* importCard = menu->addAction(QStringLiteral("Import %1...").arg(what));
+        auto* importCard = menu->addAction(tr("Import %1...").arg(what));
         importCard->setObjectName(QStringLiteral("mnu_Import_%1").arg(QLatin1String(name)));
         connect(importCard, &QAction::triggered, this, [this, tab] { (this->*tab)().importCard(); });
     };
-    addCardCommands(QStringLiteral("Player"), "Player", &MainWindow::legendTab);
-    addCardCommands(QStringLiteral("Options"), "Options", &MainWindow::optionTab);
-    addCardCommands(QStringLiteral("Master League"), "MasterLeague", &MainWindow::mlTab);
+    addCardCommands(tr("Player"), "Player", &MainWindow::legendTab);
+    addCardCommands(tr("Options"), "Options", &MainWindow::optionTab);
+    addCardCommands(tr("Master League"), "MasterLeague", &MainWindow::mlTab);
     menu->addSeparator();
-    auto* exit = menu->addAction(QStringLiteral("Exit"));
+    buildLanguageMenu(menu);
+    menu->addSeparator();
+    auto* exit = menu->addAction(tr("Exit"));
     exit->setObjectName(QStringLiteral("mnu_Exit"));
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
     m_editMenuPlace = menuBar()->addSeparator();
-    auto* instruction = menuBar()->addAction(QStringLiteral("Instruction"));
+    auto* instruction = menuBar()->addAction(tr("Instruction"));
     instruction->setObjectName(QStringLiteral("Instruction"));
     instruction->setShortcut(QKeySequence::HelpContents);
     connect(instruction, &QAction::triggered, this, &MainWindow::Instruction_Click);
 
-    auto* about = menuBar()->addMenu(QStringLiteral("About"));
+    auto* about = menuBar()->addMenu(tr("About"));
     about->setObjectName(QStringLiteral("About"));
-    auto* copyright = about->addAction(QStringLiteral("Copyright"));
+    auto* copyright = about->addAction(tr("Copyright"));
     copyright->setObjectName(QStringLiteral("Copyright"));
     connect(copyright, &QAction::triggered, this, &MainWindow::Copyright_Click);
 
@@ -150,6 +158,34 @@ void MainWindow::buildMenu() {
     // The client area keeps its fixed size below the menu bar.
     setFixedSize(centralWidget()->width(), centralWidget()->height() + menuBar()->sizeHint().height());
     centreOnScreen(this);
+}
+
+// The language of the windows: the system's, or one picked here. Kept in the settings and used from the next start:
+// the windows are built in one language.
+void MainWindow::buildLanguageMenu(QMenu* menu) {
+    auto* languageMenu = menu->addMenu(tr("Language"));
+    languageMenu->setObjectName(QStringLiteral("mnu_Language"));
+    auto* group = new QActionGroup(languageMenu);
+    const QString chosen = m_platform.readSetting(settingKeys::language, QString());
+    const auto addChoice = [&](const QString& text, const QString& code) {
+        auto* choice = languageMenu->addAction(text);
+        choice->setObjectName(QStringLiteral("mnu_Language_%1").arg(code.isEmpty() ? QStringLiteral("system") : code));
+        choice->setCheckable(true);
+        choice->setChecked(code == chosen);
+        group->addAction(choice);
+        connect(choice, &QAction::triggered, this, [this, code] {
+            if (m_platform.readSetting(settingKeys::language, QString()) == code)
+                return;
+            m_platform.writeSetting(settingKeys::language, code);
+            m_platform.showMessage(this, tr("Velmora shows the new language from its next start."), MessageIcon::None);
+        });
+    };
+    addChoice(tr("System Language"), QString());
+    languageMenu->addSeparator();
+    for (const Language& language : languages)
+        addChoice(QString::fromUtf8(language.name), QLatin1String(language.code));
+    if (!group->checkedAction())
+        group->actions().constFirst()->setChecked(true);
 }
 
 namespace {
@@ -191,11 +227,11 @@ void MainWindow::buildEditMenu() {
     follow(m_ui.tabs->currentIndex());
     connect(m_ui.tabs, &QTabWidget::currentChanged, this, follow);
 
-    auto* edit = new QMenu(QStringLiteral("Edit"), menuBar());
+    auto* edit = new QMenu(tr("Edit"), menuBar());
     edit->setObjectName(QStringLiteral("Edit"));
     menuBar()->insertMenu(m_editMenuPlace, edit);
     menuBar()->removeAction(m_editMenuPlace);
-    auto* undo = edit->addAction(QStringLiteral("Undo"));
+    auto* undo = edit->addAction(tr("Undo"));
     undo->setObjectName(QStringLiteral("mnu_Undo"));
     undo->setShortcut(QKeySequence::Undo);
     undo->setEnabled(false);
@@ -204,7 +240,7 @@ void MainWindow::buildEditMenu() {
             m_undoGroup.undo();
     });
     connect(&m_undoGroup, &QUndoGroup::canUndoChanged, undo, &QAction::setEnabled);
-    auto* redo = edit->addAction(QStringLiteral("Redo"));
+    auto* redo = edit->addAction(tr("Redo"));
     redo->setObjectName(QStringLiteral("mnu_Redo"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     redo->setEnabled(false);
@@ -214,7 +250,7 @@ void MainWindow::buildEditMenu() {
     });
     connect(&m_undoGroup, &QUndoGroup::canRedoChanged, redo, &QAction::setEnabled);
     edit->addSeparator();
-    auto* revert = edit->addAction(QStringLiteral("Revert to Saved"));
+    auto* revert = edit->addAction(tr("Revert to Saved"));
     revert->setObjectName(QStringLiteral("mnu_Revert"));
     connect(revert, &QAction::triggered, this, [this, tabs] {
         tabs.at(static_cast<std::size_t>(std::clamp(m_ui.tabs->currentIndex(), 0, 2)))->revertToSaved();
@@ -244,14 +280,14 @@ std::vector<QWidget*> MainWindow::pausedWhileSaving() const {
 void MainWindow::startUp() {
     if (const QString problem = m_platform.settingsProblem(); !problem.isEmpty())
         m_platform.showMessage(this,
-                               QStringLiteral("Cannot use the settings file %1.\nThe stored locations are not read, "
-                                              "and none is stored until it is a regular file again.")
+                               tr("Cannot use the settings file %1.\nThe stored locations are not read, "
+                                  "and none is stored until it is a regular file again.")
                                    .arg(problem),
                                MessageIcon::Critical);
-    m_ui.saveFolder->setText(m_platform.readSetting(settingKeys::saveFolder, defaultLocation));
-    m_ui.mlPath->setText(m_platform.readSetting(QLatin1String(kindRow(RecordKind::ML).settingKey), defaultLocation));
+    m_ui.saveFolder->setText(m_platform.readSetting(settingKeys::saveFolder, defaultLocation()));
+    m_ui.mlPath->setText(m_platform.readSetting(QLatin1String(kindRow(RecordKind::ML).settingKey), defaultLocation()));
     m_ui.legendPath->setText(
-        m_platform.readSetting(QLatin1String(kindRow(RecordKind::Legend).settingKey), defaultLocation));
+        m_platform.readSetting(QLatin1String(kindRow(RecordKind::Legend).settingKey), defaultLocation()));
     m_ui.optionPath->setText(m_ui.saveFolder->text() + QDir::separator() + QStringLiteral("OPTION.bin"));
     CheckSave();
     m_optionTab->LoadOption();
@@ -293,7 +329,7 @@ void MainWindow::Funkcja_Browse() {
 }
 
 void MainWindow::chooseSaveFolder(const QString& folder) {
-    if (m_saves.saving() || !m_optionTab->settleUnsavedChanges(QStringLiteral("opening another save folder")))
+    if (m_saves.saving() || !m_optionTab->settleUnsavedChanges(tr("opening another save folder")))
         return;
     m_ui.saveFolder->setText(folder);
     m_platform.writeSetting(settingKeys::saveFolder, folder);
@@ -328,17 +364,16 @@ void MainWindow::restoreBackup(BackupEntry backup) {
     if (m_saves.saving())
         return;
     const QString save = QDir::toNativeSeparators(backup.save);
-    const QString question =
-        QStringLiteral("Put the backup of %1 made %2 back in its place?\n\nThe save as it is now is backed up "
-                       "first.")
-            .arg(save, backup.madeAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-    if (!m_platform.confirm(m_restore, question, QStringLiteral("Restore")))
+    const QString question = tr("Put the backup of %1 made %2 back in its place?\n\nThe save as it is now is backed up "
+                                "first.")
+                                 .arg(save, backup.madeAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    if (!m_platform.confirm(m_restore, question, tr("Restore")))
         return;
     RecordTab* shown = nullptr;
     for (auto* tab : tabs())
         if (QFileInfo(tab->location()).canonicalFilePath() == QFileInfo(backup.save).canonicalFilePath())
             shown = tab;
-    if (shown && !shown->settleUnsavedChanges(QStringLiteral("restoring a backup of it")))
+    if (shown && !shown->settleUnsavedChanges(tr("restoring a backup of it")))
         return;
     const QString error =
         messageFor(velmora::restoreBackup(backup, m_saves.locations().backupFolder, m_saves.backups()));
@@ -350,8 +385,7 @@ void MainWindow::restoreBackup(BackupEntry backup) {
     }
     if (shown)
         shown->reload();
-    m_platform.showMessage(m_restore,
-                           QStringLiteral("%1 was restored from %2.").arg(save, QDir::toNativeSeparators(backup.path)),
+    m_platform.showMessage(m_restore, tr("%1 was restored from %2.").arg(save, QDir::toNativeSeparators(backup.path)),
                            MessageIcon::None);
 }
 
@@ -369,8 +403,8 @@ void MainWindow::Instruction_Click() {
 
 void MainWindow::Copyright_Click() {
     m_platform.showMessage(this,
-                           QStringLiteral("Database Velmora version %1\nCopyright (c) Kordavin Tools. "
-                                          "Free to use; no warranty.")
+                           tr("Database Velmora version %1\nCopyright (c) Kordavin Tools. "
+                              "Free to use; no warranty.")
                                .arg(QLatin1String(programVersion)),
                            MessageIcon::None);
 }
@@ -392,12 +426,12 @@ bool MainWindow::settleUnsavedChangesBeforeClosing() {
     for (auto* tab : tabs()) {
         if (tab->hasUnsavedChanges()) {
             unsaved.push_back(tab);
-            list += QStringLiteral("\n    %1 tab: %2").arg(tab->tabName(), QDir::toNativeSeparators(tab->location()));
+            list += tr("\n    %1 tab: %2").arg(tab->tabName(), QDir::toNativeSeparators(tab->location()));
         }
     }
     if (unsaved.empty())
         return true;
-    const QString question = QStringLiteral("Unsaved changes:%1\n\nSave them before closing?").arg(list);
+    const QString question = tr("Unsaved changes:%1\n\nSave them before closing?").arg(list);
     switch (m_platform.askToSave(this, question)) {
     case SaveAnswer::Discard:
         return true;

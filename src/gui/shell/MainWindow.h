@@ -12,6 +12,7 @@
 #include <QUndoGroup>
 #include <array>
 
+class QMenu;
 class QMimeData;
 class QPushButton;
 
@@ -80,6 +81,7 @@ private:
     void buildWindow();
     void buildMenu();
     void buildEditMenu();
+    void buildLanguageMenu(QMenu* menu);
     // The three tabs as the tab control orders them (null while the window is being built).
     [[nodiscard]] std::array<RecordTab*, 3> tabsInOrder() const;
     enum class TabButton { Open, Save };

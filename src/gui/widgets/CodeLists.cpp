@@ -4,8 +4,10 @@
 #include "save/TextCodec.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <string>
 
 namespace velmora {
 
@@ -18,18 +20,22 @@ void appendEntries(QComboBox* combo, const QStringList& texts) {
 void appendEntries(QComboBox* combo, CodeTable texts) {
     QStringList entries;
     for (const auto text : texts)
-        entries << qtText(text);
+        entries << QCoreApplication::translate("velmora::CodeList", std::string(text).c_str());
     appendEntries(combo, entries);
 }
 
+// An entry's position is its code: the shown text may be a translation, and only the list knows it.
 void showCode(const TxtBoxes& boxes, QComboBox* combo, const CodeList& list) {
-    if (const auto text = textForCode(list.texts, boxes.text(list.txt).toStdString()))
-        combo->setCurrentText(qtText(*text));
+    const QString code = boxes.text(list.txt);
+    for (int entry = 0; entry < combo->count() && entry < static_cast<int>(list.texts.size()); ++entry)
+        if (code == QString::number(entry))
+            combo->setCurrentText(combo->itemText(entry));
 }
 
 void writeCode(TxtBoxes& boxes, QComboBox* combo, const CodeList& list) {
-    if (const auto code = codeForText(list.texts, combo->currentText().toStdString()))
-        boxes.set(list.txt, QString::number(*code));
+    const int entry = combo->findText(combo->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (entry >= 0 && entry < static_cast<int>(list.texts.size()))
+        boxes.set(list.txt, QString::number(entry));
 }
 
 } // namespace velmora

@@ -120,8 +120,13 @@ QCompleter* lentCompleter() {
     return completer;
 }
 
-QWidget* create(const ControlRow& row, QWidget* parent) {
-    QString caption = qtText(row.caption);
+// A caption or name of a table in the user's language, where a translation is installed.
+QString translated(const char* context, std::string_view text) {
+    return text.empty() ? QString() : QCoreApplication::translate(context, std::string(text).c_str());
+}
+
+QWidget* create(const ControlRow& row, QWidget* parent, const char* context) {
+    QString caption = translated(context, row.caption);
     // "&" is shown as it stands, never taken as a keyboard accelerator.
     if (row.kind == ControlKind::Frame || row.kind == ControlKind::CheckBox || row.kind == ControlKind::Button)
         caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
@@ -218,12 +223,12 @@ int titleBandExcess(QGroupBox* frame) {
 } // namespace
 
 QHash<QString, QWidget*> buildControls(QWidget* client, std::span<const ControlRow> table,
-                                       std::span<const ControlName> names) {
+                                       std::span<const ControlName> names, const char* context) {
     QHash<QString, QWidget*> controls;
     for (const auto& row : table) {
         QWidget* parent = row.parent.empty() ? client : controls.value(qtText(row.parent));
         Q_ASSERT(parent);
-        QWidget* widget = create(row, parent);
+        QWidget* widget = create(row, parent, context);
         widget->setObjectName(qtText(row.name));
         controls.insert(widget->objectName(), widget);
         if (row.kind == ControlKind::TabPage)
@@ -250,9 +255,9 @@ QHash<QString, QWidget*> buildControls(QWidget* client, std::span<const ControlR
     }
     for (const auto& name : names) {
         QWidget* widget = requireControl<QWidget>(controls, qtText(name.control));
-        widget->setAccessibleName(qtText(name.name));
+        widget->setAccessibleName(translated(context, name.name));
         if (!name.description.empty())
-            widget->setAccessibleDescription(qtText(name.description));
+            widget->setAccessibleDescription(translated(context, name.description));
         if (!name.label.empty())
             if (auto* label = qobject_cast<QLabel*>(controls.value(qtText(name.label))))
                 label->setBuddy(widget);

@@ -67,9 +67,10 @@ constexpr int twipsToPixels(int twips) {
 }
 
 // Creates the controls in table order under `client`, each named after its row (objectName) and given its
-// accessible name from `names`. Returns the controls by name.
+// accessible name from `names`; captions and names are shown translated in `context`. Returns the controls by
+// name.
 QHash<QString, QWidget*> buildControls(QWidget* client, std::span<const ControlRow> table,
-                                       std::span<const ControlName> names = {});
+                                       std::span<const ControlName> names, const char* context);
 
 // The control named `name`, of its expected kind. Throws std::runtime_error naming it when the window has no
 // such control, so that a window missing one stops at construction rather than in a handler.

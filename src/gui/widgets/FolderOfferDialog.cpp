@@ -65,9 +65,11 @@ FolderOfferDialog::FolderOfferDialog(const SearchPlaces& places, QWidget* owner)
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setAllColumnsShowFocus(true);
+    // A path deep in a Wine prefix is long: both its ends show, and the whole of it in the row's tooltip.
+    m_list->setTextElideMode(Qt::ElideMiddle);
     m_list->header()->setStretchLastSection(false);
     m_list->header()->setSectionResizeMode(FolderColumn, QHeaderView::Stretch);
-    m_list->header()->setSectionResizeMode(HoldsColumn, QHeaderView::ResizeToContents);
+    m_list->header()->setSectionResizeMode(HoldsColumn, QHeaderView::Interactive);
     m_list->header()->setSectionResizeMode(ChangedColumn, QHeaderView::ResizeToContents);
     m_status->setBuddy(m_list);
 
@@ -87,7 +89,8 @@ FolderOfferDialog::FolderOfferDialog(const SearchPlaces& places, QWidget* owner)
     layout->addWidget(m_status);
     layout->addWidget(m_list, 1);
     layout->addWidget(buttons);
-    resize(640, 300);
+    resize(720, 300);
+    m_list->header()->resizeSection(HoldsColumn, 250);
 
     connect(m_use, &QPushButton::clicked, this, [this] { finish(FolderOffer::Answer::Picked); });
     connect(m_browse, &QPushButton::clicked, this, [this] { finish(FolderOffer::Answer::Browse); });

@@ -12,6 +12,11 @@ inline constexpr int relinkClientWidth = 5370, relinkClientHeight = 5280;
 inline constexpr int instructionClientWidth = 6015, instructionClientHeight = 5475;
 inline constexpr int restoreClientWidth = 9000, restoreClientHeight = 5400;
 
+// Each window's tables, and the context their captions and names are translated in (the window's own).
+inline constexpr const char* mainWindowContext = "velmora::MainWindow";
+inline constexpr const char* relinkWindowContext = "velmora::RelinkWindow";
+inline constexpr const char* instructionWindowContext = "velmora::InstructionWindow";
+inline constexpr const char* restoreWindowContext = "velmora::RestoreWindow";
 std::span<const ControlRow> mainWindowControls();
 std::span<const ControlRow> relinkWindowControls();
 std::span<const ControlRow> instructionWindowControls();

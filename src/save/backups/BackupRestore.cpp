@@ -6,6 +6,7 @@
 #include "save/WholeFile.h"
 #include "save/backups/BackupStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -36,16 +37,18 @@ QString recordedSaveFolder(const QString& folder) {
 // Why `bytes` of a backup cannot stand for a save that holds at least `sizeNeeded`; empty text when they can.
 QString wrongSize(qint64 bytes, std::uint64_t sizeNeeded) {
     if (static_cast<std::uint64_t>(bytes) < sizeNeeded)
-        return QStringLiteral("it holds %1 bytes, a save of its kind at least %2").arg(bytes).arg(sizeNeeded);
+        return QCoreApplication::translate("velmora::Backups", "it holds %1 bytes, a save of its kind at least %2")
+            .arg(bytes)
+            .arg(sizeNeeded);
     if (static_cast<std::uint64_t>(bytes) > largestSaveFile)
-        return QStringLiteral("it holds %1 bytes, far more than a save").arg(bytes);
+        return QCoreApplication::translate("velmora::Backups", "it holds %1 bytes, far more than a save").arg(bytes);
     return {};
 }
 
 // Why the backup file cannot be put back, found without reading it; empty text when it can.
 QString unusableBackup(const QFileInfo& file, std::uint64_t sizeNeeded) {
     if (!file.isFile()) // through links: one to a device or a pipe is no backup
-        return QString::fromStdString(make_error_code(FileRefusal::NotRegular).message());
+        return reasonText(make_error_code(FileRefusal::NotRegular));
     return wrongSize(file.size(), sizeNeeded);
 }
 
@@ -119,18 +122,22 @@ QString messageFor(const RestoreOutcome& outcome) {
     case Result::Restored:
         return {};
     case Result::BackupUnusable:
-        return QStringLiteral("Cannot restore the backup %1: %2.\n%3 was not changed.")
+        return QCoreApplication::translate("velmora::Backups", "Cannot restore the backup %1: %2.\n%3 was not changed.")
             .arg(outcome.backup, outcome.reason, outcome.save);
     case Result::NotBackedUp:
-        return QStringLiteral("Cannot back up %1 before restoring it: %2.\nIt was not changed.")
+        return QCoreApplication::translate("velmora::Backups",
+                                           "Cannot back up %1 before restoring it: %2.\nIt was not changed.")
             .arg(outcome.save, outcome.reason);
     case Result::NotChanged:
-        return QStringLiteral("Cannot restore %1: %2.\nIt was not changed.").arg(outcome.save, outcome.reason);
+        return QCoreApplication::translate("velmora::Backups", "Cannot restore %1: %2.\nIt was not changed.")
+            .arg(outcome.save, outcome.reason);
     case Result::Damaged:
         break;
     }
-    return QStringLiteral("Restoring %1 failed part-way: %2.\nIt may be damaged; as it was before the restore, it "
-                          "is in %3.")
+    return QCoreApplication::translate(
+               "velmora::Backups",
+               "Restoring %1 failed part-way: %2.\nIt may be damaged; as it was before the restore, it "
+               "is in %3.")
         .arg(outcome.save, outcome.reason, outcome.saveBackup);
 }
 

@@ -2,7 +2,9 @@
 
 #include "core/file/RawFile.h"
 #include "save/TextCodec.h"
+#include "save/WholeFile.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -50,22 +52,25 @@ BackupStore::Result BackupStore::backUpNow(const QString& saveFile, const QStrin
     const QFileInfo info(saveFile);
     const QString key = info.canonicalFilePath();
     if (key.isEmpty())
-        return {QStringLiteral("the file does not exist"), {}, false};
+        return {QCoreApplication::translate("velmora::Backups", "the file does not exist"), {}, false};
 
     const QString saveFolder = QFileInfo(key).absolutePath();
     const QString folder = folderFor(saveFolder, backupFolder);
     if (!QDir().mkpath(folder))
-        return {QStringLiteral("cannot create the backup folder %1").arg(native(folder)), {}, false};
+        return {
+            QCoreApplication::translate("velmora::Backups", "cannot create the backup folder %1").arg(native(folder)),
+            {},
+            false};
     const QString origin = QDir(folder).filePath(QString::fromLatin1(originFileName));
     try {
         const QByteArray line = native(saveFolder).toUtf8() + '\n';
         writeWholeFile(toPath(origin), std::span(reinterpret_cast<const std::uint8_t*>(line.constData()),
                                                  static_cast<std::size_t>(line.size())));
     } catch (const std::system_error& error) {
-        return {
-            QStringLiteral("cannot write %1: %2").arg(native(origin), QString::fromLocal8Bit(error.code().message())),
-            {},
-            false};
+        return {QCoreApplication::translate("velmora::Backups", "cannot write %1: %2")
+                    .arg(native(origin), reasonText(error.code())),
+                {},
+                false};
     }
 
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
@@ -76,7 +81,10 @@ BackupStore::Result BackupStore::backUpNow(const QString& saveFile, const QStrin
 
     QFile source(key);
     if (!source.copy(target))
-        return {QStringLiteral("cannot copy it to %1: %2").arg(native(target), source.errorString()), {}, false};
+        return {QCoreApplication::translate("velmora::Backups", "cannot copy it to %1: %2")
+                    .arg(native(target), source.errorString()),
+                {},
+                false};
     // The copy's time is when it was made, whatever time the save had: pruning goes by it.
     QFile copy(target);
     if (copy.open(QIODevice::ReadWrite))

@@ -4,6 +4,7 @@
 #include "save/TextCodec.h"
 #include "save/WholeFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -35,6 +36,10 @@ const CardKindInfo& infoOf(CardKind kind) {
         if (info.kind == kind)
             return info;
     return cardKinds[0];
+}
+
+QString shownDescription(const CardKindInfo& info) {
+    return QCoreApplication::translate("velmora::Cards", info.description);
 }
 
 Card cardOf(CardKind kind, const Records& records) {
@@ -74,23 +79,25 @@ Result<Card> cardFromJson(const QByteArray& json, CardKind kind) {
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
-        return problem(
-            QStringLiteral("it is not valid JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset));
+        return problem(QCoreApplication::translate("velmora::Cards", "it is not valid JSON (%1 at byte %2)")
+                           .arg(error.errorString())
+                           .arg(error.offset));
     const QJsonObject root = document.object();
     const QString tag = root.value(QStringLiteral("card")).toString();
     const auto& info = infoOf(kind);
     if (tag != QString::fromLatin1(info.tag)) {
         for (const auto& other : cardKinds)
             if (tag == QString::fromLatin1(other.tag))
-                return problem(QStringLiteral("it is a %1, not a %2")
-                                   .arg(QString::fromLatin1(other.description), QString::fromLatin1(info.description)));
-        return problem(QStringLiteral("it is not a Velmora card"));
+                return problem(QCoreApplication::translate("velmora::Cards", "it is a %1, not a %2")
+                                   .arg(shownDescription(other), shownDescription(info)));
+        return problem(QCoreApplication::translate("velmora::Cards", "it is not a Velmora card"));
     }
     const QJsonValue version = root.value(QStringLiteral("version"));
     if (version.toInt(-1) != cardVersion)
-        return problem(QStringLiteral("it is of version %1; this Velmora reads version %2")
-                           .arg(version.isDouble() ? QString::number(version.toDouble()) : QStringLiteral("(none)"))
-                           .arg(cardVersion));
+        return problem(
+            QCoreApplication::translate("velmora::Cards", "it is of version %1; this Velmora reads version %2")
+                .arg(version.isDouble() ? QString::number(version.toDouble()) : QStringLiteral("(none)"))
+                .arg(cardVersion));
     const QJsonObject values = root.value(QStringLiteral("values")).toObject();
 
     Card card{kind, {}, std::nullopt};
@@ -100,7 +107,7 @@ Result<Card> cardFromJson(const QByteArray& json, CardKind kind) {
         if (isNameField(binding)) {
             const QJsonValue name = root.value(QStringLiteral("name"));
             if (!name.isString())
-                return problem(QStringLiteral("it lacks the name"));
+                return problem(QCoreApplication::translate("velmora::Cards", "it lacks the name"));
             card.name = name.toString();
             continue;
         }
@@ -111,11 +118,13 @@ Result<Card> cardFromJson(const QByteArray& json, CardKind kind) {
         else if (value.isString())
             text = value.toString();
         else if (value.isUndefined())
-            return problem(QStringLiteral("it lacks the field %1").arg(fieldName(binding)));
+            return problem(
+                QCoreApplication::translate("velmora::Cards", "it lacks the field %1").arg(fieldName(binding)));
         // A box holds a few digits: a longer text is no number of its, and would only cost time to weigh.
         constexpr qsizetype longestValue = 40;
         if (text.isEmpty() || text.size() > longestValue || !DecimalNumber::parse(text.toStdString(), plain))
-            return problem(QStringLiteral("its field %1 holds no number").arg(fieldName(binding)));
+            return problem(
+                QCoreApplication::translate("velmora::Cards", "its field %1 holds no number").arg(fieldName(binding)));
         card.values.emplace_back(binding.field, text.toStdString());
     }
     return card;
@@ -130,7 +139,7 @@ Result<QByteArray> readCardFile(const QString& path) {
 Result<> writeCardFile(const QString& path, const QByteArray& json) {
     // QSaveFile renames a new file over the old name, which would put a regular file in place of a device.
     if (const QFileInfo existing(path); existing.exists() && !existing.isFile())
-        return Problem{path, QStringLiteral("it exists and is not a regular file")};
+        return Problem{path, QCoreApplication::translate("velmora::Cards", "it exists and is not a regular file")};
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit())
         return Problem{path, file.errorString()};

@@ -23,12 +23,16 @@ struct CardKindInfo {
     const char* suffix;      // of the file name
 };
 inline constexpr CardKindInfo cardKinds[] = {
-    {CardKind::Player, RecordKind::Legend, "velmora-player", "player card", ".velmora-player.json"},
-    {CardKind::Options, RecordKind::Option, "velmora-options", "options card", ".velmora-options.json"},
-    {CardKind::MasterLeague, RecordKind::ML, "velmora-master-league", "Master League card",
-     ".velmora-master-league.json"},
+    {CardKind::Player, RecordKind::Legend, "velmora-player", QT_TRANSLATE_NOOP("velmora::Cards", "player card"),
+     ".velmora-player.json"},
+    {CardKind::Options, RecordKind::Option, "velmora-options", QT_TRANSLATE_NOOP("velmora::Cards", "options card"),
+     ".velmora-options.json"},
+    {CardKind::MasterLeague, RecordKind::ML, "velmora-master-league",
+     QT_TRANSLATE_NOOP("velmora::Cards", "Master League card"), ".velmora-master-league.json"},
 };
 const CardKindInfo& infoOf(CardKind kind);
+// The card's description as the user reads it (see shownDescription of the save kinds).
+QString shownDescription(const CardKindInfo& info);
 
 inline constexpr int cardVersion = 1;
 

@@ -229,12 +229,26 @@ TEST_F(LayoutTest, MenuBarCarriesTheCommands) {
     }
     entries.removeAll("Menu > "); // separators
     entries.removeAll("Edit > ");
-    EXPECT_EQ(entries,
-              (QStringList{"Menu", "Menu > Open...", "Menu > Save", "Menu > Browse Folder", "Menu > Restore Backup...",
-                           "Menu > Export Player...", "Menu > Import Player...", "Menu > Export Options...",
-                           "Menu > Import Options...", "Menu > Export Master League...",
-                           "Menu > Import Master League...", "Menu > Exit", "Edit", "Edit > Undo", "Edit > Redo",
-                           "Edit > Revert to Saved", "Instruction", "About", "About > Copyright"}));
+    EXPECT_EQ(entries, (QStringList{"Menu",
+                                    "Menu > Open...",
+                                    "Menu > Save",
+                                    "Menu > Browse Folder",
+                                    "Menu > Restore Backup...",
+                                    "Menu > Export Player...",
+                                    "Menu > Import Player...",
+                                    "Menu > Export Options...",
+                                    "Menu > Import Options...",
+                                    "Menu > Export Master League...",
+                                    "Menu > Import Master League...",
+                                    "Menu > Language",
+                                    "Menu > Exit",
+                                    "Edit",
+                                    "Edit > Undo",
+                                    "Edit > Redo",
+                                    "Edit > Revert to Saved",
+                                    "Instruction",
+                                    "About",
+                                    "About > Copyright"}));
 }
 
 TEST_F(LayoutTest, SecondaryWindowsHoldTheirControls) {

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Every window of the editor photographed in each language it speaks, to be looked at for cut or crowded captions:
+# the Linux program on Xvfb, from an invented save folder stored as its locations, in a home of its own.
+# Usage: scripts/screenshots.sh LINUX_BUILD OUT_DIR [--dark] (OUT_DIR/en, OUT_DIR/pl, ...)
+set -euo pipefail
+build=$(realpath "$1")
+mkdir -p "$2"
+out=$(realpath "$2")
+shift 2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/home/.config"
+"$build/make-sample-saves" "$work/Zapisy gier" >/dev/null
+printf '[Opcje]\nVelmora=%s\nVelmoraML=%s\nVelmoraBL=%s\n' "$work/Zapisy gier" "$work/Zapisy gier/ML01.bin" \
+    "$work/Zapisy gier/BL01.bin" > "$work/home/.config/Kordavin.conf"
+for language in en pl de es it; do
+    rm -rf "${out:?}/$language"
+    mkdir -p "$out/$language"
+    HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" \
+        env QT_QPA_PLATFORM=xcb "$build/velmora-screenshots" "$out/$language" --language "$language" "$@"
+done
+echo "screenshots: $out/{en,pl,de,es,it}"

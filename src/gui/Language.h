@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace velmora {
+
+// A language the windows speak: its code and its name in itself, as the menu lists it.
+struct Language {
+    const char* code;
+    const char* name;
+};
+
+// English, the texts as the program is written, and the translations built into the program.
+inline constexpr std::array<Language, 5> languages{{
+    {"en", "English"},
+    {"pl", "Polski"},
+    {"de", "Deutsch"},
+    {"es", "Espa\u00f1ol"},
+    {"it", "Italiano"},
+}};
+
+namespace settingKeys {
+// The language picked in the menu; absent or empty follows the system.
+inline const QString language = QStringLiteral("Language");
+} // namespace settingKeys
+
+// The language to show: `chosen` when it is one the program speaks, else the first of the system's languages
+// (QLocale::uiLanguages: "pl-PL", "de", ...) that it speaks, else English.
+QString languageToShow(const QString& chosen, const QStringList& systemLanguages);
+
+// Puts the program's and Qt's own translations (the standard buttons, the pickers) for `language` in place of any
+// installed before; English installs none. False when a translation is missing from the program.
+bool installTranslations(const QString& language);
+
+} // namespace velmora

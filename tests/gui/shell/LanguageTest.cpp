@@ -1,0 +1,187 @@
+// The windows in each language they speak: the choice of language, the translated window with its lists still
+// writing the same codes, Qt's own buttons, and every caption fitting its place.
+#include "gui/Language.h"
+
+#include "WindowFixture.h"
+#include "gui/QtPlatform.h"
+#include "gui/relink/RelinkWindow.h"
+#include "gui/restore/RestoreWindow.h"
+#include "gui/widgets/FolderOfferDialog.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace velmora::test {
+namespace {
+
+TEST(LanguageTest, ThePickedLanguageWinsThenTheSystemsFirstSpokenOneThenEnglish) {
+    struct Case {
+        const char* chosen;
+        QStringList system;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"de", {"pl-PL"}, "de"}, {"", {"pl-PL", "en-US"}, "pl"}, {"", {"fr-FR", "it-IT"}, "it"},
+        {"", {"es_ES"}, "es"},   {"", {"fr-FR"}, "en"},          {"", {}, "en"},
+        {"xx", {"de-AT"}, "de"}, {"en", {"pl-PL"}, "en"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(languageToShow(c.chosen, c.system), c.shown) << c.chosen << " " << c.system.join(',').toStdString();
+}
+
+class LanguageMenuTest : public WindowFixture {};
+
+// The menu keeps the choice for the next start, says so, and shows it checked; the system's language is the
+// choice until one is picked.
+TEST_F(LanguageMenuTest, APickedLanguageIsStoredForTheNextStart) {
+    start();
+    const auto checked = [this] {
+        QStringList names;
+        for (const QAction* action : window->findChild<QMenu*>("mnu_Language")->actions())
+            if (action->isChecked())
+                names << action->objectName();
+        return names;
+    };
+    EXPECT_EQ(checked(), QStringList{"mnu_Language_system"});
+    platform.messages.clear();
+    window->findChild<QAction*>("mnu_Language_de")->trigger();
+    EXPECT_EQ(platform.settings.value("Language"), "de");
+    EXPECT_EQ(platform.messageTexts(), QStringList{"Velmora shows the new language from its next start."});
+    EXPECT_EQ(languageToShow(platform.settings.value("Language"), {"pl-PL"}), "de");
+
+    window.reset();
+    start();
+    EXPECT_EQ(checked(), QStringList{"mnu_Language_de"});
+    window->findChild<QAction*>("mnu_Language_system")->trigger();
+    EXPECT_EQ(platform.settings.value("Language"), "");
+}
+
+// The translations of one language, for as long as the test runs.
+class Speaking {
+public:
+    explicit Speaking(const QString& language) { m_complete = installTranslations(language); }
+    ~Speaking() { installTranslations(QStringLiteral("en")); }
+    Speaking(const Speaking&) = delete;
+    Speaking& operator=(const Speaking&) = delete;
+    [[nodiscard]] bool complete() const { return m_complete; }
+
+private:
+    bool m_complete = false;
+};
+
+// Qt's own words for its Save button, from Qt's translations.
+struct Spoken {
+    const char* language;
+    const char* qtSave;
+};
+
+void PrintTo(const Spoken& spoken, std::ostream* out) {
+    *out << spoken.language;
+}
+
+class TranslatedWindowTest : public WindowFixture, public ::testing::WithParamInterface<Spoken> {};
+
+TEST_P(TranslatedWindowTest, TheWindowSpeaksTheLanguageAndItsListsWriteTheSameCodes) {
+    const Speaking speaking(QString::fromLatin1(GetParam().language));
+    ASSERT_TRUE(speaking.complete());
+    storeSampleLocations();
+    start();
+
+    const QString save = QCoreApplication::translate("velmora::MainWindow", "Save");
+    EXPECT_NE(save, "Save");
+    EXPECT_EQ(window->control<QPushButton>("Zapisz_and_CRC")->text(), save);
+    EXPECT_EQ(window->control<QTabWidget>("SSTab")->tabText(2),
+              QCoreApplication::translate("velmora::MainWindow", "Become a Legend"));
+
+    // The sample's match level is Professional, code 3: the list shows its translation, and another entry
+    // writes its own position as the code.
+    auto* level = window->control<QComboBox>("Combo2");
+    EXPECT_EQ(level->currentText(), QCoreApplication::translate("velmora::CodeList", "Professional"));
+    EXPECT_NE(level->currentText(), "Professional");
+    EXPECT_EQ(text(12), "3");
+    level->setCurrentIndex(1);
+    EXPECT_EQ(text(12), "1");
+    EXPECT_EQ(window->optionRecord().Level(), 1);
+    auto* negotiation = window->control<QComboBox>("Combo6");
+    negotiation->setCurrentIndex(1);
+    EXPECT_EQ(text(17), "1");
+
+    // Qt's own buttons speak it too.
+    const auto question = saveQuestionBox(window.get(), QStringLiteral("?"));
+    EXPECT_EQ(question->button(QMessageBox::Save)->text().remove('&'), QString::fromUtf8(GetParam().qtSave));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTranslation, TranslatedWindowTest,
+                         ::testing::Values(Spoken{"pl", "Zachowaj"}, Spoken{"de", "Speichern"}, Spoken{"es", "Guardar"},
+                                           Spoken{"it", "Salva"}));
+
+// Every caption of every window fits where the layout puts it: a button or frame is wide enough for its text, and
+// a label or check box (which grow with their text) stays inside its frame and off its neighbours.
+class CaptionsFitTest : public WindowFixture, public ::testing::WithParamInterface<const char*> {
+protected:
+    static QStringList clipped(QWidget* window) {
+        QStringList found;
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            if (!widget->isVisibleTo(window))
+                continue;
+            const QString name = window->objectName() + '/' + widget->objectName();
+            if (auto* frame = qobject_cast<QGroupBox*>(widget); frame && !frame->title().isEmpty()) {
+                QString title = frame->title();
+                title.replace(QStringLiteral("&&"), QStringLiteral("&"));
+                if (frame->fontMetrics().horizontalAdvance(title) + 4 > frame->width())
+                    found << name + ": " + frame->title();
+            } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+                if (button->fontMetrics().horizontalAdvance(button->text()) + 8 > button->width())
+                    found << name + ": " + button->text();
+            } else if (qobject_cast<QCheckBox*>(widget) ||
+                       (qobject_cast<QLabel*>(widget) && !qobject_cast<QLabel*>(widget)->text().isEmpty() &&
+                        !qobject_cast<QLabel*>(widget)->wordWrap())) {
+                if (widget->sizeHint().width() > widget->width())
+                    found << name + ": cut";
+                QWidget* parent = widget->parentWidget();
+                if (qobject_cast<QGroupBox*>(parent) && widget->geometry().right() >= parent->width() - 2)
+                    found << name + ": past its frame";
+                for (QWidget* sibling : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                    if (sibling != widget && sibling->isVisibleTo(window) &&
+                        sibling->geometry().intersects(widget->geometry()))
+                        found << name + ": over " + sibling->objectName();
+            }
+        }
+        return found;
+    }
+};
+
+TEST_P(CaptionsFitTest, NoCaptionIsCutOrRunsIntoAnother) {
+    const Speaking speaking(QString::fromLatin1(GetParam()));
+    storeSampleLocations();
+    start();
+    QStringList found;
+    for (int tab = 0; tab < 3; ++tab) {
+        window->control<QTabWidget>("SSTab")->setCurrentIndex(tab);
+        found << clipped(window.get());
+    }
+    auto* tabs = window->control<QTabWidget>("SSTab");
+    if (tabs->tabBar()->sizeHint().width() > tabs->width())
+        found << "the tab titles are wider than the tabs";
+
+    window->legendTab().cmd_Relink_Click();
+    found << clipped(window->legendTab().relinkWindow());
+    window->RestoreBackup_Click();
+    found << clipped(window->restoreWindow());
+    FolderOfferDialog offer({qPath(dir.path()), {qPath(dir.path())}, {}}, window.get());
+    QTRY_VERIFY_WITH_TIMEOUT(!offer.searching(), 20000);
+    found << clipped(&offer);
+    EXPECT_TRUE(found.isEmpty()) << found.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, CaptionsFitTest, ::testing::Values("en", "pl", "de", "es", "it"));
+
+} // namespace
+} // namespace velmora::test

@@ -1,0 +1,1392 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>main</name>
+    <message>
+        <source>Velmora cannot start: %1.</source>
+        <translation>Velmora no puede iniciarse: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::BackupListModel</name>
+    <message>
+        <source>%1
+Cannot be restored: %2.</source>
+        <translation>%1
+No se puede restaurar: %2.</translation>
+    </message>
+    <message>
+        <source>(not recorded)</source>
+        <translation>(no registrada)</translation>
+    </message>
+    <message>
+        <source>%1 (unusable)</source>
+        <translation>%1 (inutilizable)</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>Creada</translation>
+    </message>
+    <message>
+        <source>Size (bytes)</source>
+        <translation>Tamaño (bytes)</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::Backups</name>
+    <message>
+        <source>it holds %1 bytes, a save of its kind at least %2</source>
+        <translation>tiene %1 bytes, y una partida guardada de su tipo tiene al menos %2</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, far more than a save</source>
+        <translation>tiene %1 bytes, muchos más que cualquier partida guardada</translation>
+    </message>
+    <message>
+        <source>Cannot restore the backup %1: %2.
+%3 was not changed.</source>
+        <translation>No se puede restaurar la copia de seguridad %1: %2.
+%3 no se ha modificado.</translation>
+    </message>
+    <message>
+        <source>Cannot back up %1 before restoring it: %2.
+It was not changed.</source>
+        <translation>No se puede hacer una copia de seguridad de %1 antes de restaurarlo: %2.
+No se ha modificado.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1: %2.
+It was not changed.</source>
+        <translation>No se puede restaurar %1: %2.
+No se ha modificado.</translation>
+    </message>
+    <message>
+        <source>Restoring %1 failed part-way: %2.
+It may be damaged; as it was before the restore, it is in %3.</source>
+        <translation>La restauración de %1 se interrumpió a medias: %2.
+Puede estar dañado; tal como estaba antes de la restauración, está en %3.</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>cannot create the backup folder %1</source>
+        <translation>no se puede crear la carpeta de copias de seguridad %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot copy it to %1: %2</source>
+        <translation>no se puede copiar en %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::Cards</name>
+    <message>
+        <source>it is not valid JSON (%1 at byte %2)</source>
+        <translation>no es un JSON válido (%1 en el byte %2)</translation>
+    </message>
+    <message>
+        <source>it is a %1, not a %2</source>
+        <translation>es una %1, no una %2</translation>
+    </message>
+    <message>
+        <source>it is not a Velmora card</source>
+        <translation>no es una ficha de Velmora</translation>
+    </message>
+    <message>
+        <source>it is of version %1; this Velmora reads version %2</source>
+        <translation>es de la versión %1; este Velmora lee la versión %2</translation>
+    </message>
+    <message>
+        <source>it lacks the name</source>
+        <translation>le falta el nombre</translation>
+    </message>
+    <message>
+        <source>it lacks the field %1</source>
+        <translation>le falta el campo %1</translation>
+    </message>
+    <message>
+        <source>its field %1 holds no number</source>
+        <translation>su campo %1 no contiene ningún número</translation>
+    </message>
+    <message>
+        <source>it exists and is not a regular file</source>
+        <translation>existe y no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>player card</source>
+        <translation>ficha de jugador</translation>
+    </message>
+    <message>
+        <source>options card</source>
+        <translation>ficha de opciones</translation>
+    </message>
+    <message>
+        <source>Master League card</source>
+        <translation>ficha de Master League</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::CodeList</name>
+    <message>
+        <source>Direct Negotiating</source>
+        <translation>Negociación directa</translation>
+    </message>
+    <message>
+        <source>Instruct Scout</source>
+        <translation>Mediante ojeador</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>Dinámica</translation>
+    </message>
+    <message>
+        <source>Yen</source>
+        <translation>Yen</translation>
+    </message>
+    <message>
+        <source>Euro</source>
+        <translation>Euro</translation>
+    </message>
+    <message>
+        <source>Dollar</source>
+        <translation>Dólar</translation>
+    </message>
+    <message>
+        <source>Pounds</source>
+        <translation>Libra</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Beginner</source>
+        <translation>Novato</translation>
+    </message>
+    <message>
+        <source>Amateur</source>
+        <translation>Amateur</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Professional</source>
+        <translation>Profesional</translation>
+    </message>
+    <message>
+        <source>Top Player</source>
+        <translation>Estrella</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>10 min</source>
+        <translation>10 min</translation>
+    </message>
+    <message>
+        <source>15 min</source>
+        <translation>15 min</translation>
+    </message>
+    <message>
+        <source>20 min</source>
+        <translation>20 min</translation>
+    </message>
+    <message>
+        <source>25 min</source>
+        <translation>25 min</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 min</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::FileRefusal</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is far larger than a file of its kind</source>
+        <translation>es mucho más grande que un archivo de su tipo</translation>
+    </message>
+    <message>
+        <source>it was refused</source>
+        <translation>se ha rechazado</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::FolderOfferDialog</name>
+    <message numerus="yes">
+        <source>%n Master League</source>
+        <translation>
+            <numerusform>%n partida de Master League</numerusform>
+            <numerusform>%n partidas de Master League</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Become a Legend</source>
+        <translation>
+            <numerusform>%n partida de Ser una leyenda</numerusform>
+            <numerusform>%n partidas de Ser una leyenda</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>edit data</source>
+        <translation>datos de edición</translation>
+    </message>
+    <message>
+        <source>options only</source>
+        <translation>solo opciones</translation>
+    </message>
+    <message>
+        <source>Save Folders</source>
+        <translation>Carpetas de partidas guardadas</translation>
+    </message>
+    <message>
+        <source>Looking for the game&apos;s save folders on this computer...</source>
+        <translation>Buscando en este equipo las carpetas de partidas guardadas del juego...</translation>
+    </message>
+    <message>
+        <source>Save folders found</source>
+        <translation>Carpetas de partidas guardadas encontradas</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Saves</source>
+        <translation>Partidas</translation>
+    </message>
+    <message>
+        <source>Last changed</source>
+        <translation>Última modificación</translation>
+    </message>
+    <message>
+        <source>Use Folder</source>
+        <translation>Usar carpeta</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <source>No save folder was found on this computer. Choose Browse to look for it yourself.</source>
+        <translation>No se ha encontrado ninguna carpeta de partidas guardadas en este equipo. Elija Examinar para buscarla usted mismo.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s save folders on this computer, best first. Choose the one to edit.</source>
+        <translation>Las carpetas de partidas guardadas del juego en este equipo, de la más adecuada a la menos. Elija la que quiera editar.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::InstructionWindow</name>
+    <message>
+        <source>At first starting we are clicking in </source>
+        <translation>La primera vez que inicie el programa, haga clic en </translation>
+    </message>
+    <message>
+        <source>Menu&gt;&gt;&gt;Browse Folder</source>
+        <translation>Menú&gt;&gt;&gt;Examinar carpeta</translation>
+    </message>
+    <message>
+        <source>we are choosing our folder with save of the game </source>
+        <translation>y elija la carpeta donde el juego guarda las partidas </translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Ejemplo:</translation>
+    </message>
+    <message>
+        <source>C:\Documents and Settings\xxx\Moje dokumenty\Orlanda Soft\Golazo Pitch 6\save</source>
+        <translation>C:\Documents and Settings\xxx\Moje dokumenty\Orlanda Soft\Golazo Pitch 6\save</translation>
+    </message>
+    <message>
+        <source>Next we are choosing</source>
+        <translation>A continuación, elija</translation>
+    </message>
+    <message>
+        <source>in the bookmark Master League</source>
+        <translation>en la pestaña Master League</translation>
+    </message>
+    <message>
+        <source>save from own masterleague</source>
+        <translation>la partida guardada de su Master League</translation>
+    </message>
+    <message>
+        <source>we are dealing by analogy with the mode become and of legends </source>
+        <translation>Proceda del mismo modo con el modo Ser una leyenda </translation>
+    </message>
+    <message>
+        <source>Edit bin will embark automatically after demonstrating the correct folder</source>
+        <translation>Edit.bin se cargará automáticamente en cuanto indique la carpeta correcta</translation>
+    </message>
+    <message>
+        <source>The program is giving to the possibility :</source>
+        <translation>El programa permite :</translation>
+    </message>
+    <message>
+        <source>-Option.bin</source>
+        <translation>-Option.bin</translation>
+    </message>
+    <message>
+        <source>-Unclock Extra-Content</source>
+        <translation>-Desbloquear contenido extra</translation>
+    </message>
+    <message>
+        <source>-General Setting Game(Match Level,Match Time) + Speed Game Level</source>
+        <translation>-Ajustes generales del juego (dificultad, duración) + velocidad del juego</translation>
+    </message>
+    <message>
+        <source>Master League:</source>
+        <translation>Master League:</translation>
+    </message>
+    <message>
+        <source>General Setting (Match Level,Match time)</source>
+        <translation>Ajustes generales (dificultad, duración)</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Dinero</translation>
+    </message>
+    <message>
+        <source>Master League Setting</source>
+        <translation>Ajustes de Master League</translation>
+    </message>
+    <message>
+        <source>-Classic Players</source>
+        <translation>-Jugadores clásicos</translation>
+    </message>
+    <message>
+        <source>-Player Development</source>
+        <translation>-Evolución de jugadores</translation>
+    </message>
+    <message>
+        <source>-Currency Unit</source>
+        <translation>-Moneda</translation>
+    </message>
+    <message>
+        <source>-Reset Prevention</source>
+        <translation>-Evitar reinicios</translation>
+    </message>
+    <message>
+        <source>-Transfer Fraquency</source>
+        <translation>-Frecuencia de traspasos</translation>
+    </message>
+    <message>
+        <source>Become a Legend:</source>
+        <translation>Ser una leyenda:</translation>
+    </message>
+    <message>
+        <source>-Relink Face and Hair  (behind the help import face to Edit.bin)</source>
+        <translation>-Enlazar cara y pelo (importando la cara con ayuda de Edit.bin)</translation>
+    </message>
+    <message>
+        <source>-Edit Abilities Player</source>
+        <translation>-Editar las habilidades del jugador</translation>
+    </message>
+    <message>
+        <source>Velmora %1 </source>
+        <translation>Velmora %1 </translation>
+    </message>
+    <message>
+        <source>Instruction</source>
+        <translation>Instrucciones</translation>
+    </message>
+    <message>
+        <source>-Negotiation</source>
+        <translation>-Negociación</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::MainWindow</name>
+    <message>
+        <source>Database Velmora version %1 </source>
+        <translation>Base de datos Velmora, versión %1 </translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Abrir...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Browse Folder</source>
+        <translation>Examinar carpeta</translation>
+    </message>
+    <message>
+        <source>Restore Backup...</source>
+        <translation>Restaurar copia de seguridad...</translation>
+    </message>
+    <message>
+        <source>Export %1...</source>
+        <translation>Exportar %1...</translation>
+    </message>
+    <message>
+        <source>Import %1...</source>
+        <translation>Importar %1...</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Master League</source>
+        <translation>Master League</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Instruction</source>
+        <translation>Instrucciones</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Derechos de autor</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Revert to Saved</source>
+        <translation>Volver a la versión guardada</translation>
+    </message>
+    <message>
+        <source>Cannot use the settings file %1.
+The stored locations are not read, and none is stored until it is a regular file again.</source>
+        <translation>No se puede usar el archivo de configuración %1.
+No se leen las ubicaciones guardadas y no se guardará ninguna hasta que vuelva a ser un archivo normal.</translation>
+    </message>
+    <message>
+        <source>opening another save folder</source>
+        <translation>abrir otra carpeta de partidas guardadas</translation>
+    </message>
+    <message>
+        <source>Put the backup of %1 made %2 back in its place?
+
+The save as it is now is backed up first.</source>
+        <translation>¿Devolver a su lugar la copia de seguridad de %1 creada el %2?
+
+Antes se hará una copia de seguridad de la partida guardada tal como está ahora.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>restoring a backup of it</source>
+        <translation>restaurar una copia de seguridad del archivo</translation>
+    </message>
+    <message>
+        <source>%1 was restored from %2.</source>
+        <translation>%1 se ha restaurado desde %2.</translation>
+    </message>
+    <message>
+        <source>Database Velmora version %1
+Copyright (c) Kordavin Tools. Free to use; no warranty.</source>
+        <translation>Base de datos Velmora, versión %1
+Copyright (c) Kordavin Tools. Uso libre; sin garantía.</translation>
+    </message>
+    <message>
+        <source>
+    %1 tab: %2</source>
+        <translation>
+    Pestaña %1: %2</translation>
+    </message>
+    <message>
+        <source>Unsaved changes:%1
+
+Save them before closing?</source>
+        <translation>Cambios sin guardar:%1
+
+¿Guardarlos antes de cerrar?</translation>
+    </message>
+    <message>
+        <source>OPTION</source>
+        <translation>OPCIONES</translation>
+    </message>
+    <message>
+        <source>Extra-Content</source>
+        <translation>Contenido extra</translation>
+    </message>
+    <message>
+        <source> Hairstyles</source>
+        <translation> Peinados</translation>
+    </message>
+    <message>
+        <source> Balls</source>
+        <translation> Balones</translation>
+    </message>
+    <message>
+        <source> Stadium Part</source>
+        <translation> Partes de estadio</translation>
+    </message>
+    <message>
+        <source> Mode Expansion Kits</source>
+        <translation> Ampliaciones</translation>
+    </message>
+    <message>
+        <source> Wallpapers</source>
+        <translation> Fondos</translation>
+    </message>
+    <message>
+        <source> Team</source>
+        <translation> Equipo</translation>
+    </message>
+    <message>
+        <source> Player</source>
+        <translation> Jugador</translation>
+    </message>
+    <message>
+        <source> Sounds</source>
+        <translation> Sonidos</translation>
+    </message>
+    <message>
+        <source>GP Point</source>
+        <translation>Puntos GP</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Match Level</source>
+        <translation>Dificultad</translation>
+    </message>
+    <message>
+        <source>Match Time</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>SpeedBox</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Speed Game Level</source>
+        <translation>Velocidad del juego</translation>
+    </message>
+    <message>
+        <source>General Setting</source>
+        <translation>Ajustes generales</translation>
+    </message>
+    <message>
+        <source>Match Level :</source>
+        <translation>Dificultad :</translation>
+    </message>
+    <message>
+        <source>Match Time :</source>
+        <translation>Duración :</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Dinero</translation>
+    </message>
+    <message>
+        <source>Master League Setting</source>
+        <translation>Ajustes de Master League</translation>
+    </message>
+    <message>
+        <source>Negotiation :</source>
+        <translation>Negociación :</translation>
+    </message>
+    <message>
+        <source>Classic Players :</source>
+        <translation>Jugadores clásicos :</translation>
+    </message>
+    <message>
+        <source>Player Development :</source>
+        <translation>Desarrollo :</translation>
+    </message>
+    <message>
+        <source>Currency Unit :</source>
+        <translation>Moneda :</translation>
+    </message>
+    <message>
+        <source>Reset Prevention :</source>
+        <translation>Evitar reinicios :</translation>
+    </message>
+    <message>
+        <source>Transfer Fraquency :</source>
+        <translation>Traspasos :</translation>
+    </message>
+    <message>
+        <source>Open ML</source>
+        <translation>Abrir ML</translation>
+    </message>
+    <message>
+        <source>Become a Legend</source>
+        <translation>Ser una leyenda</translation>
+    </message>
+    <message>
+        <source>Face &amp; Hair Relink</source>
+        <translation>Enlazar cara y pelo</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Relink</source>
+        <translation>Enlazar</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>ShirtName</source>
+        <translation>Camiseta</translation>
+    </message>
+    <message>
+        <source>Save Ball</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Abilities</source>
+        <translation>Habilidades</translation>
+    </message>
+    <message>
+        <source>Attack</source>
+        <translation>Ataque</translation>
+    </message>
+    <message>
+        <source>Defence</source>
+        <translation>Defensa</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Equilibrio</translation>
+    </message>
+    <message>
+        <source>Stamina</source>
+        <translation>Aguante</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Rapidez</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>Aceleración</translation>
+    </message>
+    <message>
+        <source>Response</source>
+        <translation>Reacción</translation>
+    </message>
+    <message>
+        <source>Agility</source>
+        <translation>Agilidad</translation>
+    </message>
+    <message>
+        <source>Dribble Accuracy</source>
+        <translation>Precisión de regate</translation>
+    </message>
+    <message>
+        <source>Dribble Speed</source>
+        <translation>Rapidez de regate</translation>
+    </message>
+    <message>
+        <source>Short Pass Accuracy</source>
+        <translation>Precisión pase corto</translation>
+    </message>
+    <message>
+        <source>Short Pass Speed</source>
+        <translation>Rapidez pase corto</translation>
+    </message>
+    <message>
+        <source>Long Pass Accuracy</source>
+        <translation>Precisión pase largo</translation>
+    </message>
+    <message>
+        <source>Long Pass Speed</source>
+        <translation>Rapidez pase largo</translation>
+    </message>
+    <message>
+        <source>Shot Accuracy</source>
+        <translation>Precisión de tiro</translation>
+    </message>
+    <message>
+        <source>Shot Power</source>
+        <translation>Fuerza de tiro</translation>
+    </message>
+    <message>
+        <source>Shot Technique</source>
+        <translation>Técnica de tiro</translation>
+    </message>
+    <message>
+        <source>Free Kick Accuracy</source>
+        <translation>Precisión en faltas</translation>
+    </message>
+    <message>
+        <source>Curving/Swerve</source>
+        <translation>Efecto</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Cabeceo</translation>
+    </message>
+    <message>
+        <source>Jump</source>
+        <translation>Salto</translation>
+    </message>
+    <message>
+        <source>Technique</source>
+        <translation>Técnica</translation>
+    </message>
+    <message>
+        <source>Aggresion</source>
+        <translation>Agresividad</translation>
+    </message>
+    <message>
+        <source>Tenacity</source>
+        <translation>Tenacidad</translation>
+    </message>
+    <message>
+        <source>Goalkeeper Skills</source>
+        <translation>Portero</translation>
+    </message>
+    <message>
+        <source>TeamWork</source>
+        <translation>Cooperación</translation>
+    </message>
+    <message>
+        <source>Open BL</source>
+        <translation>Abrir BL</translation>
+    </message>
+    <message>
+        <source>Save folder</source>
+        <translation>Carpeta de partidas guardadas</translation>
+    </message>
+    <message>
+        <source>The folder that holds OPTION.bin</source>
+        <translation>La carpeta que contiene OPTION.bin</translation>
+    </message>
+    <message>
+        <source>Hairstyles</source>
+        <translation>Peinados</translation>
+    </message>
+    <message>
+        <source>Balls</source>
+        <translation>Balones</translation>
+    </message>
+    <message>
+        <source>Stadium Part</source>
+        <translation>Partes de estadio</translation>
+    </message>
+    <message>
+        <source>Mode Expansion Kits</source>
+        <translation>Ampliaciones de modos</translation>
+    </message>
+    <message>
+        <source>Wallpapers</source>
+        <translation>Fondos de pantalla</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Equipo</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Sonidos</translation>
+    </message>
+    <message>
+        <source>Option file</source>
+        <translation>Archivo de opciones</translation>
+    </message>
+    <message>
+        <source>OPTION.bin in the save folder</source>
+        <translation>OPTION.bin en la carpeta de partidas guardadas</translation>
+    </message>
+    <message>
+        <source>Save the option file</source>
+        <translation>Guardar el archivo de opciones</translation>
+    </message>
+    <message>
+        <source>Master League Match Level</source>
+        <translation>Dificultad de Master League</translation>
+    </message>
+    <message>
+        <source>Master League Match Time</source>
+        <translation>Duración de los partidos de Master League</translation>
+    </message>
+    <message>
+        <source>Negotiation</source>
+        <translation>Negociación</translation>
+    </message>
+    <message>
+        <source>Classic Players</source>
+        <translation>Jugadores clásicos</translation>
+    </message>
+    <message>
+        <source>Player Development</source>
+        <translation>Evolución de jugadores</translation>
+    </message>
+    <message>
+        <source>Currency Unit</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Reset Prevention</source>
+        <translation>Evitar reinicios</translation>
+    </message>
+    <message>
+        <source>Transfer Frequency</source>
+        <translation>Frecuencia de traspasos</translation>
+    </message>
+    <message>
+        <source>Save the Master League save</source>
+        <translation>Guardar la partida de Master League</translation>
+    </message>
+    <message>
+        <source>Master League save file</source>
+        <translation>Archivo de la partida de Master League</translation>
+    </message>
+    <message>
+        <source>Open a Master League save</source>
+        <translation>Abrir una partida de Master League</translation>
+    </message>
+    <message>
+        <source>Player ID</source>
+        <translation>ID de jugador</translation>
+    </message>
+    <message>
+        <source>The legend&apos;s player number in the edit data</source>
+        <translation>El número de jugador de la leyenda en los datos de edición</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>Cara</translation>
+    </message>
+    <message>
+        <source>Hair</source>
+        <translation>Pelo</translation>
+    </message>
+    <message>
+        <source>Take the face and hair of another player</source>
+        <translation>Tomar la cara y el pelo de otro jugador</translation>
+    </message>
+    <message>
+        <source>Accept Name</source>
+        <translation>Aceptar nombre</translation>
+    </message>
+    <message>
+        <source>Shirt Name</source>
+        <translation>Nombre en la camiseta</translation>
+    </message>
+    <message>
+        <source>Accept Shirt Name</source>
+        <translation>Aceptar nombre en la camiseta</translation>
+    </message>
+    <message>
+        <source>Save the Become a Legend save</source>
+        <translation>Guardar la partida de Ser una leyenda</translation>
+    </message>
+    <message>
+        <source>Aggression</source>
+        <translation>Agresividad</translation>
+    </message>
+    <message>
+        <source>Become a Legend save file</source>
+        <translation>Archivo de la partida de Ser una leyenda</translation>
+    </message>
+    <message>
+        <source>Open a Become a Legend save</source>
+        <translation>Abrir una partida de Ser una leyenda</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Velmora shows the new language from its next start.</source>
+        <translation>Velmora mostrará el nuevo idioma la próxima vez que se inicie.</translation>
+    </message>
+    <message>
+        <source>System Language</source>
+        <translation>Idioma del sistema</translation>
+    </message>
+    <message>
+        <source>Change...</source>
+        <translation>Cambiar...</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QtPlatform</name>
+    <message>
+        <source>%1: it is not a regular file</source>
+        <translation>%1: no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1: it holds %2 bytes, far more than settings ever do</source>
+        <translation>%1: tiene %2 bytes, muchos más de los que puede ocupar una configuración</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::RecordTab</name>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>No se puede abrir %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is shorter than a %2: it holds %3 bytes, a %2 holds at least %4 bytes.
+The values past its end show as 0, and it cannot be saved.</source>
+        <translation>%1 es más corto que un %2: tiene %3 bytes, y un %2 tiene al menos %4 bytes.
+Los valores que quedan más allá de su final aparecen como 0 y no se puede guardar.</translation>
+    </message>
+    <message>
+        <source>reverting to the saved file</source>
+        <translation>volver al archivo guardado</translation>
+    </message>
+    <message>
+        <source>opening another file</source>
+        <translation>abrir otro archivo</translation>
+    </message>
+    <message>
+        <source>The %1 tab has unsaved changes to %2.
+Save them before %3?</source>
+        <translation>La pestaña %1 tiene cambios sin guardar en %2.
+¿Guardarlos antes de %3?</translation>
+    </message>
+    <message>
+        <source>Nothing to export: no %1 has been opened.</source>
+        <translation>Nada que exportar: no se ha abierto ningún %1.</translation>
+    </message>
+    <message>
+        <source>Export %1</source>
+        <translation>Exportar %1</translation>
+    </message>
+    <message>
+        <source>Velmora cards (*%1)</source>
+        <translation>Fichas de Velmora (*%1)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>No se puede escribir %1: %2.</translation>
+    </message>
+    <message>
+        <source>Open a %1 first: a %2 changes the open one.</source>
+        <translation>Abra primero un %1: una %2 modifica el que esté abierto.</translation>
+    </message>
+    <message>
+        <source>Import %1</source>
+        <translation>Importar %1</translation>
+    </message>
+    <message>
+        <source>Velmora cards (*%1);;All Files (*)</source>
+        <extracomment>A file filter: descriptions with their patterns in brackets, apart by ;;. Keep the patterns and the ;;.</extracomment>
+        <translation>Fichas de Velmora (*%1);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Cannot import %1: %2.
+Nothing was changed.</source>
+        <translation>No se puede importar %1: %2.
+No se ha modificado nada.</translation>
+    </message>
+    <message>
+        <source>Open BL</source>
+        <translation>Abrir BL</translation>
+    </message>
+    <message>
+        <source>Not File BL.bin</source>
+        <translation>No se encuentra el archivo BL.bin</translation>
+    </message>
+    <message>
+        <source>Open ML</source>
+        <translation>Abrir ML</translation>
+    </message>
+    <message>
+        <source>Not File ML.bin
+
+The chosen Master League save does not exist.</source>
+        <translation>No se encuentra el archivo ML.bin
+
+La partida de Master League elegida no existe.</translation>
+    </message>
+    <message>
+        <source>Not File OPTION.bin</source>
+        <translation>No se encuentra el archivo OPTION.bin</translation>
+    </message>
+    <message>
+        <source>BL0x.bin (*.bin)|*.bin| All Files (*.*)|*.*</source>
+        <extracomment>A file filter: descriptions and patterns take turns, apart by |. Keep the patterns and the |.</extracomment>
+        <translation>BL0x.bin (*.bin)|*.bin| Todos los archivos (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>ML0x.bin (*.bin)|*.bin| All Files (*.*)|*.*</source>
+        <extracomment>A file filter: descriptions and patterns take turns, apart by |. Keep the patterns and the |.</extracomment>
+        <translation>ML0x.bin (*.bin)|*.bin| Todos los archivos (*.*)|*.*</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::RelinkWindow</name>
+    <message>
+        <source>Relink Form</source>
+        <translation>Enlazar cara y pelo</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nombre</translation>
+    </message>
+    <message>
+        <source>Import Face - </source>
+        <translation>Importar cara - </translation>
+    </message>
+    <message>
+        <source>Find player:</source>
+        <translation>Buscar jugador:</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Not File Edit.bin</source>
+        <translation>Falta Edit.bin</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Jugadores</translation>
+    </message>
+    <message>
+        <source>The players of the edit data</source>
+        <translation>Los jugadores de los datos de edición</translation>
+    </message>
+    <message>
+        <source>Player ID</source>
+        <translation>ID de jugador</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>Cara</translation>
+    </message>
+    <message>
+        <source>Hair</source>
+        <translation>Pelo</translation>
+    </message>
+    <message>
+        <source>Find player</source>
+        <translation>Buscar jugador</translation>
+    </message>
+    <message>
+        <source>Give the legend this player&apos;s face and hair</source>
+        <translation>Dar a la leyenda la cara y el pelo de este jugador</translation>
+    </message>
+    <message>
+        <source>Edit data</source>
+        <translation>Datos de edición</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::RestoreWindow</name>
+    <message>
+        <source>Restore Backup</source>
+        <translation>Restaurar copia de seguridad</translation>
+    </message>
+    <message>
+        <source>file name</source>
+        <translation>nombre de archivo</translation>
+    </message>
+    <message>
+        <source>No backup has been made yet: %1 does not exist.</source>
+        <translation>Aún no se ha hecho ninguna copia de seguridad: %1 no existe.</translation>
+    </message>
+    <message>
+        <source>Cannot show %1: no file manager opened it.</source>
+        <translation>No se puede mostrar %1: ningún gestor de archivos lo ha abierto.</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Archivo:</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Show Folder</source>
+        <translation>Ver carpeta</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Copias de seguridad</translation>
+    </message>
+    <message>
+        <source>The backups of the three saves, newest first</source>
+        <translation>Las copias de seguridad de las tres partidas guardadas, de la más reciente a la más antigua</translation>
+    </message>
+    <message>
+        <source>File name filter</source>
+        <translation>Filtro por nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Backup folder</source>
+        <translation>Carpeta de copias de seguridad</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SaveCommand</name>
+    <message>
+        <source>the checksum tool %1 could not be started (%2)</source>
+        <translation>no se pudo iniciar la herramienta de suma de comprobación %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the checksum tool did not finish within %1 seconds</source>
+        <translation>la herramienta de suma de comprobación no terminó en %1 segundos</translation>
+    </message>
+    <message>
+        <source>the checksum tool crashed</source>
+        <translation>la herramienta de suma de comprobación se bloqueó</translation>
+    </message>
+    <message>
+        <source>the checksum tool failed (exit status %1): %2</source>
+        <translation>la herramienta de suma de comprobación falló (código de salida %1): %2</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, but a %2 holds at least %3 bytes</source>
+        <translation>tiene %1 bytes, pero un %2 tiene al menos %3 bytes</translation>
+    </message>
+    <message>
+        <source>it is not the file that was opened on this tab; open it first</source>
+        <translation>no es el archivo que se abrió en esta pestaña; ábralo primero</translation>
+    </message>
+    <message>
+        <source>another program has changed it since it was opened; open it again to edit what it holds now</source>
+        <translation>otro programa lo ha modificado desde que se abrió; vuelva a abrirlo para editar su contenido actual</translation>
+    </message>
+    <message>
+        <source>Nothing to save: no %1 has been opened.
+%2 was not changed.</source>
+        <translation>Nada que guardar: no se ha abierto ningún %1.
+%2 no se ha modificado.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2.
+Nothing was written.</source>
+        <translation>No se puede guardar %1: %2.
+No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>Cannot back up %1: %2.
+Nothing was written.</source>
+        <translation>No se puede hacer una copia de seguridad de %1: %2.
+No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2.
+The file was not changed.</source>
+        <translation>No se puede guardar %1: %2.
+El archivo no se ha modificado.</translation>
+    </message>
+    <message>
+        <source>%1: a later stamping run failed: %2.
+The save keeps its earlier stamp.</source>
+        <translation>%1: ha fallado una pasada de sellado posterior: %2.
+La partida guardada conserva su sello anterior.</translation>
+    </message>
+    <message>
+        <source>There is no backup of it.</source>
+        <translation>No hay ninguna copia de seguridad del archivo.</translation>
+    </message>
+    <message>
+        <source>A copy of it as it was before %1 is %2.</source>
+        <translation>Hay una copia del archivo tal como estaba antes de %1 en %2.</translation>
+    </message>
+    <message>
+        <source>this Save</source>
+        <translation>este guardado</translation>
+    </message>
+    <message>
+        <source>the first Save of this session</source>
+        <translation>el primer guardado de esta sesión</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2.
+The file may be damaged. %3</source>
+        <translation>No se puede escribir %1: %2.
+El archivo puede estar dañado. %3</translation>
+    </message>
+    <message>
+        <source>the file does not exist (any more)</source>
+        <translation>el archivo no existe (o ya no existe)</translation>
+    </message>
+    <message>
+        <source>cannot read the work file %1 (%2)</source>
+        <translation>no se puede leer el archivo de trabajo %1 (%2)</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>no se puede leer (%1)</translation>
+    </message>
+    <message>
+        <source>cannot create the work folder %1</source>
+        <translation>no se puede crear la carpeta de trabajo %1</translation>
+    </message>
+    <message>
+        <source>cannot write the work file %1 (%2)</source>
+        <translation>no se puede escribir el archivo de trabajo %1 (%2)</translation>
+    </message>
+    <message>
+        <source>cannot write %1 (%2)</source>
+        <translation>no se puede escribir %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the checksum tool %1 is missing</source>
+        <translation>falta la herramienta de suma de comprobación %1</translation>
+    </message>
+    <message>
+        <source>cannot read the stamped work file %1 (%2)</source>
+        <translation>no se puede leer el archivo de trabajo sellado %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the checksum tool left the work file %1 with %2 bytes instead of %3</source>
+        <translation>la herramienta de suma de comprobación dejó el archivo de trabajo %1 con %2 bytes en lugar de %3</translation>
+    </message>
+    <message>
+        <source>the checksum tool wrote a wrong stamp into the work file %1</source>
+        <translation>la herramienta de suma de comprobación escribió un sello incorrecto en el archivo de trabajo %1</translation>
+    </message>
+    <message>
+        <source>the checksum tool stamped nothing</source>
+        <translation>la herramienta de suma de comprobación no selló nada</translation>
+    </message>
+    <message>
+        <source>it cannot be read again before it is replaced (%1)</source>
+        <translation>no se puede volver a leer antes de reemplazarlo (%1)</translation>
+    </message>
+    <message>
+        <source>another program changed it while it was being saved, so the stamped result was not written</source>
+        <translation>otro programa lo modificó mientras se guardaba, así que no se escribió el resultado sellado</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SaveDocument</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>No existe el archivo o directorio</translation>
+    </message>
+    <message>
+        <source>a read failed</source>
+        <translation>ha fallado una lectura</translation>
+    </message>
+    <message>
+        <source>another program kept changing it while it was read</source>
+        <translation>otro programa no dejó de modificarlo mientras se leía</translation>
+    </message>
+    <message>
+        <source>another program changed its length while it was read</source>
+        <translation>otro programa cambió su tamaño mientras se leía</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, far more than a file of its kind (at most %2)</source>
+        <translation>tiene %1 bytes, muchos más que un archivo de su tipo (como máximo %2)</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SaveKinds</name>
+    <message>
+        <source>option file</source>
+        <translation>archivo de opciones</translation>
+    </message>
+    <message>
+        <source>Save OPTION.bin</source>
+        <translation>OPTION.bin guardado</translation>
+    </message>
+    <message>
+        <source>Master League save</source>
+        <translation>archivo de Master League</translation>
+    </message>
+    <message>
+        <source>Save ML.bin</source>
+        <translation>ML.bin guardado</translation>
+    </message>
+    <message>
+        <source>Become a Legend save</source>
+        <translation>archivo de Ser una leyenda</translation>
+    </message>
+    <message>
+        <source>Save BL.bin</source>
+        <translation>BL.bin guardado</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SaveProgress</name>
+    <message>
+        <source>Saving %1...</source>
+        <translation>Guardando %1...</translation>
+    </message>
+    <message>
+        <source>Saving %1: stamping run %2 of %3...</source>
+        <translation>Guardando %1: pasada de sellado %2 de %3...</translation>
+    </message>
+    <message>
+        <source>
+The window closes when the Save is done.</source>
+        <translation>
+La ventana se cerrará cuando termine el guardado.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1394 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>main</name>
+    <message>
+        <source>Velmora cannot start: %1.</source>
+        <translation>Nie można uruchomić programu Velmora: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::BackupListModel</name>
+    <message>
+        <source>%1
+Cannot be restored: %2.</source>
+        <translation>%1
+Nie można przywrócić: %2.</translation>
+    </message>
+    <message>
+        <source>(not recorded)</source>
+        <translation>(nieznany)</translation>
+    </message>
+    <message>
+        <source>%1 (unusable)</source>
+        <translation>%1 (nie do użycia)</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>Utworzono</translation>
+    </message>
+    <message>
+        <source>Size (bytes)</source>
+        <translation>Rozmiar (bajty)</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::Backups</name>
+    <message>
+        <source>it holds %1 bytes, a save of its kind at least %2</source>
+        <translation>ma rozmiar %1 B, a zapis tego rodzaju co najmniej %2 B</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, far more than a save</source>
+        <translation>ma rozmiar %1 B, znacznie większy niż zapis</translation>
+    </message>
+    <message>
+        <source>Cannot restore the backup %1: %2.
+%3 was not changed.</source>
+        <translation>Nie można przywrócić kopii zapasowej %1: %2.
+Plik %3 nie został zmieniony.</translation>
+    </message>
+    <message>
+        <source>Cannot back up %1 before restoring it: %2.
+It was not changed.</source>
+        <translation>Nie można utworzyć kopii zapasowej pliku %1 przed jego przywróceniem: %2.
+Plik nie został zmieniony.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1: %2.
+It was not changed.</source>
+        <translation>Nie można przywrócić pliku %1: %2.
+Plik nie został zmieniony.</translation>
+    </message>
+    <message>
+        <source>Restoring %1 failed part-way: %2.
+It may be damaged; as it was before the restore, it is in %3.</source>
+        <translation>Przywracanie pliku %1 zostało przerwane w trakcie: %2.
+Plik może być uszkodzony; jego wersja sprzed przywracania znajduje się w %3.</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>plik nie istnieje</translation>
+    </message>
+    <message>
+        <source>cannot create the backup folder %1</source>
+        <translation>nie można utworzyć folderu kopii zapasowych %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>nie można zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot copy it to %1: %2</source>
+        <translation>nie można go skopiować do %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::Cards</name>
+    <message>
+        <source>it is not valid JSON (%1 at byte %2)</source>
+        <translation>to nie jest poprawny JSON (%1 w bajcie %2)</translation>
+    </message>
+    <message>
+        <source>it is a %1, not a %2</source>
+        <translation>to %1, a nie %2</translation>
+    </message>
+    <message>
+        <source>it is not a Velmora card</source>
+        <translation>to nie jest karta programu Velmora</translation>
+    </message>
+    <message>
+        <source>it is of version %1; this Velmora reads version %2</source>
+        <translation>ma wersję %1; ta wersja programu Velmora odczytuje wersję %2</translation>
+    </message>
+    <message>
+        <source>it lacks the name</source>
+        <translation>nie zawiera imienia</translation>
+    </message>
+    <message>
+        <source>it lacks the field %1</source>
+        <translation>nie zawiera pola %1</translation>
+    </message>
+    <message>
+        <source>its field %1 holds no number</source>
+        <translation>pole %1 nie zawiera liczby</translation>
+    </message>
+    <message>
+        <source>it exists and is not a regular file</source>
+        <translation>istnieje i nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>player card</source>
+        <translation>karta zawodnika</translation>
+    </message>
+    <message>
+        <source>options card</source>
+        <translation>karta opcji</translation>
+    </message>
+    <message>
+        <source>Master League card</source>
+        <translation>karta Master League</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::CodeList</name>
+    <message>
+        <source>Direct Negotiating</source>
+        <translation>Negocjuj osobiście</translation>
+    </message>
+    <message>
+        <source>Instruct Scout</source>
+        <translation>Zleć skautowi</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normalnie</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>Dynamicznie</translation>
+    </message>
+    <message>
+        <source>Yen</source>
+        <translation>Jen</translation>
+    </message>
+    <message>
+        <source>Euro</source>
+        <translation>Euro</translation>
+    </message>
+    <message>
+        <source>Dollar</source>
+        <translation>Dolar</translation>
+    </message>
+    <message>
+        <source>Pounds</source>
+        <translation>Funt</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Rzadko</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Często</translation>
+    </message>
+    <message>
+        <source>Beginner</source>
+        <translation>Nowicjusz</translation>
+    </message>
+    <message>
+        <source>Amateur</source>
+        <translation>Amator</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Średni</translation>
+    </message>
+    <message>
+        <source>Professional</source>
+        <translation>Zawodowiec</translation>
+    </message>
+    <message>
+        <source>Top Player</source>
+        <translation>Gwiazda</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>10 min</source>
+        <translation>10 min</translation>
+    </message>
+    <message>
+        <source>15 min</source>
+        <translation>15 min</translation>
+    </message>
+    <message>
+        <source>20 min</source>
+        <translation>20 min</translation>
+    </message>
+    <message>
+        <source>25 min</source>
+        <translation>25 min</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 min</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::FileRefusal</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>it is far larger than a file of its kind</source>
+        <translation>jest znacznie większy niż plik tego rodzaju</translation>
+    </message>
+    <message>
+        <source>it was refused</source>
+        <translation>został odrzucony</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::FolderOfferDialog</name>
+    <message numerus="yes">
+        <source>%n Master League</source>
+        <translation>
+            <numerusform>%n zapis Master League</numerusform>
+            <numerusform>%n zapisy Master League</numerusform>
+            <numerusform>%n zapisów Master League</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Become a Legend</source>
+        <translation>
+            <numerusform>%n zapis trybu Zostań legendą</numerusform>
+            <numerusform>%n zapisy trybu Zostań legendą</numerusform>
+            <numerusform>%n zapisów trybu Zostań legendą</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>edit data</source>
+        <translation>dane edycji</translation>
+    </message>
+    <message>
+        <source>options only</source>
+        <translation>tylko opcje</translation>
+    </message>
+    <message>
+        <source>Save Folders</source>
+        <translation>Foldery zapisów</translation>
+    </message>
+    <message>
+        <source>Looking for the game&apos;s save folders on this computer...</source>
+        <translation>Wyszukiwanie folderów zapisów gry na tym komputerze...</translation>
+    </message>
+    <message>
+        <source>Save folders found</source>
+        <translation>Znalezione foldery zapisów</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Saves</source>
+        <translation>Zapisy</translation>
+    </message>
+    <message>
+        <source>Last changed</source>
+        <translation>Ostatnia zmiana</translation>
+    </message>
+    <message>
+        <source>Use Folder</source>
+        <translation>Użyj folderu</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Wybierz...</translation>
+    </message>
+    <message>
+        <source>No save folder was found on this computer. Choose Browse to look for it yourself.</source>
+        <translation>Na tym komputerze nie znaleziono folderu zapisów. Kliknij „Wybierz...”, aby wskazać go samodzielnie.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s save folders on this computer, best first. Choose the one to edit.</source>
+        <translation>Foldery zapisów gry na tym komputerze, od najlepiej pasującego. Wybierz ten, który chcesz edytować.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::InstructionWindow</name>
+    <message>
+        <source>At first starting we are clicking in </source>
+        <translation>Przy pierwszym uruchomieniu kliknij </translation>
+    </message>
+    <message>
+        <source>Menu&gt;&gt;&gt;Browse Folder</source>
+        <translation>Menu&gt;&gt;&gt;Wybierz folder</translation>
+    </message>
+    <message>
+        <source>we are choosing our folder with save of the game </source>
+        <translation>i wybierz folder z zapisami gry </translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Przykład:</translation>
+    </message>
+    <message>
+        <source>C:\Documents and Settings\xxx\Moje dokumenty\Orlanda Soft\Golazo Pitch 6\save</source>
+        <translation>C:\Documents and Settings\xxx\Moje dokumenty\Orlanda Soft\Golazo Pitch 6\save</translation>
+    </message>
+    <message>
+        <source>Next we are choosing</source>
+        <translation>Następnie wybierz</translation>
+    </message>
+    <message>
+        <source>in the bookmark Master League</source>
+        <translation>na karcie Master League</translation>
+    </message>
+    <message>
+        <source>save from own masterleague</source>
+        <translation>zapis swojej rozgrywki Master League</translation>
+    </message>
+    <message>
+        <source>we are dealing by analogy with the mode become and of legends </source>
+        <translation>analogicznie postępuj w trybie Zostań legendą </translation>
+    </message>
+    <message>
+        <source>Edit bin will embark automatically after demonstrating the correct folder</source>
+        <translation>Plik Edit.bin zostanie wczytany automatycznie po wskazaniu właściwego folderu</translation>
+    </message>
+    <message>
+        <source>The program is giving to the possibility :</source>
+        <translation>Możliwości programu :</translation>
+    </message>
+    <message>
+        <source>-Option.bin</source>
+        <translation>-Option.bin</translation>
+    </message>
+    <message>
+        <source>-Unclock Extra-Content</source>
+        <translation>-Odblokowanie dodatków</translation>
+    </message>
+    <message>
+        <source>-General Setting Game(Match Level,Match Time) + Speed Game Level</source>
+        <translation>-Ustawienia ogólne gry (trudność, czas meczu) + szybkość gry</translation>
+    </message>
+    <message>
+        <source>Master League:</source>
+        <translation>Master League:</translation>
+    </message>
+    <message>
+        <source>General Setting (Match Level,Match time)</source>
+        <translation>Ustawienia ogólne (trudność, czas meczu)</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Budżet</translation>
+    </message>
+    <message>
+        <source>Master League Setting</source>
+        <translation>Ustawienia Master League</translation>
+    </message>
+    <message>
+        <source>-Classic Players</source>
+        <translation>-Klasyczni zawodnicy</translation>
+    </message>
+    <message>
+        <source>-Player Development</source>
+        <translation>-Rozwój zawodników</translation>
+    </message>
+    <message>
+        <source>-Currency Unit</source>
+        <translation>-Waluta</translation>
+    </message>
+    <message>
+        <source>-Reset Prevention</source>
+        <translation>-Blokada resetu</translation>
+    </message>
+    <message>
+        <source>-Transfer Fraquency</source>
+        <translation>-Częstość transferów</translation>
+    </message>
+    <message>
+        <source>Become a Legend:</source>
+        <translation>Zostań legendą:</translation>
+    </message>
+    <message>
+        <source>-Relink Face and Hair  (behind the help import face to Edit.bin)</source>
+        <translation>-Powiązanie twarzy i fryzury  (za pomocą importu twarzy z Edit.bin)</translation>
+    </message>
+    <message>
+        <source>-Edit Abilities Player</source>
+        <translation>-Edycja zdolności zawodnika</translation>
+    </message>
+    <message>
+        <source>Velmora %1 </source>
+        <translation>Velmora %1 </translation>
+    </message>
+    <message>
+        <source>Instruction</source>
+        <translation>Instrukcja</translation>
+    </message>
+    <message>
+        <source>-Negotiation</source>
+        <translation>-Negocjacje</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::MainWindow</name>
+    <message>
+        <source>Database Velmora version %1 </source>
+        <translation>Baza danych Velmora, wersja %1 </translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Otwórz...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Browse Folder</source>
+        <translation>Wybierz folder</translation>
+    </message>
+    <message>
+        <source>Restore Backup...</source>
+        <translation>Przywróć kopię zapasową...</translation>
+    </message>
+    <message>
+        <source>Export %1...</source>
+        <translation>Eksportuj kartę: %1...</translation>
+    </message>
+    <message>
+        <source>Import %1...</source>
+        <translation>Importuj kartę: %1...</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Zawodnik</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>Master League</source>
+        <translation>Master League</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Instruction</source>
+        <translation>Instrukcja</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Prawa autorskie</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edycja</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>Revert to Saved</source>
+        <translation>Przywróć zapisaną wersję</translation>
+    </message>
+    <message>
+        <source>Cannot use the settings file %1.
+The stored locations are not read, and none is stored until it is a regular file again.</source>
+        <translation>Nie można użyć pliku ustawień %1.
+Zapamiętane lokalizacje nie zostaną wczytane ani zapisane, dopóki nie będzie on znów zwykłym plikiem.</translation>
+    </message>
+    <message>
+        <source>opening another save folder</source>
+        <translation>otwarciem innego folderu zapisów</translation>
+    </message>
+    <message>
+        <source>Put the backup of %1 made %2 back in its place?
+
+The save as it is now is backed up first.</source>
+        <translation>Przywrócić na miejsce kopię zapasową pliku %1 z %2?
+
+Najpierw zostanie utworzona kopia zapasowa bieżącego stanu zapisu.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Przywróć</translation>
+    </message>
+    <message>
+        <source>restoring a backup of it</source>
+        <translation>przywróceniem jego kopii zapasowej</translation>
+    </message>
+    <message>
+        <source>%1 was restored from %2.</source>
+        <translation>Plik %1 został przywrócony z %2.</translation>
+    </message>
+    <message>
+        <source>Database Velmora version %1
+Copyright (c) Kordavin Tools. Free to use; no warranty.</source>
+        <translation>Baza danych Velmora, wersja %1
+Copyright (c) Kordavin Tools. Do bezpłatnego użytku; bez żadnej gwarancji.</translation>
+    </message>
+    <message>
+        <source>
+    %1 tab: %2</source>
+        <translation>
+    Karta %1: %2</translation>
+    </message>
+    <message>
+        <source>Unsaved changes:%1
+
+Save them before closing?</source>
+        <translation>Niezapisane zmiany:%1
+
+Zapisać je przed zamknięciem?</translation>
+    </message>
+    <message>
+        <source>OPTION</source>
+        <translation>OPTION</translation>
+    </message>
+    <message>
+        <source>Extra-Content</source>
+        <translation>Dodatki</translation>
+    </message>
+    <message>
+        <source> Hairstyles</source>
+        <translation> Fryzury</translation>
+    </message>
+    <message>
+        <source> Balls</source>
+        <translation> Piłki</translation>
+    </message>
+    <message>
+        <source> Stadium Part</source>
+        <translation> Części stadionu</translation>
+    </message>
+    <message>
+        <source> Mode Expansion Kits</source>
+        <translation> Rozszerzenia trybów</translation>
+    </message>
+    <message>
+        <source> Wallpapers</source>
+        <translation> Tapety</translation>
+    </message>
+    <message>
+        <source> Team</source>
+        <translation> Drużyna</translation>
+    </message>
+    <message>
+        <source> Player</source>
+        <translation> Zawodnik</translation>
+    </message>
+    <message>
+        <source> Sounds</source>
+        <translation> Dźwięki</translation>
+    </message>
+    <message>
+        <source>GP Point</source>
+        <translation>Punkty GP</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Ogólne</translation>
+    </message>
+    <message>
+        <source>Match Level</source>
+        <translation>Trudność</translation>
+    </message>
+    <message>
+        <source>Match Time</source>
+        <translation>Czas meczu</translation>
+    </message>
+    <message>
+        <source>SpeedBox</source>
+        <translation>Szybkość</translation>
+    </message>
+    <message>
+        <source>Speed Game Level</source>
+        <translation>Szybkość gry</translation>
+    </message>
+    <message>
+        <source>General Setting</source>
+        <translation>Ustawienia ogólne</translation>
+    </message>
+    <message>
+        <source>Match Level :</source>
+        <translation>Trudność :</translation>
+    </message>
+    <message>
+        <source>Match Time :</source>
+        <translation>Czas meczu :</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Budżet</translation>
+    </message>
+    <message>
+        <source>Master League Setting</source>
+        <translation>Ustawienia Master League</translation>
+    </message>
+    <message>
+        <source>Negotiation :</source>
+        <translation>Negocjacje :</translation>
+    </message>
+    <message>
+        <source>Classic Players :</source>
+        <translation>Klasyczni zawodnicy :</translation>
+    </message>
+    <message>
+        <source>Player Development :</source>
+        <translation>Rozwój zawodników :</translation>
+    </message>
+    <message>
+        <source>Currency Unit :</source>
+        <translation>Waluta :</translation>
+    </message>
+    <message>
+        <source>Reset Prevention :</source>
+        <translation>Blokada resetu :</translation>
+    </message>
+    <message>
+        <source>Transfer Fraquency :</source>
+        <translation>Częstość transferów :</translation>
+    </message>
+    <message>
+        <source>Open ML</source>
+        <translation>Otwórz ML</translation>
+    </message>
+    <message>
+        <source>Become a Legend</source>
+        <translation>Zostań legendą</translation>
+    </message>
+    <message>
+        <source>Face &amp; Hair Relink</source>
+        <translation>Twarz i fryzura</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wartość</translation>
+    </message>
+    <message>
+        <source>Relink</source>
+        <translation>Powiąż</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Imię</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Ustaw</translation>
+    </message>
+    <message>
+        <source>ShirtName</source>
+        <translation>Koszulka</translation>
+    </message>
+    <message>
+        <source>Save Ball</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Abilities</source>
+        <translation>Zdolności</translation>
+    </message>
+    <message>
+        <source>Attack</source>
+        <translation>Atak</translation>
+    </message>
+    <message>
+        <source>Defence</source>
+        <translation>Obrona</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Równowaga</translation>
+    </message>
+    <message>
+        <source>Stamina</source>
+        <translation>Kondycja</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Szybkość</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>Zryw</translation>
+    </message>
+    <message>
+        <source>Response</source>
+        <translation>Reakcja</translation>
+    </message>
+    <message>
+        <source>Agility</source>
+        <translation>Zwinność</translation>
+    </message>
+    <message>
+        <source>Dribble Accuracy</source>
+        <translation>Precyzja dryblingu</translation>
+    </message>
+    <message>
+        <source>Dribble Speed</source>
+        <translation>Tempo dryblingu</translation>
+    </message>
+    <message>
+        <source>Short Pass Accuracy</source>
+        <translation>Celność krót. podań</translation>
+    </message>
+    <message>
+        <source>Short Pass Speed</source>
+        <translation>Siła krótkich podań</translation>
+    </message>
+    <message>
+        <source>Long Pass Accuracy</source>
+        <translation>Celność długich podań</translation>
+    </message>
+    <message>
+        <source>Long Pass Speed</source>
+        <translation>Siła długich podań</translation>
+    </message>
+    <message>
+        <source>Shot Accuracy</source>
+        <translation>Celność strzałów</translation>
+    </message>
+    <message>
+        <source>Shot Power</source>
+        <translation>Siła strzału</translation>
+    </message>
+    <message>
+        <source>Shot Technique</source>
+        <translation>Technika strzału</translation>
+    </message>
+    <message>
+        <source>Free Kick Accuracy</source>
+        <translation>Rzuty wolne</translation>
+    </message>
+    <message>
+        <source>Curving/Swerve</source>
+        <translation>Podkręcenie</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Gra głową</translation>
+    </message>
+    <message>
+        <source>Jump</source>
+        <translation>Skok</translation>
+    </message>
+    <message>
+        <source>Technique</source>
+        <translation>Technika</translation>
+    </message>
+    <message>
+        <source>Aggresion</source>
+        <translation>Agresja</translation>
+    </message>
+    <message>
+        <source>Tenacity</source>
+        <translation>Zawziętość</translation>
+    </message>
+    <message>
+        <source>Goalkeeper Skills</source>
+        <translation>Gra w bramce</translation>
+    </message>
+    <message>
+        <source>TeamWork</source>
+        <translation>Współpraca</translation>
+    </message>
+    <message>
+        <source>Open BL</source>
+        <translation>Otwórz BL</translation>
+    </message>
+    <message>
+        <source>Save folder</source>
+        <translation>Folder zapisów</translation>
+    </message>
+    <message>
+        <source>The folder that holds OPTION.bin</source>
+        <translation>Folder zawierający plik OPTION.bin</translation>
+    </message>
+    <message>
+        <source>Hairstyles</source>
+        <translation>Fryzury</translation>
+    </message>
+    <message>
+        <source>Balls</source>
+        <translation>Piłki</translation>
+    </message>
+    <message>
+        <source>Stadium Part</source>
+        <translation>Części stadionu</translation>
+    </message>
+    <message>
+        <source>Mode Expansion Kits</source>
+        <translation>Rozszerzenia trybów</translation>
+    </message>
+    <message>
+        <source>Wallpapers</source>
+        <translation>Tapety</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Drużyna</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Dźwięki</translation>
+    </message>
+    <message>
+        <source>Option file</source>
+        <translation>Plik opcji</translation>
+    </message>
+    <message>
+        <source>OPTION.bin in the save folder</source>
+        <translation>OPTION.bin w folderze zapisów</translation>
+    </message>
+    <message>
+        <source>Save the option file</source>
+        <translation>Zapisz plik opcji</translation>
+    </message>
+    <message>
+        <source>Master League Match Level</source>
+        <translation>Trudność meczów Master League</translation>
+    </message>
+    <message>
+        <source>Master League Match Time</source>
+        <translation>Czas meczów Master League</translation>
+    </message>
+    <message>
+        <source>Negotiation</source>
+        <translation>Negocjacje</translation>
+    </message>
+    <message>
+        <source>Classic Players</source>
+        <translation>Klasyczni zawodnicy</translation>
+    </message>
+    <message>
+        <source>Player Development</source>
+        <translation>Rozwój zawodników</translation>
+    </message>
+    <message>
+        <source>Currency Unit</source>
+        <translation>Waluta</translation>
+    </message>
+    <message>
+        <source>Reset Prevention</source>
+        <translation>Blokada resetu</translation>
+    </message>
+    <message>
+        <source>Transfer Frequency</source>
+        <translation>Częstość transferów</translation>
+    </message>
+    <message>
+        <source>Save the Master League save</source>
+        <translation>Zapisz plik zapisu Master League</translation>
+    </message>
+    <message>
+        <source>Master League save file</source>
+        <translation>Plik zapisu Master League</translation>
+    </message>
+    <message>
+        <source>Open a Master League save</source>
+        <translation>Otwórz zapis Master League</translation>
+    </message>
+    <message>
+        <source>Player ID</source>
+        <translation>ID zawodnika</translation>
+    </message>
+    <message>
+        <source>The legend&apos;s player number in the edit data</source>
+        <translation>Numer zawodnika-legendy w danych edycji</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>Twarz</translation>
+    </message>
+    <message>
+        <source>Hair</source>
+        <translation>Fryzura</translation>
+    </message>
+    <message>
+        <source>Take the face and hair of another player</source>
+        <translation>Przejmij twarz i fryzurę innego zawodnika</translation>
+    </message>
+    <message>
+        <source>Accept Name</source>
+        <translation>Ustaw imię</translation>
+    </message>
+    <message>
+        <source>Shirt Name</source>
+        <translation>Nazwisko na koszulce</translation>
+    </message>
+    <message>
+        <source>Accept Shirt Name</source>
+        <translation>Ustaw nazwisko na koszulce</translation>
+    </message>
+    <message>
+        <source>Save the Become a Legend save</source>
+        <translation>Zapisz plik zapisu trybu Zostań legendą</translation>
+    </message>
+    <message>
+        <source>Aggression</source>
+        <translation>Agresja</translation>
+    </message>
+    <message>
+        <source>Become a Legend save file</source>
+        <translation>Plik zapisu trybu Zostań legendą</translation>
+    </message>
+    <message>
+        <source>Open a Become a Legend save</source>
+        <translation>Otwórz zapis trybu Zostań legendą</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>Velmora shows the new language from its next start.</source>
+        <translation>Velmora wyświetli nowy język po ponownym uruchomieniu.</translation>
+    </message>
+    <message>
+        <source>System Language</source>
+        <translation>Język systemu</translation>
+    </message>
+    <message>
+        <source>Change...</source>
+        <translation>Zmień...</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QtPlatform</name>
+    <message>
+        <source>%1: it is not a regular file</source>
+        <translation>%1: to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>%1: it holds %2 bytes, far more than settings ever do</source>
+        <translation>%1: ma rozmiar %2 B, znacznie większy niż jakikolwiek plik ustawień</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::RecordTab</name>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>Nie można otworzyć %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is shorter than a %2: it holds %3 bytes, a %2 holds at least %4 bytes.
+The values past its end show as 0, and it cannot be saved.</source>
+        <translation>Plik %1 jest krótszy niż %2: ma rozmiar %3 B, a %2 ma co najmniej %4 B.
+Wartości za jego końcem są pokazywane jako 0 i nie można go zapisać.</translation>
+    </message>
+    <message>
+        <source>reverting to the saved file</source>
+        <translation>przywróceniem zapisanej wersji pliku</translation>
+    </message>
+    <message>
+        <source>opening another file</source>
+        <translation>otwarciem innego pliku</translation>
+    </message>
+    <message>
+        <source>The %1 tab has unsaved changes to %2.
+Save them before %3?</source>
+        <translation>Karta %1 zawiera niezapisane zmiany w pliku %2.
+Zapisać je przed %3?</translation>
+    </message>
+    <message>
+        <source>Nothing to export: no %1 has been opened.</source>
+        <translation>Nie ma czego eksportować: %1 nie został otwarty.</translation>
+    </message>
+    <message>
+        <source>Export %1</source>
+        <translation>Eksport: %1</translation>
+    </message>
+    <message>
+        <source>Velmora cards (*%1)</source>
+        <translation>Karty Velmora (*%1)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>Nie można zapisać %1: %2.</translation>
+    </message>
+    <message>
+        <source>Open a %1 first: a %2 changes the open one.</source>
+        <translation>Najpierw otwórz %1: %2 zmienia otwarty plik.</translation>
+    </message>
+    <message>
+        <source>Import %1</source>
+        <translation>Import: %1</translation>
+    </message>
+    <message>
+        <source>Velmora cards (*%1);;All Files (*)</source>
+        <extracomment>A file filter: descriptions with their patterns in brackets, apart by ;;. Keep the patterns and the ;;.</extracomment>
+        <translation>Karty Velmora (*%1);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Cannot import %1: %2.
+Nothing was changed.</source>
+        <translation>Nie można zaimportować %1: %2.
+Nic nie zostało zmienione.</translation>
+    </message>
+    <message>
+        <source>Open BL</source>
+        <translation>Otwórz BL</translation>
+    </message>
+    <message>
+        <source>Not File BL.bin</source>
+        <translation>Brak pliku BL.bin</translation>
+    </message>
+    <message>
+        <source>Open ML</source>
+        <translation>Otwórz ML</translation>
+    </message>
+    <message>
+        <source>Not File ML.bin
+
+The chosen Master League save does not exist.</source>
+        <translation>Brak pliku ML.bin
+
+Wybrany zapis Master League nie istnieje.</translation>
+    </message>
+    <message>
+        <source>Not File OPTION.bin</source>
+        <translation>Brak pliku OPTION.bin</translation>
+    </message>
+    <message>
+        <source>BL0x.bin (*.bin)|*.bin| All Files (*.*)|*.*</source>
+        <extracomment>A file filter: descriptions and patterns take turns, apart by |. Keep the patterns and the |.</extracomment>
+        <translation>BL0x.bin (*.bin)|*.bin| Wszystkie pliki (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>ML0x.bin (*.bin)|*.bin| All Files (*.*)|*.*</source>
+        <extracomment>A file filter: descriptions and patterns take turns, apart by |. Keep the patterns and the |.</extracomment>
+        <translation>ML0x.bin (*.bin)|*.bin| Wszystkie pliki (*.*)|*.*</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::RelinkWindow</name>
+    <message>
+        <source>Relink Form</source>
+        <translation>Powiązanie twarzy i fryzury</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>imię</translation>
+    </message>
+    <message>
+        <source>Import Face - </source>
+        <translation>Import twarzy - </translation>
+    </message>
+    <message>
+        <source>Find player:</source>
+        <translation>Szukaj:</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importuj</translation>
+    </message>
+    <message>
+        <source>Not File Edit.bin</source>
+        <translation>Brak pliku Edit.bin</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Zawodnicy</translation>
+    </message>
+    <message>
+        <source>The players of the edit data</source>
+        <translation>Zawodnicy z danych edycji</translation>
+    </message>
+    <message>
+        <source>Player ID</source>
+        <translation>ID zawodnika</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>Twarz</translation>
+    </message>
+    <message>
+        <source>Hair</source>
+        <translation>Fryzura</translation>
+    </message>
+    <message>
+        <source>Find player</source>
+        <translation>Znajdź zawodnika</translation>
+    </message>
+    <message>
+        <source>Give the legend this player&apos;s face and hair</source>
+        <translation>Nadaj legendzie twarz i fryzurę tego zawodnika</translation>
+    </message>
+    <message>
+        <source>Edit data</source>
+        <translation>Dane edycji</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::RestoreWindow</name>
+    <message>
+        <source>Restore Backup</source>
+        <translation>Przywracanie kopii zapasowej</translation>
+    </message>
+    <message>
+        <source>file name</source>
+        <translation>nazwa pliku</translation>
+    </message>
+    <message>
+        <source>No backup has been made yet: %1 does not exist.</source>
+        <translation>Nie utworzono jeszcze żadnej kopii zapasowej: %1 nie istnieje.</translation>
+    </message>
+    <message>
+        <source>Cannot show %1: no file manager opened it.</source>
+        <translation>Nie można pokazać %1: żaden menedżer plików go nie otworzył.</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Plik:</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Przywróć</translation>
+    </message>
+    <message>
+        <source>Show Folder</source>
+        <translation>Pokaż folder</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Kopie zapasowe</translation>
+    </message>
+    <message>
+        <source>The backups of the three saves, newest first</source>
+        <translation>Kopie zapasowe trzech zapisów, od najnowszych</translation>
+    </message>
+    <message>
+        <source>File name filter</source>
+        <translation>Filtr nazw plików</translation>
+    </message>
+    <message>
+        <source>Backup folder</source>
+        <translation>Folder kopii zapasowych</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SaveCommand</name>
+    <message>
+        <source>the checksum tool %1 could not be started (%2)</source>
+        <translation>nie można uruchomić narzędzia sumy kontrolnej %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the checksum tool did not finish within %1 seconds</source>
+        <translation>narzędzie sumy kontrolnej nie zakończyło pracy w ciągu %1 s</translation>
+    </message>
+    <message>
+        <source>the checksum tool crashed</source>
+        <translation>narzędzie sumy kontrolnej uległo awarii</translation>
+    </message>
+    <message>
+        <source>the checksum tool failed (exit status %1): %2</source>
+        <translation>narzędzie sumy kontrolnej zakończyło się błędem (kod wyjścia %1): %2</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, but a %2 holds at least %3 bytes</source>
+        <translation>ma rozmiar %1 B, a %2 ma co najmniej %3 B</translation>
+    </message>
+    <message>
+        <source>it is not the file that was opened on this tab; open it first</source>
+        <translation>to nie jest plik otwarty na tej karcie; najpierw go otwórz</translation>
+    </message>
+    <message>
+        <source>another program has changed it since it was opened; open it again to edit what it holds now</source>
+        <translation>inny program zmienił go od czasu otwarcia; otwórz go ponownie, aby edytować jego obecną zawartość</translation>
+    </message>
+    <message>
+        <source>Nothing to save: no %1 has been opened.
+%2 was not changed.</source>
+        <translation>Nie ma czego zapisać: %1 nie został otwarty.
+Plik %2 nie został zmieniony.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2.
+Nothing was written.</source>
+        <translation>Nie można zapisać %1: %2.
+Nic nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <source>Cannot back up %1: %2.
+Nothing was written.</source>
+        <translation>Nie można utworzyć kopii zapasowej %1: %2.
+Nic nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2.
+The file was not changed.</source>
+        <translation>Nie można zapisać %1: %2.
+Plik nie został zmieniony.</translation>
+    </message>
+    <message>
+        <source>%1: a later stamping run failed: %2.
+The save keeps its earlier stamp.</source>
+        <translation>%1: kolejny przebieg zapisu sumy kontrolnej nie powiódł się: %2.
+Zapis zachowuje wcześniejszą sumę kontrolną.</translation>
+    </message>
+    <message>
+        <source>There is no backup of it.</source>
+        <translation>Nie ma jego kopii zapasowej.</translation>
+    </message>
+    <message>
+        <source>A copy of it as it was before %1 is %2.</source>
+        <translation>Kopia pliku sprzed %1: %2.</translation>
+    </message>
+    <message>
+        <source>this Save</source>
+        <translation>tego zapisu</translation>
+    </message>
+    <message>
+        <source>the first Save of this session</source>
+        <translation>pierwszego zapisu w tej sesji</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2.
+The file may be damaged. %3</source>
+        <translation>Nie można zapisać %1: %2.
+Plik może być uszkodzony. %3</translation>
+    </message>
+    <message>
+        <source>the file does not exist (any more)</source>
+        <translation>plik (już) nie istnieje</translation>
+    </message>
+    <message>
+        <source>cannot read the work file %1 (%2)</source>
+        <translation>nie można odczytać pliku roboczego %1 (%2)</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>nie można go odczytać (%1)</translation>
+    </message>
+    <message>
+        <source>cannot create the work folder %1</source>
+        <translation>nie można utworzyć folderu roboczego %1</translation>
+    </message>
+    <message>
+        <source>cannot write the work file %1 (%2)</source>
+        <translation>nie można zapisać pliku roboczego %1 (%2)</translation>
+    </message>
+    <message>
+        <source>cannot write %1 (%2)</source>
+        <translation>nie można zapisać %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the checksum tool %1 is missing</source>
+        <translation>brak narzędzia sumy kontrolnej %1</translation>
+    </message>
+    <message>
+        <source>cannot read the stamped work file %1 (%2)</source>
+        <translation>nie można odczytać pliku roboczego z sumą kontrolną %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the checksum tool left the work file %1 with %2 bytes instead of %3</source>
+        <translation>narzędzie sumy kontrolnej pozostawiło plik roboczy %1 o rozmiarze %2 B zamiast %3 B</translation>
+    </message>
+    <message>
+        <source>the checksum tool wrote a wrong stamp into the work file %1</source>
+        <translation>narzędzie sumy kontrolnej zapisało błędną sumę kontrolną w pliku roboczym %1</translation>
+    </message>
+    <message>
+        <source>the checksum tool stamped nothing</source>
+        <translation>narzędzie sumy kontrolnej niczego nie zapisało</translation>
+    </message>
+    <message>
+        <source>it cannot be read again before it is replaced (%1)</source>
+        <translation>nie można go ponownie odczytać przed zastąpieniem (%1)</translation>
+    </message>
+    <message>
+        <source>another program changed it while it was being saved, so the stamped result was not written</source>
+        <translation>inny program zmienił go w trakcie zapisywania, więc wynik z sumą kontrolną nie został zapisany</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SaveDocument</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Nie ma takiego pliku ani katalogu</translation>
+    </message>
+    <message>
+        <source>a read failed</source>
+        <translation>odczyt nie powiódł się</translation>
+    </message>
+    <message>
+        <source>another program kept changing it while it was read</source>
+        <translation>inny program zmieniał go w trakcie odczytu</translation>
+    </message>
+    <message>
+        <source>another program changed its length while it was read</source>
+        <translation>inny program zmienił jego długość w trakcie odczytu</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, far more than a file of its kind (at most %2)</source>
+        <translation>ma rozmiar %1 B, znacznie większy niż plik tego rodzaju (najwyżej %2 B)</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SaveKinds</name>
+    <message>
+        <source>option file</source>
+        <translation>plik opcji</translation>
+    </message>
+    <message>
+        <source>Save OPTION.bin</source>
+        <translation>Zapisano OPTION.bin</translation>
+    </message>
+    <message>
+        <source>Master League save</source>
+        <translation>zapis Master League</translation>
+    </message>
+    <message>
+        <source>Save ML.bin</source>
+        <translation>Zapisano ML.bin</translation>
+    </message>
+    <message>
+        <source>Become a Legend save</source>
+        <translation>zapis trybu Zostań legendą</translation>
+    </message>
+    <message>
+        <source>Save BL.bin</source>
+        <translation>Zapisano BL.bin</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SaveProgress</name>
+    <message>
+        <source>Saving %1...</source>
+        <translation>Zapisywanie %1...</translation>
+    </message>
+    <message>
+        <source>Saving %1: stamping run %2 of %3...</source>
+        <translation>Zapisywanie %1: przebieg zapisu sumy kontrolnej %2 z %3...</translation>
+    </message>
+    <message>
+        <source>
+The window closes when the Save is done.</source>
+        <translation>
+Okno zamknie się po zakończeniu zapisu.</translation>
+    </message>
+</context>
+</TS>
