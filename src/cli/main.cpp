@@ -4,6 +4,7 @@
 #include "cli/SaveFile.h"
 
 #include <QCoreApplication>
+#include <clocale>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -28,6 +29,9 @@ const char* const usage = "Usage: velmora-cli COMMAND [ARGUMENTS]\n"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    // Scripts read what velmora-cli prints: the system's reasons too stay in English, whatever the user's language
+    // (Qt took what it needs of the locale while the application object was made).
+    std::setlocale(LC_ALL, "C");
     QCoreApplication::setApplicationName(QStringLiteral("velmora-cli"));
     QCoreApplication::setApplicationVersion(QLatin1String(velmora::programVersion));
     const QStringList arguments = QCoreApplication::arguments().mid(1);

@@ -183,9 +183,12 @@ TEST_F(CliTest, FieldsAndListEntriesGoByTheWindowsWordsToo) {
 TEST_F(CliTest, OutputIsTheSameUnderAnyLanguage) {
     const CliRun english = cli({"show", qPath(files.ml)});
     ASSERT_EQ(english.exitCode, 0) << english.err.toStdString();
+    const CliRun missing = cli({"show", qPath(dir / "gone" / "ML01.bin")});
+    ASSERT_NE(missing.exitCode, 0);
     for (const char* language : {"pl_PL.UTF-8", "de_DE.UTF-8"}) {
         locale = {{"LANG", language}, {"LC_ALL", language}, {"LANGUAGE", QString(language).left(2)}};
         EXPECT_EQ(cli({"show", qPath(files.ml)}).out, english.out) << language;
+        EXPECT_EQ(cli({"show", qPath(dir / "gone" / "ML01.bin")}).err, missing.err) << "the system's reason too";
         const CliRun refused = cli({"set", qPath(files.ml), "Unit=Pesos"});
         EXPECT_TRUE(refused.err.contains("the Unit list has no such entry; its entries: Yen, Euro, Dollar, Pounds"))
             << refused.err.toStdString();

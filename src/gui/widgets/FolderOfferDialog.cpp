@@ -90,7 +90,7 @@ FolderOfferDialog::FolderOfferDialog(const SearchPlaces& places, QWidget* owner)
     layout->addWidget(m_list, 1);
     layout->addWidget(buttons);
     resize(720, 300);
-    m_list->header()->resizeSection(HoldsColumn, 250);
+    m_list->header()->resizeSection(HoldsColumn, 300);
 
     connect(m_use, &QPushButton::clicked, this, [this] { finish(FolderOffer::Answer::Picked); });
     connect(m_browse, &QPushButton::clicked, this, [this] { finish(FolderOffer::Answer::Browse); });
@@ -122,6 +122,7 @@ void FolderOfferDialog::showFound(const std::vector<FoundFolder>& found) {
         row->setText(FolderColumn, folder.path);
         row->setToolTip(FolderColumn, folder.path);
         row->setText(HoldsColumn, whatItHolds(folder));
+        row->setToolTip(HoldsColumn, row->text(HoldsColumn));
         row->setText(ChangedColumn, locale.toString(folder.newest, QLocale::ShortFormat));
     }
     if (found.empty()) {
