@@ -2,6 +2,7 @@
 // writing the same codes, Qt's own buttons, and every caption fitting its place.
 #include "gui/Language.h"
 
+#include "Speaking.h"
 #include "WindowFixture.h"
 #include "gui/QtPlatform.h"
 #include "gui/relink/RelinkWindow.h"
@@ -62,19 +63,6 @@ TEST_F(LanguageMenuTest, APickedLanguageIsStoredForTheNextStart) {
     window->findChild<QAction*>("mnu_Language_system")->trigger();
     EXPECT_EQ(platform.settings.value("Language"), "");
 }
-
-// The translations of one language, for as long as the test runs.
-class Speaking {
-public:
-    explicit Speaking(const QString& language) { m_complete = installTranslations(language); }
-    ~Speaking() { installTranslations(QStringLiteral("en")); }
-    Speaking(const Speaking&) = delete;
-    Speaking& operator=(const Speaking&) = delete;
-    [[nodiscard]] bool complete() const { return m_complete; }
-
-private:
-    bool m_complete = false;
-};
 
 // Qt's own words for its Save button, from Qt's translations.
 struct Spoken {

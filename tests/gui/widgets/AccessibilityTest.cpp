@@ -1,3 +1,4 @@
+#include "Speaking.h"
 #include "WindowFixture.h"
 #include "gui/relink/RelinkWindow.h"
 #include "gui/restore/RestoreWindow.h"
@@ -40,7 +41,11 @@ void expectOwnNames(QWidget* window, QHash<QString, QString>& seen) {
     }
 }
 
-TEST_F(AccessibilityTest, EveryFocusStopOfEveryWindowHasANameOfItsOwn) {
+// In every language the windows speak: a translation may not give two controls one name.
+class EveryLanguageAccessibilityTest : public WindowFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EveryLanguageAccessibilityTest, EveryFocusStopOfEveryWindowHasANameOfItsOwn) {
+    const Speaking speaking(QString::fromLatin1(GetParam()));
     storeSampleLocations();
     auto& main = start();
     main.show();
@@ -51,8 +56,10 @@ TEST_F(AccessibilityTest, EveryFocusStopOfEveryWindowHasANameOfItsOwn) {
         expectOwnNames(&main, seen);
     }
     // Names come from the table, not from what the boxes hold.
-    EXPECT_EQ(accessible(main.txt(txtOf(RecordKind::Legend, "Atack")))->text(QAccessible::Name), "Attack");
-    EXPECT_EQ(accessible(main.control<QComboBox>("Combo4"))->text(QAccessible::Name), "Master League Match Level");
+    EXPECT_EQ(accessible(main.txt(txtOf(RecordKind::Legend, "Atack")))->text(QAccessible::Name),
+              QCoreApplication::translate("velmora::MainWindow", "Attack"));
+    EXPECT_EQ(accessible(main.control<QComboBox>("Combo4"))->text(QAccessible::Name),
+              QCoreApplication::translate("velmora::MainWindow", "Master League Match Level"));
 
     main.legendTab().cmd_Relink_Click();
     main.RestoreBackup_Click();
@@ -64,6 +71,9 @@ TEST_F(AccessibilityTest, EveryFocusStopOfEveryWindowHasANameOfItsOwn) {
         expectOwnNames(window, ownSeen);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, EveryLanguageAccessibilityTest,
+                         ::testing::Values("en", "pl", "de", "es", "it"));
 
 TEST_F(AccessibilityTest, SecondaryWindowsAreWindowsWithTitlesAndStatusLinesAreLabels) {
     storeSampleLocations();
