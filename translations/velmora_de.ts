@@ -251,20 +251,6 @@ Die Datei ist möglicherweise beschädigt; ihr Stand vor dem Wiederherstellen li
 </context>
 <context>
     <name>velmora::FolderOfferDialog</name>
-    <message numerus="yes">
-        <source>%n Master League</source>
-        <translation>
-            <numerusform>%n Spielstand (Master League)</numerusform>
-            <numerusform>%n Spielstände (Master League)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n Become a Legend</source>
-        <translation>
-            <numerusform>%n Spielstand (Werde zur Legende)</numerusform>
-            <numerusform>%n Spielstände (Werde zur Legende)</numerusform>
-        </translation>
-    </message>
     <message>
         <source>edit data</source>
         <translation>Editierdaten</translation>
@@ -312,6 +298,14 @@ Die Datei ist möglicherweise beschädigt; ihr Stand vor dem Wiederherstellen li
     <message>
         <source>The game&apos;s save folders on this computer, best first. Choose the one to edit.</source>
         <translation>Die Speicherordner des Spiels auf diesem Computer, der passendste zuerst. Wählen Sie den Ordner, den Sie bearbeiten möchten.</translation>
+    </message>
+    <message>
+        <source>Master League: %1</source>
+        <translation>Master League: %1</translation>
+    </message>
+    <message>
+        <source>Become a Legend: %1</source>
+        <translation>Werde zur Legende: %1</translation>
     </message>
 </context>
 <context>

@@ -251,20 +251,6 @@ Puede estar dañado; tal como estaba antes de la restauración, está en %3.</tr
 </context>
 <context>
     <name>velmora::FolderOfferDialog</name>
-    <message numerus="yes">
-        <source>%n Master League</source>
-        <translation>
-            <numerusform>%n partida de Master League</numerusform>
-            <numerusform>%n partidas de Master League</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n Become a Legend</source>
-        <translation>
-            <numerusform>%n partida de Ser una leyenda</numerusform>
-            <numerusform>%n partidas de Ser una leyenda</numerusform>
-        </translation>
-    </message>
     <message>
         <source>edit data</source>
         <translation>datos de edición</translation>
@@ -312,6 +298,14 @@ Puede estar dañado; tal como estaba antes de la restauración, está en %3.</tr
     <message>
         <source>The game&apos;s save folders on this computer, best first. Choose the one to edit.</source>
         <translation>Las carpetas de partidas guardadas del juego en este equipo, de la más adecuada a la menos. Elija la que quiera editar.</translation>
+    </message>
+    <message>
+        <source>Master League: %1</source>
+        <translation>Master League: %1</translation>
+    </message>
+    <message>
+        <source>Become a Legend: %1</source>
+        <translation>Ser una leyenda: %1</translation>
     </message>
 </context>
 <context>

@@ -251,20 +251,6 @@ Il file potrebbe essere danneggiato; la sua versione precedente al ripristino si
 </context>
 <context>
     <name>velmora::FolderOfferDialog</name>
-    <message numerus="yes">
-        <source>%n Master League</source>
-        <translation>
-            <numerusform>%n Master League</numerusform>
-            <numerusform>%n Master League</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n Become a Legend</source>
-        <translation>
-            <numerusform>%n Diventa una leggenda</numerusform>
-            <numerusform>%n Diventa una leggenda</numerusform>
-        </translation>
-    </message>
     <message>
         <source>edit data</source>
         <translation>dati di modifica</translation>
@@ -312,6 +298,14 @@ Il file potrebbe essere danneggiato; la sua versione precedente al ripristino si
     <message>
         <source>The game&apos;s save folders on this computer, best first. Choose the one to edit.</source>
         <translation>Le cartelle di salvataggio del gioco su questo computer, dalla più adatta. Scegli quella da modificare.</translation>
+    </message>
+    <message>
+        <source>Master League: %1</source>
+        <translation>Master League: %1</translation>
+    </message>
+    <message>
+        <source>Become a Legend: %1</source>
+        <translation>Diventa una leggenda: %1</translation>
     </message>
 </context>
 <context>

@@ -251,22 +251,6 @@ Plik może być uszkodzony; jego wersja sprzed przywracania znajduje się w %3.<
 </context>
 <context>
     <name>velmora::FolderOfferDialog</name>
-    <message numerus="yes">
-        <source>%n Master League</source>
-        <translation>
-            <numerusform>%n zapis Master League</numerusform>
-            <numerusform>%n zapisy Master League</numerusform>
-            <numerusform>%n zapisów Master League</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n Become a Legend</source>
-        <translation>
-            <numerusform>%n zapis trybu Zostań legendą</numerusform>
-            <numerusform>%n zapisy trybu Zostań legendą</numerusform>
-            <numerusform>%n zapisów trybu Zostań legendą</numerusform>
-        </translation>
-    </message>
     <message>
         <source>edit data</source>
         <translation>dane edycji</translation>
@@ -314,6 +298,14 @@ Plik może być uszkodzony; jego wersja sprzed przywracania znajduje się w %3.<
     <message>
         <source>The game&apos;s save folders on this computer, best first. Choose the one to edit.</source>
         <translation>Foldery zapisów gry na tym komputerze, od najlepiej pasującego. Wybierz ten, który chcesz edytować.</translation>
+    </message>
+    <message>
+        <source>Master League: %1</source>
+        <translation>Master League: %1</translation>
+    </message>
+    <message>
+        <source>Become a Legend: %1</source>
+        <translation>Zostań legendą: %1</translation>
     </message>
 </context>
 <context>

@@ -38,9 +38,9 @@ enum Column { FolderColumn, HoldsColumn, ChangedColumn };
 QString whatItHolds(const FoundFolder& folder) {
     QStringList parts;
     if (folder.leagueSaves > 0)
-        parts << FolderOfferDialog::tr("%n Master League", nullptr, folder.leagueSaves);
+        parts << FolderOfferDialog::tr("Master League: %1").arg(folder.leagueSaves);
     if (folder.legendSaves > 0)
-        parts << FolderOfferDialog::tr("%n Become a Legend", nullptr, folder.legendSaves);
+        parts << FolderOfferDialog::tr("Become a Legend: %1").arg(folder.legendSaves);
     if (folder.editData)
         parts << FolderOfferDialog::tr("edit data");
     return parts.isEmpty() ? FolderOfferDialog::tr("options only") : parts.join(QStringLiteral(", "));

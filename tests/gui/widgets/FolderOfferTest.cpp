@@ -90,7 +90,7 @@ TEST_F(FolderOfferTest, AFirstStartOffersTheFoundFoldersBestFirstAndEnterOpensTh
     EXPECT_TRUE(person.stuck.isEmpty()) << person.stuck.join('\n').toStdString();
     EXPECT_EQ(reader.offers, 1);
     ASSERT_EQ(reader.rows.size(), 2);
-    EXPECT_EQ(reader.rows[0], (QStringList{expected, "1 Master League, 1 Become a Legend, edit data"}));
+    EXPECT_EQ(reader.rows[0], (QStringList{expected, "Master League: 1, Become a Legend: 1, edit data"}));
     EXPECT_EQ(reader.rows[1], (QStringList{QDir::toNativeSeparators(qPath(plainSaves)), "options only"}));
     EXPECT_EQ(platform.settings.value("Velmora"), expected);
     EXPECT_TRUE(window->optionRecord().Loaded());
