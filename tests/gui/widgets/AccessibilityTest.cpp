@@ -3,6 +3,7 @@
 #include "gui/relink/RelinkWindow.h"
 #include "gui/restore/RestoreWindow.h"
 #include "gui/shell/InstructionWindow.h"
+#include "gui/widgets/FolderOfferDialog.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -64,8 +65,9 @@ TEST_P(EveryLanguageAccessibilityTest, EveryFocusStopOfEveryWindowHasANameOfItsO
     main.legendTab().cmd_Relink_Click();
     main.RestoreBackup_Click();
     main.Instruction_Click();
+    FolderOfferDialog offer({qPath(dir.path()), {}, {}}, &main);
     for (QWidget* window : std::initializer_list<QWidget*>{main.legendTab().relinkWindow(), main.restoreWindow(),
-                                                           main.instructionWindow()}) {
+                                                           main.instructionWindow(), &offer}) {
         ASSERT_NE(window, nullptr);
         QHash<QString, QString> ownSeen;
         expectOwnNames(window, ownSeen);
