@@ -146,6 +146,13 @@ int main(int argc, char** argv) {
         menu->grab().save(out.filePath(QStringLiteral("menu.png")));
         menu->hide();
     }
+    // Its Language menu.
+    if (auto* languages = window.findChild<QMenu*>(QStringLiteral("mnu_Language"))) {
+        languages->popup(window.mapToGlobal(QPoint(0, window.menuBar()->height())));
+        QApplication::processEvents();
+        languages->grab().save(out.filePath(QStringLiteral("language-menu.png")));
+        languages->hide();
+    }
     photographPicker(out.filePath(QStringLiteral("open-file.png")), [&] {
         velmora::QtPlatform().chooseOpenFile(&window, QStringLiteral("Open BL"),
                                              QStringLiteral("BL0x.bin (*.bin);;All Files (*.*)"),

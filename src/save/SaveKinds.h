@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/fields/TxtBindings.h"
+#include "save/TextCodec.h"
 #include "save/cards/RecordCard.h"
 
-#include <QCoreApplication>
 #include <array>
 
 namespace velmora {
@@ -12,7 +12,7 @@ namespace velmora {
 struct SaveKindRow {
     RecordKind record;
     const char* name;            // "option", "ml", "bl": velmora-cli's --kind and show --json
-    const char* description;     // QT_TRANSLATE_NOOP("velmora::SaveKinds", "Master League save"), for messages
+    const char* description;     // "Master League save", for messages (shownDescription gives it translated)
     const char* workFileName;    // the checksum tool's work file
     const char* confirmation;    // shown after the first stamping run
     CardKind card;               // the card its values travel in
@@ -33,10 +33,10 @@ inline constexpr std::array<SaveKindRow, 3> saveKinds{{
 // A kind's description and confirmation as the user reads them: in the user's language where the program installed
 // a translation (the window does; velmora-cli never does, so scripts always read English).
 inline QString shownDescription(const SaveKindRow& row) {
-    return QCoreApplication::translate("velmora::SaveKinds", row.description);
+    return translatedText("velmora::SaveKinds", row.description);
 }
 inline QString shownConfirmation(const SaveKindRow& row) {
-    return QCoreApplication::translate("velmora::SaveKinds", row.confirmation);
+    return translatedText("velmora::SaveKinds", row.confirmation);
 }
 
 constexpr const SaveKindRow& kindRow(RecordKind record) {

@@ -1,5 +1,6 @@
 #include "save/TextCodec.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #ifdef _WIN32
@@ -8,6 +9,7 @@
 #endif
 
 #include <array>
+#include <string>
 
 namespace velmora {
 
@@ -72,6 +74,10 @@ std::filesystem::path toPath(const QString& text) {
 
 QByteArray toLocal8BitPath(const QString& text) {
     return QFile::encodeName(text);
+}
+
+QString translatedText(const char* context, std::string_view source) {
+    return source.empty() ? QString() : QCoreApplication::translate(context, std::string(source).c_str());
 }
 
 } // namespace velmora

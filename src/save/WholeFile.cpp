@@ -42,7 +42,7 @@ Result<> mayRead(const QString& path, std::uint64_t largest) {
 
 QString reasonText(const std::error_code& error) {
     if (error.category() == fileRefusalCategory())
-        return QCoreApplication::translate("velmora::FileRefusal", error.message().c_str());
+        return translatedText("velmora::FileRefusal", error.message());
     return QString::fromLocal8Bit(error.message());
 }
 

@@ -293,9 +293,10 @@ void MainWindow::startUp() {
     m_optionTab->LoadOption();
     m_mlTab->LoadML();
     m_legendTab->LoadBL();
-    // A first start: once the window is up, offer the save folders found on this computer.
-    if (m_platform.readSetting(settingKeys::saveFolder, QString()).isEmpty())
-        QMetaObject::invokeMethod(this, &MainWindow::Funkcja_Browse, Qt::QueuedConnection);
+    // A first start (no folder stored, or an empty one): once the window is up, offer the save folders found on
+    // this computer.
+    if (const QString folder = m_ui.saveFolder->text(); folder.isEmpty() || folder == defaultLocation())
+        QMetaObject::invokeMethod(this, &MainWindow::mnu_Szukaj_Folderu_Click, Qt::QueuedConnection);
 }
 
 void MainWindow::mnu_Szukaj_Folderu_Click() {
@@ -325,7 +326,6 @@ void MainWindow::Funkcja_Browse() {
     if (folder.isEmpty())
         return;
     chooseSaveFolder(folder);
-    CheckSave();
 }
 
 void MainWindow::chooseSaveFolder(const QString& folder) {

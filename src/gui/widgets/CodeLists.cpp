@@ -4,10 +4,8 @@
 #include "save/TextCodec.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QLineEdit>
 #include <QSignalBlocker>
-#include <string>
 
 namespace velmora {
 
@@ -20,7 +18,7 @@ void appendEntries(QComboBox* combo, const QStringList& texts) {
 void appendEntries(QComboBox* combo, CodeTable texts) {
     QStringList entries;
     for (const auto text : texts)
-        entries << QCoreApplication::translate("velmora::CodeList", std::string(text).c_str());
+        entries << translatedText("velmora::CodeList", text);
     appendEntries(combo, entries);
 }
 

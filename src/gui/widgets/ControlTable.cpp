@@ -120,13 +120,8 @@ QCompleter* lentCompleter() {
     return completer;
 }
 
-// A caption or name of a table in the user's language, where a translation is installed.
-QString translated(const char* context, std::string_view text) {
-    return text.empty() ? QString() : QCoreApplication::translate(context, std::string(text).c_str());
-}
-
 QWidget* create(const ControlRow& row, QWidget* parent, const char* context) {
-    QString caption = translated(context, row.caption);
+    QString caption = translatedText(context, row.caption);
     // "&" is shown as it stands, never taken as a keyboard accelerator.
     if (row.kind == ControlKind::Frame || row.kind == ControlKind::CheckBox || row.kind == ControlKind::Button)
         caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
@@ -255,9 +250,9 @@ QHash<QString, QWidget*> buildControls(QWidget* client, std::span<const ControlR
     }
     for (const auto& name : names) {
         QWidget* widget = requireControl<QWidget>(controls, qtText(name.control));
-        widget->setAccessibleName(translated(context, name.name));
+        widget->setAccessibleName(translatedText(context, name.name));
         if (!name.description.empty())
-            widget->setAccessibleDescription(translated(context, name.description));
+            widget->setAccessibleDescription(translatedText(context, name.description));
         if (!name.label.empty())
             if (auto* label = qobject_cast<QLabel*>(controls.value(qtText(name.label))))
                 label->setBuddy(widget);

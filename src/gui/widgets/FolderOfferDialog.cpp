@@ -131,7 +131,6 @@ void FolderOfferDialog::showFound(const std::vector<FoundFolder>& found) {
         m_browse->setFocus();
         return;
     }
-    m_best = found.front().path;
     m_status->setText(tr("The game's save folders on this computer, best first. Choose the one to edit."));
     m_list->setCurrentItem(m_list->topLevelItem(0));
     m_list->setFocus();
@@ -146,7 +145,7 @@ void FolderOfferDialog::finish(FolderOffer::Answer answer) {
     const QString chosen = chosenFolder();
     if (answer == FolderOffer::Answer::Picked && chosen.isEmpty())
         return;
-    m_answer = {answer, chosen.isEmpty() ? m_best : chosen};
+    m_answer = {answer, chosen};
     accept();
 }
 

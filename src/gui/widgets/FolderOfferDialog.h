@@ -41,7 +41,6 @@ private:
     QPushButton* m_use = nullptr;
     QPushButton* m_browse = nullptr;
     bool m_searching = true;
-    QString m_best;
     FolderOffer m_answer;
 };
 

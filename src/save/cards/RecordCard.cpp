@@ -39,7 +39,7 @@ const CardKindInfo& infoOf(CardKind kind) {
 }
 
 QString shownDescription(const CardKindInfo& info) {
-    return QCoreApplication::translate("velmora::Cards", info.description);
+    return translatedText("velmora::Cards", info.description);
 }
 
 Card cardOf(CardKind kind, const Records& records) {
