@@ -76,20 +76,24 @@ package-windows: build-windows
 	@./scripts/package-windows.sh $(BUILD_DIR)-windows-qt $(CURDIR)/$(BUILD_DIR)-windows-qt/package
 	@./scripts/test-package-windows.sh $(BUILD_DIR)-windows-qt/package/Velmora-*-windows-x64.zip $(BUILD_DIR)-windows-qt
 
-# Each fuzzer runs for FUZZ_SECONDS; what it finds is left in build-fuzz/crashes.
+# Each fuzzer runs for FUZZ_SECONDS on its corpus in build-fuzz/corpus/<fuzzer>, seeded with the sample saves
+# when the corpus is new; what it finds is left in build-fuzz/crashes. CI runs each for a few seconds.
 FUZZ_SECONDS ?= 60
 FUZZERS = fuzz_option fuzz_ml fuzz_bl fuzz_catalogue fuzz_stamp
 fuzz:
 	@./scripts/install-deps.sh --fuzz
 	@CC=clang CXX=clang++ cmake -S . -B $(BUILD_DIR)-fuzz -DCMAKE_BUILD_TYPE=Debug -DVELMORA_FUZZ=ON >/dev/null
-	@cmake --build $(BUILD_DIR)-fuzz -j $(JOBS) --target $(FUZZERS)
+	@cmake --build $(BUILD_DIR)-fuzz -j $(JOBS) --target $(FUZZERS) make-sample-saves
 	@mkdir -p $(BUILD_DIR)-fuzz/crashes
+	@./scripts/seed-fuzz-corpus.sh $(BUILD_DIR)-fuzz
 	@for fuzzer in $(FUZZERS); do \
-		mkdir -p $(BUILD_DIR)-fuzz/corpus/$$fuzzer; \
 		echo "== $$fuzzer"; \
 		./$(BUILD_DIR)-fuzz/fuzzers/$$fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
-			-artifact_prefix=$(BUILD_DIR)-fuzz/crashes/$$fuzzer- $(BUILD_DIR)-fuzz/corpus/$$fuzzer 2>&1 \
-			| grep -E '^(Done|#[0-9]+ +DONE)|ERROR|SUMMARY' || exit 1; \
+			-artifact_prefix=$(BUILD_DIR)-fuzz/crashes/$$fuzzer- $(BUILD_DIR)-fuzz/corpus/$$fuzzer \
+			>$(BUILD_DIR)-fuzz/$$fuzzer.log 2>&1; \
+		status=$$?; \
+		grep -E '^(Done|#[0-9]+ +DONE)|ERROR|SUMMARY' $(BUILD_DIR)-fuzz/$$fuzzer.log; \
+		[ $$status -eq 0 ] || { tail -n 40 $(BUILD_DIR)-fuzz/$$fuzzer.log; exit 1; }; \
 	done
 
 # make install PREFIX=/opt/velmora (default /usr/local; DESTDIR works as usual)

@@ -1,6 +1,6 @@
 // The checksum tool stamps any file of four bytes or more so that it verifies, and refuses shorter ones.
 #include "FuzzInput.h"
-#include "Stamp.h"
+#include "tool/Stamp.h"
 
 #include <cstdlib>
 

@@ -12,6 +12,7 @@ packages=(
     zlib1g-dev                    # CRC-32 in the checksum tool
     libxxhash-dev                 # a fast digest of each save, to tell whether another program changed it
     fonts-liberation              # metric-compatible stand-in for Arial
+    fonts-dejavu-core             # the wider sans a desktop without it shows; the layout is checked in both
     clang-format                  # the formatting gate (make format-check)
 )
 

@@ -35,8 +35,9 @@ Velmora edits the PC save files of a football game: the option file (OPTION.bin)
 saves (ML*.bin) and Become a Legend saves (BL*.bin). Nothing needs installing: unzip this folder
 anywhere and start velmora.exe.
 
-First start: choose the game's save folder with Menu > Browse Folder (it holds OPTION.bin), then open
-your ML and BL saves on their tabs. Every Save keeps a copy of the save as it was in
+First start: Velmora lists the save folders it finds on this computer, best first; pick the game's
+(it holds OPTION.bin), or press Browse... to choose it yourself. Menu > Browse Folder shows the list
+again later. Then open your ML and BL saves on their tabs. Every Save keeps a copy of the save as it was in
 %LOCALAPPDATA%\\Velmora\\backups (Menu > Restore Backup... puts one back), and has the checksum tool
 in the CRC folder stamp the save so the game accepts it. Keep the CRC folder beside velmora.exe.
 

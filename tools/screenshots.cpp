@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
+#include <cstdio>
 #include <functional>
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -93,8 +94,12 @@ void photographPicker(const QString& file, const std::function<void()>& open) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList arguments = QApplication::arguments();
-    if (arguments.size() < 2)
+    const auto usage = [] {
+        std::fprintf(stderr, "usage: velmora-screenshots DIR [--dark] [--language CODE]\n");
         return 2;
+    };
+    if (arguments.size() < 2)
+        return usage();
     bool darkPalette = false;
     QString language;
     for (qsizetype i = 2; i < arguments.size(); ++i) {
@@ -103,7 +108,7 @@ int main(int argc, char** argv) {
         else if (arguments[i] == QLatin1String("--language") && i + 1 < arguments.size())
             language = arguments[++i];
         else
-            return 2;
+            return usage();
     }
     {
         velmora::QtPlatform settings;
@@ -111,8 +116,10 @@ int main(int argc, char** argv) {
             language = velmora::languageToShow(settings.readSetting(velmora::settingKeys::language, {}),
                                                QLocale::system().uiLanguages());
     }
-    if (!velmora::installTranslations(language))
+    if (!velmora::installTranslations(language)) {
+        std::fprintf(stderr, "velmora-screenshots: no translation for %s\n", qPrintable(language));
         return 2;
+    }
     if (darkPalette) {
         QPalette dark;
         dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
@@ -129,7 +136,17 @@ int main(int argc, char** argv) {
         dark.setColor(QPalette::Disabled, QPalette::ButtonText, Qt::gray);
         QApplication::setPalette(dark);
     }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
+    const QDir out(arguments[1]);
+    if (!QDir().mkpath(out.path())) {
+        std::fprintf(stderr, "velmora-screenshots: cannot make the folder %s\n", qPrintable(out.path()));
+        return 2;
+    }
+    // Every picture is kept, or the run fails naming the one that was not.
+    QStringList unwritten;
+    const auto keep = [&](const auto& picture, const QString& name) {
+        if (!picture.save(out.filePath(name)))
+            unwritten << out.filePath(name);
+    };
     ScreenshotPlatform platform(out.filePath(QStringLiteral("close-question.png")));
     velmora::MainWindow window(platform);
     window.show();
@@ -137,20 +154,20 @@ int main(int argc, char** argv) {
     for (int tab = 0; tab < tabs->count(); ++tab) {
         tabs->setCurrentIndex(tab);
         QApplication::processEvents();
-        window.grab().save(out.filePath(QStringLiteral("tab%1.png").arg(tab)));
+        keep(window.grab(), QStringLiteral("tab%1.png").arg(tab));
     }
     // The menu, opened.
     if (auto* menu = window.findChild<QMenu*>(QStringLiteral("Menu"))) {
         menu->popup(window.mapToGlobal(QPoint(0, window.menuBar()->height())));
         QApplication::processEvents();
-        menu->grab().save(out.filePath(QStringLiteral("menu.png")));
+        keep(menu->grab(), QStringLiteral("menu.png"));
         menu->hide();
     }
     // Its Language menu.
     if (auto* languages = window.findChild<QMenu*>(QStringLiteral("mnu_Language"))) {
         languages->popup(window.mapToGlobal(QPoint(0, window.menuBar()->height())));
         QApplication::processEvents();
-        languages->grab().save(out.filePath(QStringLiteral("language-menu.png")));
+        keep(languages->grab(), QStringLiteral("language-menu.png"));
         languages->hide();
     }
     photographPicker(out.filePath(QStringLiteral("open-file.png")), [&] {
@@ -170,18 +187,18 @@ int main(int argc, char** argv) {
         while (offer.searching())
             QApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
         QApplication::processEvents();
-        offer.grab().save(out.filePath(QStringLiteral("found-folders.png")));
+        keep(offer.grab(), QStringLiteral("found-folders.png"));
     }
     window.Instruction_Click();
     QApplication::processEvents();
-    window.instructionWindow()->grab().save(out.filePath(QStringLiteral("instruction.png")));
+    keep(window.instructionWindow()->grab(), QStringLiteral("instruction.png"));
     window.legendTab().cmd_Relink_Click();
     QApplication::processEvents();
-    window.legendTab().relinkWindow()->grab().save(out.filePath(QStringLiteral("relink.png")));
+    keep(window.legendTab().relinkWindow()->grab(), QStringLiteral("relink.png"));
     window.legendTab().relinkWindow()->close();
     window.RestoreBackup_Click();
     QApplication::processEvents();
-    window.restoreWindow()->grab().save(out.filePath(QStringLiteral("restore.png")));
+    keep(window.restoreWindow()->grab(), QStringLiteral("restore.png"));
     window.restoreWindow()->close();
 
     {
@@ -193,13 +210,15 @@ int main(int argc, char** argv) {
         auto* dialog = window.findChild<QWidget*>(QStringLiteral("SaveProgress"));
         dialog->show();
         QApplication::processEvents();
-        dialog->grab().save(out.filePath(QStringLiteral("save-progress.png")));
-        window.grab().save(out.filePath(QStringLiteral("saving.png")));
+        keep(dialog->grab(), QStringLiteral("save-progress.png"));
+        keep(window.grab(), QStringLiteral("saving.png"));
     }
 
     // Unsaved edits on two tabs, then a close: the question, and the marked title.
     window.txt(velmora::txtOf(velmora::RecordKind::ML, "Money"))->setText(QStringLiteral("1"));
     window.txt(velmora::txtOf(velmora::RecordKind::Legend, "Atack"))->setText(QStringLiteral("1"));
     window.close();
-    return window.isWindowModified() ? 0 : 1;
+    for (const QString& file : std::as_const(unwritten))
+        std::fprintf(stderr, "velmora-screenshots: could not write %s\n", qPrintable(file));
+    return unwritten.isEmpty() && window.isWindowModified() ? 0 : 1;
 }

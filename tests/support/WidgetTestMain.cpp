@@ -1,4 +1,6 @@
 // Widget tests run on Qt's offscreen platform: no display is needed.
+#include "RunGuard.h"
+
 #include <QApplication>
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -9,5 +11,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale::c());
     ::testing::InitGoogleTest(&argc, argv);
+    velmora::test::installRunGuard();
     return RUN_ALL_TESTS();
 }

@@ -215,11 +215,51 @@ int titleBandExcess(QGroupBox* frame) {
     return std::max(0, contents.top() - frame->fontMetrics().height());
 }
 
+// The width a label or check box needs to show its caption whole: its size hint, which counts the advance of the
+// letters, and the ink of a last letter that reaches past its advance ("k", "f" in some faces).
+int captionWidth(QWidget* widget) {
+    QString caption;
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        caption = label->text();
+    else if (auto* check = qobject_cast<QCheckBox*>(widget))
+        caption = check->text().replace(QStringLiteral("&&"), QStringLiteral("&"));
+    const QFontMetrics metrics = widget->fontMetrics();
+    const int overhang = metrics.tightBoundingRect(caption).right() + 1 - metrics.horizontalAdvance(caption);
+    return widget->sizeHint().width() + std::max(0, overhang);
+}
+
+// The pixels a caption keeps clear of the control beside it.
+constexpr int captionClearance = 3;
+
+// A caption longer than the layout was drawn for (another language, another face) would run into the box or list
+// beside it: the box gives up the room on its left, keeping its right edge, so that the caption reads whole.
+void makeRoomBesideCaptions(const QList<QWidget*>& captions) {
+    for (QWidget* caption : captions) {
+        const int needed = caption->x() + captionWidth(caption) + captionClearance;
+        QWidget* beside = nullptr;
+        for (QWidget* sibling : caption->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const bool sameRow =
+                sibling->y() < caption->geometry().bottom() && sibling->geometry().bottom() > caption->y();
+            const bool hidden = sibling->isHidden() && sibling->testAttribute(Qt::WA_WState_ExplicitShowHide);
+            if (sibling != caption && !hidden && sameRow && sibling->x() > caption->x() &&
+                (!beside || sibling->x() < beside->x()))
+                beside = sibling;
+        }
+        const bool yields = qobject_cast<QLineEdit*>(beside) || qobject_cast<QComboBox*>(beside);
+        if (!yields || beside->x() >= needed)
+            continue;
+        const int right = beside->geometry().right();
+        if (right - needed + 1 >= beside->width() / 2)
+            beside->setGeometry(needed, beside->y(), right - needed + 1, beside->height());
+    }
+}
+
 } // namespace
 
 QHash<QString, QWidget*> buildControls(QWidget* client, std::span<const ControlRow> table,
                                        std::span<const ControlName> names, const char* context) {
     QHash<QString, QWidget*> controls;
+    QList<QWidget*> captions;
     for (const auto& row : table) {
         QWidget* parent = row.parent.empty() ? client : controls.value(qtText(row.parent));
         Q_ASSERT(parent);
@@ -239,15 +279,18 @@ QHash<QString, QWidget*> buildControls(QWidget* client, std::span<const ControlR
         // Captions are never cut: a face wider than the one the layout was drawn with grows the control.
         const bool showsCaption = row.kind == ControlKind::Label || row.kind == ControlKind::CheckBox;
         if (row.flags & FitCaption)
-            width = widget->sizeHint().width();
+            width = captionWidth(widget);
         else if (showsCaption)
-            width = std::max(width, widget->sizeHint().width());
+            width = std::max(width, captionWidth(widget));
         widget->setGeometry(twipsToPixels(left), twipsToPixels(top), width, twipsToPixels(row.height));
         if (row.flags & Hidden)
             widget->setVisible(false);
+        else if (showsCaption)
+            captions.append(widget);
         if (row.flags & Disabled)
             widget->setEnabled(false);
     }
+    makeRoomBesideCaptions(captions);
     for (const auto& name : names) {
         QWidget* widget = requireControl<QWidget>(controls, qtText(name.control));
         widget->setAccessibleName(translatedText(context, name.name));

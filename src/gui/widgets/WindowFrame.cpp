@@ -14,6 +14,15 @@ namespace velmora {
 namespace {
 
 QFont programFont() {
+    // Where Arial is missing (Linux, Wine), a face with its metrics, so that the captions meet the widths the layout
+    // was drawn for; Wine would otherwise fall back to a serif face.
+    static const bool substituted = [] {
+        const QString arial = QStringLiteral("Arial");
+        if (QFont::substitutes(arial).isEmpty())
+            QFont::insertSubstitutions(arial, {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+        return true;
+    }();
+    Q_UNUSED(substituted);
     QFont font(QStringLiteral("Arial"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(8.25);

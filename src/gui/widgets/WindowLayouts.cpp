@@ -195,13 +195,14 @@ constexpr auto mainControls = std::to_array<ControlRow>({
 });
 
 constexpr auto relinkControls = std::to_array<ControlRow>({
-    {"List1", K::ListBox, "", "", 120, 120, 3975, 4050},
-    {"txt_0", K::TextBox, "", "", 4200, 120, 1095, 315, Centered},
-    {"txt_1", K::TextBox, "", "", 4200, 480, 1095, 315, Centered},
-    {"txt_2", K::TextBox, "", "", 4200, 840, 1095, 315, Centered},
-    // The filter narrows the ten thousand names; it sits in the free part of the right-hand column.
-    {"lblFilter", K::Label, "", QT_TRANSLATE_NOOP("velmora::RelinkWindow", "Find player:"), 4200, 1320, 1095, 210},
-    {"txtFilter", K::TextBox, "", "", 4200, 1560, 1095, 315},
+    {"List1", K::ListBox, "", "", 120, 120, 3735, 4050},
+    {"txt_0", K::TextBox, "", "", 3960, 120, 1335, 315, Centered},
+    {"txt_1", K::TextBox, "", "", 3960, 480, 1335, 315, Centered},
+    {"txt_2", K::TextBox, "", "", 3960, 840, 1335, 315, Centered},
+    // The filter narrows the ten thousand names; it sits in the free part of the right-hand column, which is wide
+    // enough for its caption in every language.
+    {"lblFilter", K::Label, "", QT_TRANSLATE_NOOP("velmora::RelinkWindow", "Find player:"), 3960, 1320, 1335, 210},
+    {"txtFilter", K::TextBox, "", "", 3960, 1560, 1335, 315},
     {"cmd_Import", K::Button, "", QT_TRANSLATE_NOOP("velmora::RelinkWindow", "Import"), 120, 4320, 1575, 375, Disabled},
     {"Text1", K::TextBox, "", QT_TRANSLATE_NOOP("velmora::RelinkWindow", "Not File Edit.bin"), 120, 4920, 5175, 315,
      ReadOnly | StatusText},

@@ -2,6 +2,8 @@
 // writing the same codes, Qt's own buttons, and every caption fitting its place.
 #include "gui/Language.h"
 
+#include "InFace.h"
+#include "ShownText.h"
 #include "Speaking.h"
 #include "WindowFixture.h"
 #include "gui/QtPlatform.h"
@@ -11,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -110,62 +113,36 @@ INSTANTIATE_TEST_SUITE_P(EveryTranslation, TranslatedWindowTest,
                          ::testing::Values(Spoken{"pl", "Zachowaj"}, Spoken{"de", "Speichern"}, Spoken{"es", "Guardar"},
                                            Spoken{"it", "Salva"}));
 
-// Every caption of every window fits where the layout puts it: a button or frame is wide enough for its text, and
-// a label or check box (which grow with their text) stays inside its frame and off its neighbours.
-class CaptionsFitTest : public WindowFixture, public ::testing::WithParamInterface<const char*> {
-protected:
-    static QStringList clipped(QWidget* window) {
-        QStringList found;
-        for (QWidget* widget : window->findChildren<QWidget*>()) {
-            if (!widget->isVisibleTo(window))
-                continue;
-            const QString name = window->objectName() + '/' + widget->objectName();
-            if (auto* frame = qobject_cast<QGroupBox*>(widget); frame && !frame->title().isEmpty()) {
-                QString title = frame->title();
-                title.replace(QStringLiteral("&&"), QStringLiteral("&"));
-                if (frame->fontMetrics().horizontalAdvance(title) + 4 > frame->width())
-                    found << name + ": " + frame->title();
-            } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
-                if (button->fontMetrics().horizontalAdvance(button->text()) + 8 > button->width())
-                    found << name + ": " + button->text();
-            } else if (qobject_cast<QCheckBox*>(widget) ||
-                       (qobject_cast<QLabel*>(widget) && !qobject_cast<QLabel*>(widget)->text().isEmpty() &&
-                        !qobject_cast<QLabel*>(widget)->wordWrap())) {
-                if (widget->sizeHint().width() > widget->width())
-                    found << name + ": cut";
-                QWidget* parent = widget->parentWidget();
-                if (qobject_cast<QGroupBox*>(parent) && widget->geometry().right() >= parent->width() - 2)
-                    found << name + ": past its frame";
-                for (QWidget* sibling : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                    if (sibling != widget && sibling->isVisibleTo(window) &&
-                        sibling->geometry().intersects(widget->geometry()))
-                        found << name + ": over " + sibling->objectName();
-            }
-        }
-        return found;
-    }
-};
+// Every text of every window reads whole where the layout puts it, in every language, in the face the program
+// meets: Arial, or where it is missing (Linux, Wine) the metric-compatible Liberation Sans the program asks for in
+// its place. Each text keeps 2 px clear of its box, its frame and its neighbours.
+class CaptionsFitTest : public WindowFixture, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(CaptionsFitTest, NoCaptionIsCutOrRunsIntoAnother) {
+TEST_P(CaptionsFitTest, EveryTextReadsWholeAndClearOfItsNeighbours) {
     const Speaking speaking(QString::fromLatin1(GetParam()));
+    const InFace face(QStringLiteral("Liberation Sans"));
     storeSampleLocations();
     start();
+    window->show();
+    ASSERT_EQ(QFontInfo(window->font()).family(), "Liberation Sans");
     QStringList found;
-    for (int tab = 0; tab < 3; ++tab) {
-        window->control<QTabWidget>("SSTab")->setCurrentIndex(tab);
-        found << clipped(window.get());
-    }
     auto* tabs = window->control<QTabWidget>("SSTab");
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        for (const QString& line : unreadableTexts(window.get()))
+            found << tabs->tabText(tab) + ": " + line;
+    }
     if (tabs->tabBar()->sizeHint().width() > tabs->width())
         found << "the tab titles are wider than the tabs";
 
     window->legendTab().cmd_Relink_Click();
-    found << clipped(window->legendTab().relinkWindow());
+    found << unreadableTexts(window->legendTab().relinkWindow());
     window->RestoreBackup_Click();
-    found << clipped(window->restoreWindow());
+    found << unreadableTexts(window->restoreWindow());
     FolderOfferDialog offer({qPath(dir.path()), {qPath(dir.path())}, {}}, window.get());
+    offer.show();
     QTRY_VERIFY_WITH_TIMEOUT(!offer.searching(), 20000);
-    found << clipped(&offer);
+    found << unreadableTexts(&offer);
     EXPECT_TRUE(found.isEmpty()) << found.join('\n').toStdString();
 }
 
