@@ -992,10 +992,6 @@ The values past its end show as 0, and it cannot be saved.</source>
 Die Werte nach ihrem Ende werden als 0 angezeigt, und sie kann nicht gespeichert werden.</translation>
     </message>
     <message>
-        <source>reverting to the saved file</source>
-        <translation>dem Zurücksetzen auf die gespeicherte Datei</translation>
-    </message>
-    <message>
         <source>opening another file</source>
         <translation>dem Öffnen einer anderen Datei</translation>
     </message>
@@ -1073,6 +1069,16 @@ Der gewählte Spielstand der Master League existiert nicht.</translation>
         <source>ML0x.bin (*.bin)|*.bin| All Files (*.*)|*.*</source>
         <extracomment>A file filter: descriptions and patterns take turns, apart by |. Keep the patterns and the |.</extracomment>
         <translation>ML0x.bin (*.bin)|*.bin| Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>The %1 tab has unsaved changes to %2.
+Drop them and revert to the saved file?</source>
+        <translation>Der Reiter %1 hat ungespeicherte Änderungen an %2.
+Verwerfen und zur gespeicherten Datei zurückkehren?</translation>
+    </message>
+    <message>
+        <source>&amp;Revert</source>
+        <translation>&amp;Zurücksetzen</translation>
     </message>
 </context>
 <context>
@@ -1315,6 +1321,26 @@ Die Datei ist möglicherweise beschädigt. %3</translation>
         <source>another program changed it while it was being saved, so the stamped result was not written</source>
         <translation>ein anderes Programm hat die Datei während des Speicherns verändert, daher wurde das Ergebnis mit Prüfsumme nicht geschrieben</translation>
     </message>
+    <message>
+        <source>another Save</source>
+        <translation>ein anderes Speichern</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>Prozess %1</translation>
+    </message>
+    <message>
+        <source>%1, process %2</source>
+        <translation>%1, Prozess %2</translation>
+    </message>
+    <message>
+        <source>its lock %1 cannot be made</source>
+        <translation>seine Sperre %1 lässt sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>another Save (%1) still used the work folder %2 after %3 seconds</source>
+        <translation>ein anderes Speichern (%1) belegte den Arbeitsordner %2 nach %3 Sekunden noch</translation>
+    </message>
 </context>
 <context>
     <name>velmora::SaveDocument</name>
@@ -1381,6 +1407,10 @@ Die Datei ist möglicherweise beschädigt. %3</translation>
 The window closes when the Save is done.</source>
         <translation>
 Das Fenster schließt sich, sobald das Speichern abgeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>Saving %1: waiting for another Save (%2) to finish...</source>
+        <translation>%1 wird gespeichert: warte, bis ein anderes Speichern (%2) fertig ist...</translation>
     </message>
 </context>
 </TS>

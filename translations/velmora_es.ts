@@ -992,10 +992,6 @@ The values past its end show as 0, and it cannot be saved.</source>
 Los valores que quedan más allá de su final aparecen como 0 y no se puede guardar.</translation>
     </message>
     <message>
-        <source>reverting to the saved file</source>
-        <translation>volver al archivo guardado</translation>
-    </message>
-    <message>
         <source>opening another file</source>
         <translation>abrir otro archivo</translation>
     </message>
@@ -1073,6 +1069,16 @@ La partida de Master League elegida no existe.</translation>
         <source>ML0x.bin (*.bin)|*.bin| All Files (*.*)|*.*</source>
         <extracomment>A file filter: descriptions and patterns take turns, apart by |. Keep the patterns and the |.</extracomment>
         <translation>ML0x.bin (*.bin)|*.bin| Todos los archivos (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>The %1 tab has unsaved changes to %2.
+Drop them and revert to the saved file?</source>
+        <translation>La pestaña %1 tiene cambios sin guardar en %2.
+¿Descartarlos y volver al archivo guardado?</translation>
+    </message>
+    <message>
+        <source>&amp;Revert</source>
+        <translation>&amp;Revertir</translation>
     </message>
 </context>
 <context>
@@ -1315,6 +1321,26 @@ El archivo puede estar dañado. %3</translation>
         <source>another program changed it while it was being saved, so the stamped result was not written</source>
         <translation>otro programa lo modificó mientras se guardaba, así que no se escribió el resultado sellado</translation>
     </message>
+    <message>
+        <source>another Save</source>
+        <translation>otro guardado</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>proceso %1</translation>
+    </message>
+    <message>
+        <source>%1, process %2</source>
+        <translation>%1, proceso %2</translation>
+    </message>
+    <message>
+        <source>its lock %1 cannot be made</source>
+        <translation>no se puede crear su bloqueo %1</translation>
+    </message>
+    <message>
+        <source>another Save (%1) still used the work folder %2 after %3 seconds</source>
+        <translation>otro guardado (%1) seguía usando la carpeta de trabajo %2 después de %3 segundos</translation>
+    </message>
 </context>
 <context>
     <name>velmora::SaveDocument</name>
@@ -1381,6 +1407,10 @@ El archivo puede estar dañado. %3</translation>
 The window closes when the Save is done.</source>
         <translation>
 La ventana se cerrará cuando termine el guardado.</translation>
+    </message>
+    <message>
+        <source>Saving %1: waiting for another Save (%2) to finish...</source>
+        <translation>Guardando %1: esperando a que termine otro guardado (%2)...</translation>
     </message>
 </context>
 </TS>

@@ -992,10 +992,6 @@ The values past its end show as 0, and it cannot be saved.</source>
 I valori oltre la fine del file appaiono come 0 e non è possibile salvarlo.</translation>
     </message>
     <message>
-        <source>reverting to the saved file</source>
-        <translation>tornare al file salvato</translation>
-    </message>
-    <message>
         <source>opening another file</source>
         <translation>aprire un altro file</translation>
     </message>
@@ -1073,6 +1069,16 @@ Il salvataggio Master League scelto non esiste.</translation>
         <source>ML0x.bin (*.bin)|*.bin| All Files (*.*)|*.*</source>
         <extracomment>A file filter: descriptions and patterns take turns, apart by |. Keep the patterns and the |.</extracomment>
         <translation>ML0x.bin (*.bin)|*.bin| Tutti i file (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>The %1 tab has unsaved changes to %2.
+Drop them and revert to the saved file?</source>
+        <translation>La scheda %1 ha modifiche non salvate a %2.
+Scartarle e tornare al file salvato?</translation>
+    </message>
+    <message>
+        <source>&amp;Revert</source>
+        <translation>&amp;Ripristina</translation>
     </message>
 </context>
 <context>
@@ -1315,6 +1321,26 @@ Il file potrebbe essere danneggiato. %3</translation>
         <source>another program changed it while it was being saved, so the stamped result was not written</source>
         <translation>un altro programma lo ha modificato durante il salvataggio, quindi il risultato con il checksum non è stato scritto</translation>
     </message>
+    <message>
+        <source>another Save</source>
+        <translation>un altro salvataggio</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>processo %1</translation>
+    </message>
+    <message>
+        <source>%1, process %2</source>
+        <translation>%1, processo %2</translation>
+    </message>
+    <message>
+        <source>its lock %1 cannot be made</source>
+        <translation>non si può creare il suo blocco %1</translation>
+    </message>
+    <message>
+        <source>another Save (%1) still used the work folder %2 after %3 seconds</source>
+        <translation>un altro salvataggio (%1) usava ancora la cartella di lavoro %2 dopo %3 secondi</translation>
+    </message>
 </context>
 <context>
     <name>velmora::SaveDocument</name>
@@ -1381,6 +1407,10 @@ Il file potrebbe essere danneggiato. %3</translation>
 The window closes when the Save is done.</source>
         <translation>
 La finestra si chiuderà al termine del salvataggio.</translation>
+    </message>
+    <message>
+        <source>Saving %1: waiting for another Save (%2) to finish...</source>
+        <translation>Salvataggio di %1: in attesa che finisca un altro salvataggio (%2)...</translation>
     </message>
 </context>
 </TS>

@@ -992,10 +992,6 @@ The values past its end show as 0, and it cannot be saved.</source>
 Wartości za jego końcem są pokazywane jako 0 i nie można go zapisać.</translation>
     </message>
     <message>
-        <source>reverting to the saved file</source>
-        <translation>przywróceniem zapisanej wersji pliku</translation>
-    </message>
-    <message>
         <source>opening another file</source>
         <translation>otwarciem innego pliku</translation>
     </message>
@@ -1073,6 +1069,16 @@ Wybrany zapis Master League nie istnieje.</translation>
         <source>ML0x.bin (*.bin)|*.bin| All Files (*.*)|*.*</source>
         <extracomment>A file filter: descriptions and patterns take turns, apart by |. Keep the patterns and the |.</extracomment>
         <translation>ML0x.bin (*.bin)|*.bin| Wszystkie pliki (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>The %1 tab has unsaved changes to %2.
+Drop them and revert to the saved file?</source>
+        <translation>Zakładka %1 ma niezapisane zmiany w %2.
+Odrzucić je i przywrócić zapisany plik?</translation>
+    </message>
+    <message>
+        <source>&amp;Revert</source>
+        <translation>&amp;Przywróć</translation>
     </message>
 </context>
 <context>
@@ -1315,6 +1321,26 @@ Plik może być uszkodzony. %3</translation>
         <source>another program changed it while it was being saved, so the stamped result was not written</source>
         <translation>inny program zmienił go w trakcie zapisywania, więc wynik z sumą kontrolną nie został zapisany</translation>
     </message>
+    <message>
+        <source>another Save</source>
+        <translation>inny zapis</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>proces %1</translation>
+    </message>
+    <message>
+        <source>%1, process %2</source>
+        <translation>%1, proces %2</translation>
+    </message>
+    <message>
+        <source>its lock %1 cannot be made</source>
+        <translation>nie można utworzyć jego blokady %1</translation>
+    </message>
+    <message>
+        <source>another Save (%1) still used the work folder %2 after %3 seconds</source>
+        <translation>inny zapis (%1) nadal używał folderu roboczego %2 po %3 s</translation>
+    </message>
 </context>
 <context>
     <name>velmora::SaveDocument</name>
@@ -1381,6 +1407,10 @@ Plik może być uszkodzony. %3</translation>
 The window closes when the Save is done.</source>
         <translation>
 Okno zamknie się po zakończeniu zapisu.</translation>
+    </message>
+    <message>
+        <source>Saving %1: waiting for another Save (%2) to finish...</source>
+        <translation>Zapisywanie %1: czekam na zakończenie innego zapisu (%2)...</translation>
     </message>
 </context>
 </TS>

@@ -101,8 +101,12 @@ bool SaveFile::save() {
     // The confirmation goes to standard output as it happens, a failure to standard error.
     const auto confirmation =
         QObject::connect(&m_document, &SaveDocument::confirmed, [](const QString& text) { printLine(text, stdout); });
+    const auto waiting = QObject::connect(&m_document, &SaveDocument::waiting, [](const QString& holder) {
+        printLine(QStringLiteral("waiting for another Save (%1) to finish...").arg(holder), stderr);
+    });
     const SaveOutcome outcome = m_document.save(command, m_path);
     QObject::disconnect(confirmation);
+    QObject::disconnect(waiting);
     if (const QString message = messageFor(outcome); !message.isEmpty())
         printLine(message, stderr);
     return outcome.saved();

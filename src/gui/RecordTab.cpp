@@ -77,9 +77,19 @@ bool RecordTab::load() {
 }
 
 void RecordTab::revertToSaved() {
-    if (m_services.saves.saving() ||
-        !settleUnsavedChanges(QCoreApplication::translate("velmora::RecordTab", "reverting to the saved file")))
+    if (m_services.saves.saving())
         return;
+    // Reverting means dropping the edits: the only question is whether to, and its default keeps them. Nothing
+    // is ever written from here.
+    if (hasUnsavedChanges()) {
+        const QString question =
+            QCoreApplication::translate(
+                "velmora::RecordTab", "The %1 tab has unsaved changes to %2.\nDrop them and revert to the saved file?")
+                .arg(m_row.tabName, QDir::toNativeSeparators(location()));
+        if (!m_services.platform.confirm(m_services.window, question,
+                                         QCoreApplication::translate("velmora::RecordTab", "&Revert")))
+            return;
+    }
     reload();
 }
 

@@ -54,18 +54,30 @@ void SaveProgress::showRun(int run) {
     m_dialog->setValue(run - 1);
 }
 
+void SaveProgress::showWaiting(const QString& holder) {
+    m_waitingFor = holder;
+    m_dialog->setLabelText(text());
+    showUnlessAWindowIsWaiting(); // at once: the wait may be long
+}
+
 void SaveProgress::announceClose() {
     m_closing = true;
     m_dialog->setLabelText(text());
 }
 
 QString SaveProgress::text() const {
-    QString text = m_run == 0
-                       ? QCoreApplication::translate("velmora::SaveProgress", "Saving %1...").arg(m_saveName)
-                       : QCoreApplication::translate("velmora::SaveProgress", "Saving %1: stamping run %2 of %3...")
-                             .arg(m_saveName)
-                             .arg(m_run)
-                             .arg(m_runs);
+    QString text;
+    if (m_run > 0)
+        text = QCoreApplication::translate("velmora::SaveProgress", "Saving %1: stamping run %2 of %3...")
+                   .arg(m_saveName)
+                   .arg(m_run)
+                   .arg(m_runs);
+    else if (!m_waitingFor.isEmpty())
+        text = QCoreApplication::translate("velmora::SaveProgress",
+                                           "Saving %1: waiting for another Save (%2) to finish...")
+                   .arg(m_saveName, m_waitingFor);
+    else
+        text = QCoreApplication::translate("velmora::SaveProgress", "Saving %1...").arg(m_saveName);
     if (m_closing)
         text += QCoreApplication::translate("velmora::SaveProgress", "\nThe window closes when the Save is done.");
     return text;

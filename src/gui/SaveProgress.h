@@ -26,6 +26,8 @@ public:
     SaveProgress& operator=(const SaveProgress&) = delete;
 
     void showRun(int run);
+    // Another Save (of this or another process) holds the work files: this one waits, and says for what.
+    void showWaiting(const QString& holder);
     // Adds a line saying that the window closes once the Save is done.
     void announceClose();
 
@@ -42,6 +44,7 @@ private:
     int m_runs;
     int m_run = 0;
     bool m_closing = false;
+    QString m_waitingFor;
 };
 
 } // namespace velmora

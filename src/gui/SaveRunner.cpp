@@ -28,12 +28,16 @@ bool SaveRunner::run(SaveDocument& document, const QString& savePath,
         // The confirmation and any failure are shown while the progress still stands, as they happen.
         const QMetaObject::Connection runs = QObject::connect(&document, &SaveDocument::stampingRun, &document,
                                                               [&progress](int run) { progress.showRun(run); });
+        const QMetaObject::Connection waiting =
+            QObject::connect(&document, &SaveDocument::waiting, &document,
+                             [&progress](const QString& holder) { progress.showWaiting(holder); });
         const QMetaObject::Connection confirmation =
             QObject::connect(&document, &SaveDocument::confirmed, &document, [this](const QString& text) {
                 m_platform.showMessage(m_window, text, MessageIcon::None);
             });
         const SaveOutcome outcome = document.save(command, savePath);
         QObject::disconnect(runs);
+        QObject::disconnect(waiting);
         QObject::disconnect(confirmation);
         if (const QString message = messageFor(outcome); !message.isEmpty())
             m_platform.showMessage(m_window, message, MessageIcon::Critical);

@@ -58,8 +58,9 @@ QString messageFor(const SaveOutcome& outcome);
 // One Save command. The save must still be the file the tab loaded, as it was. It is backed up and copied to
 // the work file, the record is written into that copy, and the checksum tool stamps it; only a stamped copy of
 // the save's own length replaces the save, whole. The tool runs six times; `onConfirmed` follows the first run.
-// Until the first replace the save is untouched, so after any failure it is either the old file or the new
-// stamped one; every failure names the file and the system's reason.
+// One Save at a time, across every process of the user, uses the work files: the others wait for it, up to the
+// locations' workFolderWaitMs. Until the first replace the save is untouched, so after any failure it is either the old
+// file or the new stamped one; every failure names the file and the system's reason.
 class SaveCommand {
 public:
     static constexpr int stampingRuns = 6;
@@ -70,6 +71,9 @@ public:
     std::function<void(int run)> onRun;
     // Called once the first stamping run put the save in place, with the kind's confirmation ("Save BL.bin").
     std::function<void(const QString& confirmation)> onConfirmed;
+    // Called once when another Save holds the work folder and this one waits for it, with what holds it
+    // ("velmora-cli, process 4242").
+    std::function<void(const QString& holder)> onWaiting;
 
     SaveOutcome run(const SaveKind& kind, const QString& savePath);
 

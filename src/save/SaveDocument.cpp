@@ -123,6 +123,7 @@ SaveKind SaveDocument::saveKind() {
 SaveOutcome SaveDocument::save(SaveCommand& command, const QString& savePath) {
     command.onRun = [this](int run) { Q_EMIT stampingRun(run); };
     command.onConfirmed = [this](const QString& confirmation) { Q_EMIT confirmed(confirmation); };
+    command.onWaiting = [this](const QString& holder) { Q_EMIT waiting(holder); };
     const SaveOutcome outcome = command.run(saveKind(), savePath);
     if (outcome.saved())
         markUnmodified();

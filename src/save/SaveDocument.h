@@ -70,6 +70,7 @@ public:
 
 Q_SIGNALS:
     void stampingRun(int run);
+    void waiting(const QString& holder);         // another Save holds the work files: "velmora-cli, process 4242"
     void confirmed(const QString& confirmation); // "Save BL.bin"
     void saved(bool ok);
 

@@ -10,6 +10,8 @@ struct SaveLocations {
     QString toolPath;     // program folder + /CRC/Checksum
     QString backupFolder; // untouched copies of each save, taken before its first write in a run
     int toolTimeoutMs = 30000;
+    // How long a Save waits for another Save (of any process of this user) to leave the work folder.
+    int workFolderWaitMs = 30000;
 
     // Per-user folders, since the program folder may not be writable once installed.
     static SaveLocations defaults();

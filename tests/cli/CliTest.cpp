@@ -2,6 +2,7 @@
 #include "ActingAsNobody.h"
 #endif
 #include "Bytes.h"
+#include "QtPrinters.h"
 #include "TempDir.h"
 #include "save/backups/BackupStore.h"
 
@@ -12,10 +13,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
+#include <memory>
 #ifndef _WIN32
 #include <sys/stat.h>
 #endif
@@ -41,7 +44,8 @@ protected:
 
     QHash<QString, QString> locale; // the language and formats velmora-cli runs under, besides the system's
 
-    CliRun cli(const QStringList& arguments, bool asNobody = false) {
+    // velmora-cli started with `arguments`, not yet waited for.
+    std::unique_ptr<QProcess> startCli(const QStringList& arguments, bool asNobody = false) {
         // As nobody, a copy beside the saves runs, with its checksum tool: the build folder may be root's alone.
         const QString build = QCoreApplication::applicationDirPath();
         QString program = build + "/velmora-cli";
@@ -52,15 +56,15 @@ protected:
             program = qPath(ActingAsNobody::reachableCopy(program.toStdString(), dir / "program" / "velmora-cli"));
         }
 #endif
-        QProcess process;
+        auto process = std::make_unique<QProcess>();
         auto environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_DATA_HOME", qPath(dir / "data"));
         for (auto variable = locale.cbegin(); variable != locale.cend(); ++variable)
             environment.insert(variable.key(), variable.value());
-        process.setProcessEnvironment(environment);
+        process->setProcessEnvironment(environment);
 #ifndef _WIN32
         if (asNobody)
-            process.setChildProcessModifier([] {
+            process->setChildProcessModifier([] {
                 const auto* nobody = ActingAsNobody::nobody();
                 if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0)
                     ::_exit(99);
@@ -68,12 +72,27 @@ protected:
 #else
         Q_UNUSED(asNobody); // another user is a POSIX test
 #endif
-        process.start(program, arguments);
-        process.waitForFinished(60000);
+        process->start(program, arguments);
+        return process;
+    }
+    static CliRun finish(QProcess& process, int waitMs = 60000) {
+        process.waitForFinished(waitMs);
         // Lines as the program means them: on Windows the console's text mode ends each with \r\n.
         const auto text = [](const QByteArray& bytes) { return QString::fromUtf8(bytes).replace("\r\n", "\n"); };
         return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
                 text(process.readAllStandardOutput()), text(process.readAllStandardError())};
+    }
+    CliRun cli(const QStringList& arguments, bool asNobody = false) {
+        const auto process = startCli(arguments, asNobody);
+        return finish(*process);
+    }
+    // The values velmora-cli shows for `save`, by field.
+    QHash<QString, QString> shown(const std::filesystem::path& save) {
+        QHash<QString, QString> values;
+        const CliRun show = cli({"show", qPath(save)});
+        for (const QString& line : show.out.split('\n', Qt::SkipEmptyParts))
+            values.insert(line.section('=', 0, 0), line.section('=', 1));
+        return values;
     }
     CliRun verify(const std::filesystem::path& file) {
         QProcess tool;
@@ -409,6 +428,84 @@ TEST_F(CliTest, FoldersListsTheSaveFoldersOfTheHomeBestFirst) {
     EXPECT_EQ(found[1]["league"].toInt(), 0);
 }
 #endif
+
+// Saves at once, as a script that runs `set` in parallel makes them: every Save of the user shares one work folder,
+// and no save ever ends up holding another save's player.
+TEST_F(CliTest, SavesOfTwoFilesAtOnceEachKeepTheirOwnPlayer) {
+    const auto other = dir / "saves" / "BL02.bin";
+    std::filesystem::copy_file(files.bl, other);
+    ASSERT_EQ(cli({"set", qPath(other), "Name=Oskar Veldtmann"}).exitCode, 0);
+    for (int round = 0; round < 6; ++round) {
+        const QString attack = QString::number(70 + round), defence = QString::number(20 + round);
+        const auto first = startCli({"set", qPath(files.bl), "Attack=" + attack});
+        const auto second = startCli({"set", qPath(other), "Defence=" + defence});
+        const CliRun one = finish(*first), two = finish(*second);
+        EXPECT_EQ(one.exitCode, 0) << one.err.toStdString();
+        EXPECT_EQ(two.exitCode, 0) << two.err.toStdString();
+        const auto mine = shown(files.bl), theirs = shown(other);
+        EXPECT_EQ(mine.value("Name"), "Tarvo Lindqvest") << "round " << round;
+        EXPECT_EQ(mine.value("Atack"), attack) << "round " << round;
+        EXPECT_EQ(theirs.value("Name"), "Oskar Veldtmann") << "round " << round;
+        EXPECT_EQ(theirs.value("Defence"), defence) << "round " << round;
+        EXPECT_EQ(verify(files.bl).exitCode, 0);
+        EXPECT_EQ(verify(other).exitCode, 0);
+    }
+}
+
+// Two Saves of one file: the one that comes second finds the file changed and writes nothing. Each process says
+// exactly what the save holds afterwards: success when its edit is in it, "not written" when it is not.
+TEST_F(CliTest, TwoSavesOfOneFileAtOnceEachReportWhatTheFileHolds) {
+    for (int round = 0; round < 6; ++round) {
+        const QString attack = QString::number(70 + round), defence = QString::number(20 + round);
+        const auto first = startCli({"set", qPath(files.bl), "Attack=" + attack});
+        const auto second = startCli({"set", qPath(files.bl), "Defence=" + defence});
+        const CliRun one = finish(*first), two = finish(*second);
+        const auto held = shown(files.bl);
+        EXPECT_EQ(one.exitCode == 0, held.value("Atack") == attack)
+            << "round " << round << ": " << one.err.toStdString();
+        EXPECT_EQ(two.exitCode == 0, held.value("Defence") == defence)
+            << "round " << round << ": " << two.err.toStdString();
+        EXPECT_TRUE(one.exitCode == 0 || one.exitCode == 4) << one.exitCode;
+        EXPECT_TRUE(two.exitCode == 0 || two.exitCode == 4) << two.exitCode;
+        EXPECT_TRUE(one.exitCode == 0 || two.exitCode == 0) << "one of them saves";
+        EXPECT_EQ(verify(files.bl).exitCode, 0);
+    }
+}
+
+// A Save that has to wait says so; after 30 seconds it gives up, exits 4 and names what held the work folder.
+TEST_F(CliTest, ASaveWaitsForAnotherAndGivesUpAfterThirtySecondsNamingIt) {
+    const QString workFolder =
+#ifdef _WIN32
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Velmora/CRC";
+#else
+        qPath(dir / "data" / "Velmora" / "CRC");
+#endif
+    ASSERT_TRUE(QDir().mkpath(workFolder));
+    QLockFile another(workFolder + "/Save.lock");
+    another.setStaleLockTime(0);
+    ASSERT_TRUE(another.tryLock(0));
+    const auto before = readBytes(files.bl);
+
+    const auto waiting = startCli({"set", qPath(files.bl), "Attack=71"});
+    waiting->setReadChannel(QProcess::StandardError);
+    ASSERT_TRUE(waiting->waitForReadyRead(10000));
+    const QString said = QString::fromUtf8(waiting->readAllStandardError());
+    EXPECT_TRUE(said.startsWith("waiting for another Save (")) << said.toStdString();
+    const CliRun gaveUp = finish(*waiting, 60000);
+    EXPECT_EQ(gaveUp.exitCode, 4);
+    EXPECT_TRUE(gaveUp.err.contains(
+        QString("still used the work folder %1 after 30 seconds").arg(QDir::toNativeSeparators(workFolder))))
+        << gaveUp.err.toStdString();
+    EXPECT_TRUE(gaveUp.err.contains(QString("process %1").arg(QCoreApplication::applicationPid())))
+        << gaveUp.err.toStdString();
+    EXPECT_EQ(readBytes(files.bl), before);
+
+    // Once the other Save is over, the next one goes through at once.
+    another.unlock();
+    const CliRun saved = cli({"set", qPath(files.bl), "Attack=71"});
+    EXPECT_EQ(saved.exitCode, 0) << saved.err.toStdString();
+    EXPECT_FALSE(saved.err.contains("waiting"));
+}
 
 } // namespace
 } // namespace velmora::test

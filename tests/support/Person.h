@@ -68,14 +68,18 @@ public:
     // The next box whose text contains `text` is answered with the button captioned `button`; any other box with
     // its default button.
     void willAnswer(const QString& text, const QString& button) { m_answers.append({text, button}); }
+    // The next box whose text contains `text` is answered by pressing `key` in it, as a person presses Return.
+    void willPress(const QString& text, Qt::Key key) { m_answers.append({text, {}, key}); }
 
-    QStringList read;  // every box answered, in order
-    QStringList stuck; // boxes that could not be answered, and what blocked them
+    QStringList read;    // every box answered, in order
+    QStringList offered; // the buttons of each box answered, as "Revert|Cancel", in order
+    QStringList stuck;   // boxes that could not be answered, and what blocked them
 
 private:
     struct Answer {
         QString text;
         QString button;
+        Qt::Key key = Qt::Key_unknown;
     };
 
     static QMessageBox* shownBox() {
@@ -110,6 +114,15 @@ private:
             m_clicked = true;
             m_clickedAt.start();
             read << box->text();
+            QStringList buttons;
+            for (QAbstractButton* button : box->buttons())
+                buttons << button->text().remove(QLatin1Char('&'));
+            offered << buttons.join(QLatin1Char('|'));
+            if (!m_answers.isEmpty() && m_answers.first().key != Qt::Key_unknown &&
+                box->text().contains(m_answers.first().text)) {
+                QTest::keyClick(box->windowHandle(), m_answers.takeFirst().key);
+                return;
+            }
             clickAsAPerson(buttonFor(box));
             return;
         }

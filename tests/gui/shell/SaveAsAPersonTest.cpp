@@ -10,6 +10,9 @@
 
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QLockFile>
+#include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeView>
@@ -188,6 +191,123 @@ TEST_F(SaveAsAPersonFlowTest, ASaveAfterARestoreEnds) {
     EXPECT_EQ(person.read.size(), 4);
     EXPECT_EQ(person.read.value(3), "Save BL.bin");
     expectSaved(files.bl, original);
+}
+
+// Revert to Saved asks only whether to drop the edits. Return keeps them, the Revert button drops them, and
+// neither writes anything.
+TEST_F(SaveAsAPersonFlowTest, RevertToSavedOnlyAsksToDropTheEditsAndNeverWrites) {
+    const auto before = readBytes(files.bl);
+    const int attack = txtOf(RecordKind::Legend, "Atack");
+    window->ui().tabs->setCurrentIndex(2);
+    window->boxes().set(attack, "12");
+    auto* revert = window->findChild<QAction*>("mnu_Revert");
+    ASSERT_NE(revert, nullptr);
+
+    person.willPress("unsaved changes", Qt::Key_Return);
+    revert->trigger();
+    ASSERT_EQ(person.stuck, QStringList());
+    ASSERT_EQ(person.read.size(), 1);
+    EXPECT_TRUE(person.read.at(0).endsWith("Drop them and revert to the saved file?"))
+        << person.read.at(0).toStdString();
+    EXPECT_EQ(person.offered.at(0), "Revert|Cancel");
+    EXPECT_EQ(readBytes(files.bl), before) << "Return writes nothing";
+    EXPECT_EQ(window->txt(attack)->text(), "12") << "and keeps the edit";
+    EXPECT_TRUE(window->isWindowModified());
+
+    person.willAnswer("unsaved changes", "Revert");
+    revert->trigger();
+    ASSERT_EQ(person.stuck, QStringList());
+    EXPECT_EQ(readBytes(files.bl), before) << "a revert writes nothing";
+    EXPECT_EQ(window->txt(attack)->text(), "55") << "the saved value is back";
+    EXPECT_FALSE(window->isWindowModified());
+}
+
+// The window and velmora-cli of one user share one work folder.
+class SaveBesideAnotherTest : public SaveAsAPersonTest {
+protected:
+    std::filesystem::path data = dir / "data";
+    QString workFolder = qPath(data / "Velmora" / "CRC");
+
+    void SetUp() override {
+        SaveAsAPersonTest::SetUp();
+        SaveLocations locations = window->saves().locations();
+        locations.workFolder = workFolder;
+        window->saves().setLocations(locations);
+    }
+    void startCli(QProcess& process, const QStringList& arguments) {
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_DATA_HOME", qPath(data));
+        process.setProcessEnvironment(environment);
+        process.start(QCoreApplication::applicationDirPath() + "/velmora-cli", arguments);
+    }
+    QString shownName(const std::filesystem::path& save) {
+        QProcess show;
+        startCli(show, {"show", qPath(save)});
+        show.waitForFinished(30000);
+        for (const QString& line : QString::fromUtf8(show.readAllStandardOutput()).split('\n'))
+            if (line.startsWith("Name="))
+                return line.mid(5).trimmed();
+        return {};
+    }
+};
+
+// velmora-cli saves another save while the window's Save runs: it waits for the window's Save and says so, and
+// each save keeps its own player with its own edit.
+TEST_F(SaveBesideAnotherTest, ACommandLineSaveDuringTheWindowsSaveWaitsAndEachSaveKeepsItsPlayer) {
+    const auto other = dir / "saves" / "BL02.bin";
+    std::filesystem::copy_file(files.bl, other);
+    QProcess rename;
+    startCli(rename, {"set", qPath(other), "Name=Oskar Veldtmann"});
+    ASSERT_TRUE(rename.waitForFinished(30000) && rename.exitCode() == 0);
+    useStandInTool("sleep 400\n" + runTheRealTool()); // the window's Save lasts a few seconds
+    QProcess cli;
+    QTimer::singleShot(600, &cli, [&] { startCli(cli, {"set", qPath(other), "Defence=11"}); });
+    const auto before = readBytes(files.bl);
+    person.willAnswer("Save BL.bin", "OK");
+
+    editAndSave(tabSaves[2]);
+    cli.waitForFinished(60000); // unless it is over already
+    ASSERT_EQ(cli.state(), QProcess::NotRunning);
+
+    EXPECT_EQ(person.stuck, QStringList());
+    EXPECT_EQ(person.read, QStringList{"Save BL.bin"}) << "the window says it saved, and it did";
+    expectSaved(files.bl, before);
+    EXPECT_EQ(readBytes(files.bl)[0x3082], 12) << "the window's edit";
+    EXPECT_EQ(shownName(files.bl), "Tarvo Lindqvest");
+    const QString cliSaid = QString::fromUtf8(cli.readAllStandardError());
+    EXPECT_EQ(cli.exitCode(), 0) << cliSaid.toStdString();
+    EXPECT_TRUE(cliSaid.contains("waiting for another Save")) << cliSaid.toStdString();
+    EXPECT_EQ(shownName(other), "Oskar Veldtmann");
+}
+
+// Another Save holds the work folder when the window's Save starts: the progress says what it waits for, and the
+// Save goes on once the other is over.
+TEST_F(SaveBesideAnotherTest, TheWindowsSaveWaitsForAnotherAndSaysSo) {
+    ASSERT_TRUE(QDir().mkpath(workFolder));
+    QLockFile another(workFolder + "/Save.lock");
+    another.setStaleLockTime(0);
+    ASSERT_TRUE(another.tryLock(0));
+    QStringList progressTexts;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &look, [&] {
+        auto* progress = window->findChild<QProgressDialog*>("SaveProgress");
+        if (progress && progress->isVisible() && !progressTexts.contains(progress->labelText()))
+            progressTexts << progress->labelText();
+    });
+    look.start(50);
+    QTimer::singleShot(2000, &look, [&] { another.unlock(); });
+    const auto before = readBytes(files.bl);
+    person.willAnswer("Save BL.bin", "OK");
+
+    editAndSave(tabSaves[2]);
+
+    ASSERT_FALSE(progressTexts.isEmpty());
+    EXPECT_TRUE(progressTexts.first().startsWith("Saving BL01.bin: waiting for another Save ("))
+        << progressTexts.join('|').toStdString();
+    EXPECT_TRUE(progressTexts.last().startsWith("Saving BL01.bin: stamping run")) << "then it saves";
+    EXPECT_EQ(person.stuck, QStringList());
+    EXPECT_EQ(person.read, QStringList{"Save BL.bin"});
+    expectSaved(files.bl, before);
 }
 
 } // namespace

@@ -103,7 +103,7 @@ TEST_F(UndoTest, ARelinkIsOneStepAndRevertToSavedReloadsTheFileAfterTheQuestion)
     EXPECT_EQ((QStringList{text(24), text(23), text(25)}), before) << "ID, face and hair in one step";
 
     type(attack, "91");
-    platform.saveAnswers << SaveAnswer::Discard;
+    platform.confirmAnswers << true; // drop the edit
     action("mnu_Revert")->trigger();
     EXPECT_EQ(platform.questions.size(), 1);
     EXPECT_EQ(text(attack), "55");
