@@ -48,9 +48,12 @@ build-windows:
 	@cmake --build $(BUILD_DIR)-windows-qt -j $(JOBS)
 
 # Every test program of that build under wine64: core, save, command line, and the window's on Qt's offscreen
-# platform (Qt's variables reach a program under Wine only as WINEQT_...; offscreen needs a font folder).
+# platform (Qt's variables reach a program under Wine only as WINEQT_...; offscreen needs one font folder, here
+# with the faces the layout is checked in).
 test-windows: build-windows
-	cd $(BUILD_DIR)-windows-qt && WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR='Z:\usr\share\fonts\truetype\dejavu' \
+	@mkdir -p $(BUILD_DIR)-windows-qt/fonts
+	@ln -sf /usr/share/fonts/truetype/dejavu/*.ttf /usr/share/fonts/truetype/liberation/*.ttf $(BUILD_DIR)-windows-qt/fonts/
+	cd $(BUILD_DIR)-windows-qt && WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR="Z:$$(pwd | tr / '\\\\')\\fonts" \
 		ctest --output-on-failure -j $(JOBS)
 
 # Where no Qt for MinGW-w64 is at hand: only the Qt-free core, the checksum tool and their tests, under Wine.

@@ -1,5 +1,6 @@
 #include "Bytes.h"
 #include "WindowFixture.h"
+#include "gui/SaveProgress.h"
 #include "gui/restore/RestoreWindow.h"
 #include "gui/shell/InstructionWindow.h"
 
@@ -55,7 +56,8 @@ TEST_F(KeysTest, SaveAndOpenActOnTheTabInFront) {
     platform.fileAnswers << qPath(other);
     platform.saveAnswers << SaveAnswer::Discard; // the Money edit above
     press(window.get(), QKeySequence::Open);
-    EXPECT_EQ(platform.questions.size(), 1);
+    ASSERT_EQ(platform.questions.size(), 1);
+    ASSERT_FALSE(platform.dialogTitles.isEmpty());
     EXPECT_EQ(platform.dialogTitles.last(), "Open ML");
     EXPECT_EQ(QDir(platform.dialogStartFolders.last()), QDir(qPath(dir / "saves"))) << "opens where the save is";
     EXPECT_EQ(boxText("Lokalizacja_ML"), qPath(other));
@@ -65,6 +67,23 @@ TEST_F(KeysTest, SaveAndOpenActOnTheTabInFront) {
     press(window.get(), QKeySequence::Open);
     EXPECT_TRUE(platform.folderAnswers.isEmpty()) << "Open on the OPTION tab chooses the save folder";
     EXPECT_EQ(platform.dialogStartFolders.last(), boxText("Lokalizacja_Save")) << "opens in the save folder";
+}
+
+// A Save slow enough for its progress to show (as every Save is under Wine) hands the keys back to the window.
+TEST_F(KeysTest, KeysReachTheWindowAgainAfterASaveWhoseProgressShowed) {
+    platform.tool = [](const QString& program, const QStringList& arguments, const QString& workFolder, int timeout) {
+        QTest::qWait(SaveProgress::showAfterMs + 100);
+        return runToolProcess(program, arguments, workFolder, timeout);
+    };
+    window->ui().tabs->setCurrentIndex(2);
+    window->boxes().set(txtOf(RecordKind::Legend, "Atack"), "12");
+    press(window.get(), QKeySequence::Save);
+    ASSERT_EQ(platform.messageTexts(), QStringList{"Save BL.bin"});
+    ASSERT_FALSE(window->legendTab().hasUnsavedChanges());
+
+    press(window.get(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    ASSERT_NE(window->restoreWindow(), nullptr) << "Ctrl+R reached the window";
+    EXPECT_TRUE(window->restoreWindow()->isVisible());
 }
 
 TEST_F(KeysTest, F1AndCtrlROpenTheirWindowsEscapeClosesThemCtrlQClosesTheProgram) {

@@ -225,8 +225,12 @@ TEST_F(SaveAsAPersonFlowTest, RevertToSavedOnlyAsksToDropTheEditsAndNeverWrites)
 // The window and velmora-cli of one user share one work folder.
 class SaveBesideAnotherTest : public SaveAsAPersonTest {
 protected:
-    std::filesystem::path data = dir / "data";
+    std::filesystem::path data = dir / "data"; // velmora-cli's XDG_DATA_HOME
+#ifdef _WIN32
+    QString workFolder = SaveLocations::defaults().workFolder; // the user's local application data: no other
+#else
     QString workFolder = qPath(data / "Velmora" / "CRC");
+#endif
 
     void SetUp() override {
         SaveAsAPersonTest::SetUp();
