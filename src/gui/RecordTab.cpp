@@ -27,9 +27,18 @@ RecordTab::RecordTab(const TabServices& services, RecordKind kind, RecordTabRow 
 }
 
 QString RecordTab::pickerFolder() const {
-    // The folder of the tab's file, else the save folder.
+    // The folder of the tab's file, else the save folder, else the home. Before anything is chosen the boxes hold
+    // "Change...", which is no folder: taken as a relative path it would open the picker wherever the program was
+    // started from.
+    const auto existingFolder = [](const QString& path) {
+        const QFileInfo folder(path);
+        return !path.isEmpty() && folder.isAbsolute() && folder.isDir();
+    };
     const QFileInfo file(location());
-    return file.dir().exists() && !location().isEmpty() ? file.absolutePath() : m_services.ui.saveFolder->text();
+    if (file.isAbsolute() && existingFolder(file.absolutePath()))
+        return file.absolutePath();
+    const QString saveFolder = m_services.ui.saveFolder->text();
+    return existingFolder(saveFolder) ? saveFolder : QDir::homePath();
 }
 
 QString RecordTab::location() const {

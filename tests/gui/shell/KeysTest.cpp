@@ -107,5 +107,28 @@ TEST_F(KeysTest, F1AndCtrlROpenTheirWindowsEscapeClosesThemCtrlQClosesTheProgram
     EXPECT_FALSE(window->isVisible());
 }
 
+// Before a file is open on a tab its box reads "Change...": Open starts in the save folder all the same, never in
+// the folder the program was started from.
+class OpenBeforeAFileTest : public ActiveWindowFixture {
+protected:
+    void SetUp() override {
+        platform.settings.insert(QStringLiteral("Velmora"), qPath(dir / "saves"));
+        start();
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+};
+
+TEST_F(OpenBeforeAFileTest, OpenStartsInTheSaveFolder) {
+    ASSERT_NE(QDir::currentPath(), QDir(qPath(dir / "saves")).absolutePath());
+    for (const int tab : {1, 2}) {
+        window->ui().tabs->setCurrentIndex(tab);
+        press(window.get(), QKeySequence::Open); // and cancel the picker
+        ASSERT_EQ(platform.dialogStartFolders.size(), tab);
+        EXPECT_EQ(platform.dialogStartFolders.last(), qPath(dir / "saves")) << "tab " << tab;
+    }
+}
+
 } // namespace
 } // namespace velmora::test
