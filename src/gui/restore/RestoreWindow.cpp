@@ -44,7 +44,16 @@ RestoreWindow::RestoreWindow(Platform& platform, const QString& backupFolder, QW
 
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { m_restore->setEnabled(picked() != nullptr); });
-    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { m_restore->setEnabled(false); });
+    // The newest backup that can be restored is chosen from the start, so that the keyboard alone reaches Restore (Tab,
+    // then Space).
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        m_restore->setEnabled(false);
+        for (int row = 0; row < m_model->rowCount(); ++row)
+            if (const QModelIndex first = m_model->index(row, 0); first.flags() & Qt::ItemIsSelectable) {
+                m_list->setCurrentIndex(first);
+                break;
+            }
+    });
     connect(m_filter, &QLineEdit::textChanged, m_model, &BackupListModel::setFilterText);
     connect(m_restore, &QPushButton::clicked, this, &RestoreWindow::cmd_Restore_Click);
     connect(showFolder, &QPushButton::clicked, this, &RestoreWindow::cmd_ShowFolder_Click);

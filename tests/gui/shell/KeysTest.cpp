@@ -5,8 +5,10 @@
 #include "gui/shell/InstructionWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -84,6 +86,29 @@ TEST_F(KeysTest, KeysReachTheWindowAgainAfterASaveWhoseProgressShowed) {
     press(window.get(), QKeySequence(Qt::CTRL | Qt::Key_R));
     ASSERT_NE(window->restoreWindow(), nullptr) << "Ctrl+R reached the window";
     EXPECT_TRUE(window->restoreWindow()->isVisible());
+}
+
+// The Restore window opens with the newest backup chosen: Tab reaches Restore and Space asks to put it back.
+TEST_F(KeysTest, RestoreWorksFromTheKeyboardAlone) {
+    window->ui().tabs->setCurrentIndex(2);
+    window->boxes().set(txtOf(RecordKind::Legend, "Atack"), "12");
+    press(window.get(), QKeySequence::Save);
+    ASSERT_EQ(platform.messageTexts(), QStringList{"Save BL.bin"});
+
+    press(window.get(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    RestoreWindow* restore = window->restoreWindow();
+    ASSERT_NE(restore, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(restore));
+    auto* button = restore->findChild<QPushButton*>("cmd_Restore");
+    EXPECT_TRUE(button->isEnabled()) << "the one backup is chosen";
+    press(restore, QKeySequence(Qt::Key_Down));
+    EXPECT_TRUE(button->isEnabled());
+    for (int tab = 0; tab < 4 && QApplication::focusWidget() != button; ++tab)
+        press(restore, QKeySequence(Qt::Key_Tab));
+    ASSERT_EQ(QApplication::focusWidget(), button) << "Restore is in the Tab order";
+    press(restore, QKeySequence(Qt::Key_Space));
+    ASSERT_EQ(platform.questions.size(), 1);
+    EXPECT_TRUE(platform.questions.first().contains("BL01.bin")) << platform.questions.first().toStdString();
 }
 
 TEST_F(KeysTest, F1AndCtrlROpenTheirWindowsEscapeClosesThemCtrlQClosesTheProgram) {

@@ -103,7 +103,8 @@ TEST_F(RestoreBackupTest, ListsTheBackupsOfTheThreeSavesNewestFirstAndFiltersByF
                     .toString()
                     .contains("Cannot be restored: it holds 5 bytes, a save of "
                               "its kind at least"));
-    EXPECT_FALSE(restore.findChild<QPushButton*>("cmd_Restore")->isEnabled()) << "nothing picked yet";
+    EXPECT_TRUE(restore.findChild<QPushButton*>("cmd_Restore")->isEnabled()) << "the newest is chosen";
+    EXPECT_EQ(restore.list()->selectionModel()->selectedRows().value(0).row(), 0);
 
     restore.filterBox()->setText("bl01");
     EXPECT_EQ(column(restore, BackupListModel::MadeColumn),
