@@ -6,8 +6,8 @@
 # prefix's processes touches no other test.
 #
 # A crash must fail the run at once: the prefix has no debugger to start on a crash (Wine's default starts one,
-# which then waits on standard input), and a test program whose output says it began N tests but never says
-# that N ran has stopped early, whatever its status.
+# which then waits on standard input), and a test program whose output does not say that as many tests ran as
+# it began (or that says nothing at all) has stopped early, whatever its status.
 # Usage: wine-run.sh WINE64 PREFIXES PROGRAM [ARGUMENTS...]
 wine=$1
 prefixes=$2
@@ -31,8 +31,8 @@ cat "$output"
 began=$(sed -n 's/^\[==========\] Running \([0-9]*\) tests\{0,1\} from .*/\1/p' "$output" | head -n 1)
 ran=$(sed -n 's/^\[==========\] \([0-9]*\) tests\{0,1\} from .* ran\..*/\1/p' "$output" | tail -n 1)
 rm -f "$output"
-if [ "$status" -eq 0 ] && [ -n "$began" ] && [ "$ran" != "$began" ]; then
-    echo "wine-run.sh: $(basename "$1") began $began tests but ${ran:-none} ran to the end" >&2
+if [ "$status" -eq 0 ] && { [ -z "$began" ] || [ "$ran" != "$began" ]; }; then
+    echo "wine-run.sh: $(basename "$1") began ${began:-no} tests but ${ran:-none} ran to the end" >&2
     status=3
 fi
 exit $status

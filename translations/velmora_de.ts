@@ -969,6 +969,13 @@ Vor dem Schließen speichern?</translation>
     </message>
 </context>
 <context>
+    <name>velmora::NoFilePanel</name>
+    <message>
+        <source>Open %1</source>
+        <translation>%1 öffnen</translation>
+    </message>
+</context>
+<context>
     <name>velmora::QtPlatform</name>
     <message>
         <source>%1: it is not a regular file</source>
@@ -1079,6 +1086,30 @@ Verwerfen und zur gespeicherten Datei zurückkehren?</translation>
     <message>
         <source>&amp;Revert</source>
         <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>No Become a Legend save is open.</source>
+        <translation>Kein Werde-zur-Legende-Spielstand ist geöffnet.</translation>
+    </message>
+    <message>
+        <source>Become a Legend saves in the save folder:</source>
+        <translation>Werde-zur-Legende-Spielstände im Speicherordner:</translation>
+    </message>
+    <message>
+        <source>The save folder holds no Become a Legend save. Choose one with Open BL below.</source>
+        <translation>Der Speicherordner enthält keinen Werde-zur-Legende-Spielstand. Wählen Sie einen mit „BL öffnen“ unten.</translation>
+    </message>
+    <message>
+        <source>No Master League save is open.</source>
+        <translation>Kein Master-League-Spielstand ist geöffnet.</translation>
+    </message>
+    <message>
+        <source>Master League saves in the save folder:</source>
+        <translation>Master-League-Spielstände im Speicherordner:</translation>
+    </message>
+    <message>
+        <source>The save folder holds no Master League save. Choose one with Open ML below.</source>
+        <translation>Der Speicherordner enthält keinen Master-League-Spielstand. Wählen Sie einen mit „ML öffnen“ unten.</translation>
     </message>
 </context>
 <context>

@@ -969,6 +969,13 @@ Save them before closing?</source>
     </message>
 </context>
 <context>
+    <name>velmora::NoFilePanel</name>
+    <message>
+        <source>Open %1</source>
+        <translation>Abrir %1</translation>
+    </message>
+</context>
+<context>
     <name>velmora::QtPlatform</name>
     <message>
         <source>%1: it is not a regular file</source>
@@ -1079,6 +1086,30 @@ Drop them and revert to the saved file?</source>
     <message>
         <source>&amp;Revert</source>
         <translation>&amp;Revertir</translation>
+    </message>
+    <message>
+        <source>No Become a Legend save is open.</source>
+        <translation>No hay ninguna partida de Ser una leyenda abierta.</translation>
+    </message>
+    <message>
+        <source>Become a Legend saves in the save folder:</source>
+        <translation>Partidas de Ser una leyenda en la carpeta de partidas guardadas:</translation>
+    </message>
+    <message>
+        <source>The save folder holds no Become a Legend save. Choose one with Open BL below.</source>
+        <translation>La carpeta de partidas guardadas no contiene ninguna partida de Ser una leyenda. Elija una con Abrir BL, abajo.</translation>
+    </message>
+    <message>
+        <source>No Master League save is open.</source>
+        <translation>No hay ninguna partida de Master League abierta.</translation>
+    </message>
+    <message>
+        <source>Master League saves in the save folder:</source>
+        <translation>Partidas de Master League en la carpeta de partidas guardadas:</translation>
+    </message>
+    <message>
+        <source>The save folder holds no Master League save. Choose one with Open ML below.</source>
+        <translation>La carpeta de partidas guardadas no contiene ninguna partida de Master League. Elija una con Abrir ML, abajo.</translation>
     </message>
 </context>
 <context>

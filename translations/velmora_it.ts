@@ -969,6 +969,13 @@ Salvarle prima di chiudere?</translation>
     </message>
 </context>
 <context>
+    <name>velmora::NoFilePanel</name>
+    <message>
+        <source>Open %1</source>
+        <translation>Apri %1</translation>
+    </message>
+</context>
+<context>
     <name>velmora::QtPlatform</name>
     <message>
         <source>%1: it is not a regular file</source>
@@ -1079,6 +1086,30 @@ Scartarle e tornare al file salvato?</translation>
     <message>
         <source>&amp;Revert</source>
         <translation>&amp;Ripristina</translation>
+    </message>
+    <message>
+        <source>No Become a Legend save is open.</source>
+        <translation>Nessun salvataggio di Diventa una leggenda è aperto.</translation>
+    </message>
+    <message>
+        <source>Become a Legend saves in the save folder:</source>
+        <translation>Salvataggi di Diventa una leggenda nella cartella di salvataggio:</translation>
+    </message>
+    <message>
+        <source>The save folder holds no Become a Legend save. Choose one with Open BL below.</source>
+        <translation>La cartella di salvataggio non contiene salvataggi di Diventa una leggenda. Sceglierne uno con Apri BL qui sotto.</translation>
+    </message>
+    <message>
+        <source>No Master League save is open.</source>
+        <translation>Nessun salvataggio della Master League è aperto.</translation>
+    </message>
+    <message>
+        <source>Master League saves in the save folder:</source>
+        <translation>Salvataggi della Master League nella cartella di salvataggio:</translation>
+    </message>
+    <message>
+        <source>The save folder holds no Master League save. Choose one with Open ML below.</source>
+        <translation>La cartella di salvataggio non contiene salvataggi della Master League. Sceglierne uno con Apri ML qui sotto.</translation>
     </message>
 </context>
 <context>

@@ -969,6 +969,13 @@ Zapisać je przed zamknięciem?</translation>
     </message>
 </context>
 <context>
+    <name>velmora::NoFilePanel</name>
+    <message>
+        <source>Open %1</source>
+        <translation>Otwórz %1</translation>
+    </message>
+</context>
+<context>
     <name>velmora::QtPlatform</name>
     <message>
         <source>%1: it is not a regular file</source>
@@ -1079,6 +1086,30 @@ Odrzucić je i przywrócić zapisany plik?</translation>
     <message>
         <source>&amp;Revert</source>
         <translation>&amp;Przywróć</translation>
+    </message>
+    <message>
+        <source>No Become a Legend save is open.</source>
+        <translation>Nie otwarto żadnego zapisu Zostań legendą.</translation>
+    </message>
+    <message>
+        <source>Become a Legend saves in the save folder:</source>
+        <translation>Zapisy Zostań legendą w folderze zapisów:</translation>
+    </message>
+    <message>
+        <source>The save folder holds no Become a Legend save. Choose one with Open BL below.</source>
+        <translation>Folder zapisów nie zawiera zapisu Zostań legendą. Wybierz go przyciskiem Otwórz BL poniżej.</translation>
+    </message>
+    <message>
+        <source>No Master League save is open.</source>
+        <translation>Nie otwarto żadnego zapisu Master League.</translation>
+    </message>
+    <message>
+        <source>Master League saves in the save folder:</source>
+        <translation>Zapisy Master League w folderze zapisów:</translation>
+    </message>
+    <message>
+        <source>The save folder holds no Master League save. Choose one with Open ML below.</source>
+        <translation>Folder zapisów nie zawiera zapisu Master League. Wybierz go przyciskiem Otwórz ML poniżej.</translation>
     </message>
 </context>
 <context>

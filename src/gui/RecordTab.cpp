@@ -6,11 +6,13 @@
 #include "gui/widgets/Pickers.h"
 #include "gui/widgets/TxtBoxes.h"
 #include "save/Platform.h"
+#include "save/SaveFolders.h"
 #include "save/TextCodec.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -22,8 +24,24 @@ RecordTab::RecordTab(const TabServices& services, RecordKind kind, RecordTabRow 
     , m_row(std::move(row))
     , m_document(kind, services.boxes.records()) {
     connect(m_services.ui.*m_row.saveButton, &QPushButton::clicked, this, [this] { save(); });
-    if (m_row.openButton)
+    if (m_row.openButton) {
         connect(m_services.ui.*m_row.openButton, &QPushButton::clicked, this, &RecordTab::open);
+        m_noFile = new NoFilePanel(m_row.noFile, m_services.ui.*m_row.locationBox,
+                                   [this](const QString& file) { openAt(file); });
+        showWhetherOpen();
+    }
+}
+
+void RecordTab::showWhetherOpen() {
+    if (!m_noFile)
+        return;
+    const bool open = m_document.isOpen();
+    // The page's frames hold the values; hidden, none of their boxes takes the focus either.
+    for (auto* frame : m_noFile->parentWidget()->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly))
+        frame->setVisible(open);
+    m_noFile->setVisible(!open);
+    if (!open)
+        m_noFile->offer(savesIn(m_services.ui.saveFolder->text(), m_row.savePrefix));
 }
 
 QString RecordTab::pickerFolder() const {
@@ -46,6 +64,12 @@ QString RecordTab::location() const {
 }
 
 bool RecordTab::load() {
+    const bool loaded = loadFile();
+    showWhetherOpen();
+    return loaded;
+}
+
+bool RecordTab::loadFile() {
     const QString path = location();
     const QString shown = QDir::toNativeSeparators(path);
     const QString kind = shownDescription(m_document.row());

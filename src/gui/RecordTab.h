@@ -2,6 +2,7 @@
 
 #include "gui/EditHistory.h"
 #include "gui/widgets/MainControls.h"
+#include "gui/widgets/NoFilePanel.h"
 #include "save/SaveDocument.h"
 #include "save/cards/RecordCard.h"
 
@@ -39,6 +40,9 @@ struct RecordTabRow {
     QString openTitle = {};      // "Open ML"
     QString openFilter = {};     // "description|pattern|..." pairs
     QString missingMessage = {}; // when the chosen file does not exist
+    // What the tab shows while none of its files is open, and how the saves of its kind begin ("ML").
+    NoFilePanel::Texts noFile = {};
+    QString savePrefix = {};
 };
 
 // A tab over one save file and its record: loads the file named in the tab's location box and shows it,
@@ -67,6 +71,12 @@ public:
     bool reload() { return load(); }
     // Reloads the tab's file, after asking about unsaved changes; a Cancel changes nothing.
     void revertToSaved();
+    // While no file of the tab's kind is open, the tab says so in place of its values and offers the saves of
+    // its kind in the save folder; once one is open, its values. Called after every load and when the save
+    // folder changes.
+    void showWhetherOpen();
+    // The panel shown while no file is open; null for the option file's tab.
+    [[nodiscard]] NoFilePanel* noFilePanel() const { return m_noFile; }
 
     // The tab's edits, for Undo and Redo.
     [[nodiscard]] QUndoStack* undoStack() { return m_history.stack(); }
@@ -99,8 +109,11 @@ protected:
     TabServices m_services;
 
 private:
+    bool loadFile();
+
     RecordTabRow m_row;
     SaveDocument m_document;
+    NoFilePanel* m_noFile = nullptr;
 
 protected:
     EditHistory m_history{m_document, [this] { show(); }, this};

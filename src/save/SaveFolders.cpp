@@ -186,4 +186,18 @@ std::vector<FoundFolder> findSaveFolders(const SearchPlaces& places, std::chrono
     return found;
 }
 
+QStringList savesIn(const QString& folder, const QString& prefix, int limit) {
+    QStringList saves;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return saves;
+    const QDir dir(folder);
+    for (const QFileInfo& file : dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase)) {
+        const QString name = file.fileName();
+        if (file.isFile() && name.startsWith(prefix, Qt::CaseInsensitive) &&
+            name.endsWith(QLatin1String(".bin"), Qt::CaseInsensitive) && saves.size() < limit)
+            saves << file.filePath();
+    }
+    return saves;
+}
+
 } // namespace velmora

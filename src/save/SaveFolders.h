@@ -37,4 +37,8 @@ SearchPlaces placesOfThisUser();
 std::vector<FoundFolder> findSaveFolders(const SearchPlaces& places,
                                          std::chrono::milliseconds deadline = std::chrono::seconds(4));
 
+// The saves in `folder` whose names start with `prefix` ("ML", "BL") and end in .bin, in either case: regular
+// files, by name, at most `limit`.
+QStringList savesIn(const QString& folder, const QString& prefix, int limit = 8);
+
 } // namespace velmora

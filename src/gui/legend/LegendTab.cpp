@@ -12,17 +12,24 @@
 namespace velmora {
 
 LegendTab::LegendTab(const TabServices& services, Baza_BL& record)
-    : RecordTab(services, RecordKind::Legend,
-                {.tabName = QCoreApplication::translate("velmora::MainWindow", "Become a Legend"),
-                 .boxes = legendTxts,
-                 .locationBox = &MainControls::legendPath,
-                 .saveButton = &MainControls::saveLegend,
-                 .openButton = &MainControls::openLegend,
-                 .openTitle = QCoreApplication::translate("velmora::RecordTab", "Open BL"),
-                 //: A file filter: descriptions and patterns take turns, apart by |. Keep the patterns and the |.
-                 .openFilter =
-                     QCoreApplication::translate("velmora::RecordTab", "BL0x.bin (*.bin)|*.bin| All Files (*.*)|*.*"),
-                 .missingMessage = QCoreApplication::translate("velmora::RecordTab", "Not File BL.bin")})
+    : RecordTab(
+          services, RecordKind::Legend,
+          {.tabName = QCoreApplication::translate("velmora::MainWindow", "Become a Legend"),
+           .boxes = legendTxts,
+           .locationBox = &MainControls::legendPath,
+           .saveButton = &MainControls::saveLegend,
+           .openButton = &MainControls::openLegend,
+           .openTitle = QCoreApplication::translate("velmora::RecordTab", "Open BL"),
+           //: A file filter: descriptions and patterns take turns, apart by |. Keep the patterns and the |.
+           .openFilter =
+               QCoreApplication::translate("velmora::RecordTab", "BL0x.bin (*.bin)|*.bin| All Files (*.*)|*.*"),
+           .missingMessage = QCoreApplication::translate("velmora::RecordTab", "Not File BL.bin"),
+           .noFile = {QCoreApplication::translate("velmora::RecordTab", "No Become a Legend save is open."),
+                      QCoreApplication::translate("velmora::RecordTab", "Become a Legend saves in the save folder:"),
+                      QCoreApplication::translate(
+                          "velmora::RecordTab",
+                          "The save folder holds no Become a Legend save. Choose one with Open BL below.")},
+           .savePrefix = QStringLiteral("BL")})
     , m_record(record) {
     connect(m_services.ui.acceptName, &QPushButton::clicked, this, &LegendTab::cmd_AcceptName_Click);
     connect(m_services.ui.relink, &QPushButton::clicked, this, &LegendTab::cmd_Relink_Click);

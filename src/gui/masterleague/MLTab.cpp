@@ -26,18 +26,25 @@ void ML::SettingToCode(const MainControls& ui, TxtBoxes& boxes, int setting) {
 }
 
 MLTab::MLTab(const TabServices& services)
-    : RecordTab(services, RecordKind::ML,
-                {.tabName = QCoreApplication::translate("velmora::MainWindow", "Master League"),
-                 .boxes = mlTxts,
-                 .locationBox = &MainControls::mlPath,
-                 .saveButton = &MainControls::saveML,
-                 .openButton = &MainControls::openML,
-                 .openTitle = QCoreApplication::translate("velmora::RecordTab", "Open ML"),
-                 //: A file filter: descriptions and patterns take turns, apart by |. Keep the patterns and the |.
-                 .openFilter =
-                     QCoreApplication::translate("velmora::RecordTab", "ML0x.bin (*.bin)|*.bin| All Files (*.*)|*.*"),
-                 .missingMessage = QCoreApplication::translate(
-                     "velmora::RecordTab", "Not File ML.bin\n\nThe chosen Master League save does not exist.")}) {
+    : RecordTab(
+          services, RecordKind::ML,
+          {.tabName = QCoreApplication::translate("velmora::MainWindow", "Master League"),
+           .boxes = mlTxts,
+           .locationBox = &MainControls::mlPath,
+           .saveButton = &MainControls::saveML,
+           .openButton = &MainControls::openML,
+           .openTitle = QCoreApplication::translate("velmora::RecordTab", "Open ML"),
+           //: A file filter: descriptions and patterns take turns, apart by |. Keep the patterns and the |.
+           .openFilter =
+               QCoreApplication::translate("velmora::RecordTab", "ML0x.bin (*.bin)|*.bin| All Files (*.*)|*.*"),
+           .missingMessage = QCoreApplication::translate(
+               "velmora::RecordTab", "Not File ML.bin\n\nThe chosen Master League save does not exist."),
+           .noFile = {QCoreApplication::translate("velmora::RecordTab", "No Master League save is open."),
+                      QCoreApplication::translate("velmora::RecordTab", "Master League saves in the save folder:"),
+                      QCoreApplication::translate(
+                          "velmora::RecordTab",
+                          "The save folder holds no Master League save. Choose one with Open ML below.")},
+           .savePrefix = QStringLiteral("ML")}) {
     const auto& ui = m_services.ui;
     auto& boxes = m_services.boxes;
     ML::FillMLLists(ui);

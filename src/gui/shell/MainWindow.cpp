@@ -335,6 +335,9 @@ void MainWindow::chooseSaveFolder(const QString& folder) {
     m_platform.writeSetting(settingKeys::saveFolder, folder);
     m_ui.optionPath->setText(folder + QDir::separator() + QStringLiteral("OPTION.bin"));
     m_optionTab->LoadOption();
+    // A tab with no save open offers those of the new folder.
+    m_mlTab->showWhetherOpen();
+    m_legendTab->showWhetherOpen();
 }
 
 void MainWindow::CheckSave() {

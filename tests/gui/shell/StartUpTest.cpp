@@ -1,3 +1,4 @@
+#include "Person.h"
 #include "WindowFixture.h"
 #include "gui/relink/RelinkWindow.h"
 #include "gui/shell/InstructionWindow.h"
@@ -5,6 +6,7 @@
 #include <QAction>
 #include <QDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -77,6 +79,41 @@ TEST_F(StartUpTest, TheOfferLeadsToThePickerInTheChosenFolderOrToNothing) {
     EXPECT_EQ(platform.foldersOffered, 3);
     EXPECT_TRUE(platform.settings.isEmpty());
     EXPECT_EQ(boxText("Lokalizacja_Save"), "Change...");
+}
+
+// A tab with no file says so in place of values that are in no file, and offers the saves of its kind that the
+// chosen folder holds: one click opens one.
+TEST_F(StartUpTest, AChosenFolderOffersItsSavesOnTheTabsWithoutAFile) {
+    start();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QCoreApplication::processEvents(); // the first start's offer, cancelled
+    NoFilePanel* league = window->mlTab().noFilePanel();
+    ASSERT_NE(league, nullptr);
+    window->ui().tabs->setCurrentIndex(1);
+    EXPECT_TRUE(league->isVisible());
+    EXPECT_FALSE(window->control<QWidget>("Frame9")->isVisible()) << "no Money that is in no file";
+    EXPECT_EQ(league->findChild<QLabel*>("lblNoFile")->text(), "No Master League save is open.");
+
+    std::filesystem::copy_file(files.ml, dir / "saves" / "ML02.bin");
+    platform.folderOffers << FolderOffer{FolderOffer::Answer::Picked, qPath(dir / "saves")};
+    trigger("mnu_Szukaj_Folderu");
+    EXPECT_EQ(league->offered(), (QStringList{qPath(dir / "saves" / "ML01.bin"), qPath(dir / "saves" / "ML02.bin")}));
+    EXPECT_EQ(window->legendTab().noFilePanel()->offered(), QStringList{qPath(files.bl)});
+
+    auto* first = league->findChild<QPushButton*>("cmd_Open_ML01.bin");
+    ASSERT_NE(first, nullptr);
+    QTest::qWait(300); // a person reads the offer before clicking
+    ASSERT_TRUE(first->isVisible());
+    EXPECT_EQ(first->text(), "Open ML01.bin");
+    clickAsAPerson(first);
+    EXPECT_FALSE(league->isVisible());
+    EXPECT_TRUE(window->control<QWidget>("Frame9")->isVisible());
+    EXPECT_EQ(boxText("Lokalizacja_ML"), qPath(files.ml));
+    EXPECT_EQ(platform.settings.value("VelmoraML"), qPath(files.ml));
+    EXPECT_EQ(text(txtOf(RecordKind::ML, "Money")), "1234567.8912");
+    window->ui().tabs->setCurrentIndex(2);
+    EXPECT_TRUE(window->legendTab().noFilePanel()->isVisible()) << "the other tab still has no file";
 }
 
 #ifndef _WIN32 // pipes, devices and other users are POSIX

@@ -113,7 +113,9 @@ TEST_F(AccessibilityTest, EveryLabelBesideAControlIsItsBuddy) {
     for (QWidget* window :
          std::initializer_list<QWidget*>{&main, main.legendTab().relinkWindow(), main.restoreWindow()}) {
         for (QLabel* label : window->findChildren<QLabel*>()) {
-            if (!label->text().isEmpty() && !label->objectName().isEmpty() && label->window() == window) {
+            // A word-wrapped label is prose of its own (what a tab without a file says), beside no control.
+            if (!label->text().isEmpty() && !label->objectName().isEmpty() && label->window() == window &&
+                !label->wordWrap()) {
                 EXPECT_NE(label->buddy(), nullptr)
                     << label->objectName().toStdString() << " \"" << label->text().toStdString() << "\"";
             }
