@@ -3,6 +3,7 @@
 #include "core/file/RawFile.h"
 #include "gui/widgets/FolderOfferDialog.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QSettings>
 #include <QUrl>
 
@@ -106,9 +108,43 @@ FolderOffer QtPlatform::offerSaveFolders(QWidget* owner) {
     return FolderOfferDialog::run(placesOfThisUser(), owner);
 }
 
+namespace {
+
+// Every button of the program's boxes answers to an Alt key: a button's own (a translation may bring one),
+// else the first letter of its caption that no other button of the box uses yet. Qt's own captions (Save,
+// Discard, Cancel, OK) have none in most languages.
+void giveAltKeys(QMessageBox& box) {
+    QSet<QChar> taken;
+    const auto mnemonic = [](const QString& text) {
+        for (qsizetype i = text.indexOf(QLatin1Char('&')); i >= 0 && i + 1 < text.size();
+             i = text.indexOf(QLatin1Char('&'), i + 2))
+            if (text.at(i + 1) != QLatin1Char('&'))
+                return text.at(i + 1).toLower();
+        return QChar();
+    };
+    const QList<QAbstractButton*> buttons = box.buttons();
+    for (QAbstractButton* button : buttons)
+        if (const QChar key = mnemonic(button->text()); !key.isNull())
+            taken.insert(key);
+    for (QAbstractButton* button : buttons) {
+        QString text = button->text();
+        if (!mnemonic(text).isNull())
+            continue;
+        for (qsizetype i = 0; i < text.size(); ++i)
+            if (text.at(i).isLetterOrNumber() && !taken.contains(text.at(i).toLower())) {
+                taken.insert(text.at(i).toLower());
+                button->setText(text.insert(i, QLatin1Char('&')));
+                break;
+            }
+    }
+}
+
+} // namespace
+
 void QtPlatform::showMessage(QWidget* owner, const QString& text, MessageIcon icon) {
     QMessageBox box(icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::NoIcon, applicationTitle(),
                     text, QMessageBox::Ok, owner);
+    giveAltKeys(box);
     box.exec();
 }
 
@@ -117,6 +153,7 @@ std::unique_ptr<QMessageBox> saveQuestionBox(QWidget* owner, const QString& text
                                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, owner);
     box->setDefaultButton(QMessageBox::Save);
     box->setEscapeButton(QMessageBox::Cancel);
+    giveAltKeys(*box);
     return box;
 }
 
@@ -135,6 +172,7 @@ bool QtPlatform::confirm(QWidget* owner, const QString& text, const QString& act
     QMessageBox box(QMessageBox::Question, applicationTitle(), text, QMessageBox::Cancel, owner);
     auto* accept = box.addButton(action, QMessageBox::AcceptRole);
     box.setDefaultButton(QMessageBox::Cancel);
+    giveAltKeys(box);
     box.exec();
     return box.clickedButton() == accept;
 }

@@ -3,6 +3,7 @@
 #include "core/file/ReplaceFile.h"
 #include "core/record/SaveRecord.h"
 #include "gui/SaveRunner.h"
+#include "gui/widgets/Accessibility.h"
 #include "gui/widgets/Pickers.h"
 #include "gui/widgets/TxtBoxes.h"
 #include "save/Platform.h"
@@ -153,10 +154,17 @@ void RecordTab::openAt(const QString& path) {
         return;
     }
     load();
+    focusFirstBox();
 }
 
 bool RecordTab::save() {
-    return m_services.saves.run(m_document, location(), [this](bool) { recordChanged(); });
+    const bool saved = m_services.saves.run(m_document, location(), [this](bool) { recordChanged(); });
+    focusFirstBox(); // the Save button was paused while it ran, and lost the focus
+    return saved;
+}
+
+void RecordTab::focusFirstBox() {
+    focusFirstControl((m_services.ui.*m_row.locationBox)->parentWidget());
 }
 
 bool RecordTab::settleUnsavedChanges(const QString& what) {

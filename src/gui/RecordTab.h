@@ -75,6 +75,8 @@ public:
     // its kind in the save folder; once one is open, its values. Called after every load and when the save
     // folder changes.
     void showWhetherOpen();
+    // The focus on the tab's first box, where typing and a screen reader start.
+    void focusFirstBox();
     // The panel shown while no file is open; null for the option file's tab.
     [[nodiscard]] NoFilePanel* noFilePanel() const { return m_noFile; }
 

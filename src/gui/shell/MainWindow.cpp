@@ -9,6 +9,7 @@
 #include "gui/restore/RestoreWindow.h"
 #include "gui/shell/InstructionText.h"
 #include "gui/shell/InstructionWindow.h"
+#include "gui/widgets/Accessibility.h"
 #include "gui/widgets/Artwork.h"
 #include "gui/widgets/Pickers.h"
 #include "gui/widgets/TxtBoxes.h"
@@ -293,6 +294,7 @@ void MainWindow::startUp() {
     m_optionTab->LoadOption();
     m_mlTab->LoadML();
     m_legendTab->LoadBL();
+    focusFirstControl(m_ui.tabs->currentWidget());
     // A first start (no folder stored, or an empty one): once the window is up, offer the save folders found on
     // this computer.
     if (const QString folder = m_ui.saveFolder->text(); folder.isEmpty() || folder == defaultLocation())
@@ -338,6 +340,7 @@ void MainWindow::chooseSaveFolder(const QString& folder) {
     // A tab with no save open offers those of the new folder.
     m_mlTab->showWhetherOpen();
     m_legendTab->showWhetherOpen();
+    focusFirstControl(m_ui.tabs->currentWidget());
 }
 
 void MainWindow::CheckSave() {

@@ -64,4 +64,16 @@ void installAccessibility() {
     Q_UNUSED(installed);
 }
 
+void focusFirstControl(QWidget* container) {
+    for (QWidget* next = container->nextInFocusChain(); next && next != container; next = next->nextInFocusChain()) {
+        if (!container->isAncestorOf(next))
+            continue;
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(container) && next->isEnabled() &&
+            !next->focusProxy()) {
+            next->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
 } // namespace velmora

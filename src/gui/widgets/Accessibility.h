@@ -24,6 +24,10 @@ public:
     using QComboBox::QComboBox;
 };
 
+// Puts the focus on the first control of `container` that the Tab key reaches (the first box of a tab), so that a
+// screen reader has something to read and typing goes somewhere. Nothing happens when it has none.
+void focusFirstControl(QWidget* container);
+
 // Teaches assistive technology (through Qt's accessibility bridge) the kinds above. Once per process.
 void installAccessibility();
 

@@ -8,6 +8,8 @@
 #include "gui/restore/BackupListModel.h"
 #include "gui/restore/RestoreWindow.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QLockFile>
@@ -220,6 +222,28 @@ TEST_F(SaveAsAPersonFlowTest, RevertToSavedOnlyAsksToDropTheEditsAndNeverWrites)
     EXPECT_EQ(readBytes(files.bl), before) << "a revert writes nothing";
     EXPECT_EQ(window->txt(attack)->text(), "55") << "the saved value is back";
     EXPECT_FALSE(window->isWindowModified());
+}
+
+// The focus starts on the first box of the tab in front, and comes back there after a Save's confirmation: a
+// screen reader always has a named control to read, and typing goes into a box.
+TEST_F(SaveAsAPersonFlowTest, TheFocusStartsOnTheTabsFirstBoxAndReturnsThereAfterASave) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const auto expectFocusIn = [&](int tab) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << "tab " << tab;
+        EXPECT_TRUE(window->ui().tabs->widget(tab)->isAncestorOf(focus)) << focus->objectName().toStdString();
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Name).isEmpty())
+            << focus->objectName().toStdString();
+    };
+    expectFocusIn(0);
+    person.willAnswer("Save BL.bin", "OK");
+    editAndSave(tabSaves[2]);
+    ASSERT_EQ(person.stuck, QStringList());
+    // The desktop hands the window the keys back once the confirmation closes; the offscreen platform does not.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    expectFocusIn(2);
 }
 
 // The window and velmora-cli of one user share one work folder.

@@ -1,13 +1,18 @@
 #include "Speaking.h"
 #include "WindowFixture.h"
+#include "gui/QtPlatform.h"
 #include "gui/relink/RelinkWindow.h"
 #include "gui/restore/RestoreWindow.h"
 #include "gui/shell/InstructionWindow.h"
 #include "gui/widgets/FolderOfferDialog.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace velmora::test {
 namespace {
@@ -122,6 +127,50 @@ TEST_F(AccessibilityTest, EveryLabelBesideAControlIsItsBuddy) {
         }
     }
     EXPECT_EQ(main.findChild<QLabel*>("Label_Attack")->buddy(), main.txt(txtOf(RecordKind::Legend, "Atack")));
+}
+
+// The program's own boxes, as a screen reader and the keyboard meet them: the focus is on a button that is read by
+// its caption, and every button answers to an Alt key of its own.
+TEST_F(AccessibilityTest, EveryBoxFocusesANamedButtonAndEachButtonHasAnAltKey) {
+    auto& main = start();
+    main.show();
+    QtPlatform desktop;
+    struct Seen {
+        QString focusName;
+        QAccessible::Role focusRole = QAccessible::NoRole;
+        QStringList keys;
+    };
+    const auto look = [](Seen& seen) {
+        QTimer::singleShot(300, [&seen] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            if (QWidget* focus = QApplication::focusWidget()) {
+                seen.focusName = accessible(focus)->text(QAccessible::Name);
+                seen.focusRole = accessible(focus)->role();
+            }
+            for (QAbstractButton* button : box->buttons())
+                seen.keys << QKeySequence::mnemonic(button->text()).toString();
+            box->reject();
+        });
+    };
+    std::vector<std::pair<const char*, Seen>> boxes(3);
+    boxes[0].first = "message";
+    look(boxes[0].second);
+    desktop.showMessage(&main, "Save BL.bin", MessageIcon::None);
+    boxes[1].first = "unsaved changes";
+    look(boxes[1].second);
+    desktop.askToSave(&main, "The Become a Legend tab has unsaved changes.");
+    boxes[2].first = "revert";
+    look(boxes[2].second);
+    desktop.confirm(&main, "Drop them?", "Revert");
+    for (const auto& [which, seen] : boxes) {
+        EXPECT_EQ(seen.focusRole, QAccessible::Button) << which;
+        EXPECT_FALSE(seen.focusName.isEmpty()) << which;
+        ASSERT_FALSE(seen.keys.isEmpty()) << which;
+        EXPECT_FALSE(seen.keys.contains(QString())) << which << ": " << seen.keys.join(' ').toStdString();
+        EXPECT_EQ(QSet<QString>(seen.keys.begin(), seen.keys.end()).size(), seen.keys.size()) << which;
+    }
 }
 
 } // namespace
