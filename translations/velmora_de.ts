@@ -307,6 +307,34 @@ Die Datei ist möglicherweise beschädigt; ihr Stand vor dem Wiederherstellen li
         <source>Become a Legend: %1</source>
         <translation>Werde zur Legende: %1</translation>
     </message>
+    <message>
+        <source>Documents</source>
+        <translation>Dokumente</translation>
+    </message>
+    <message>
+        <source>Wine %1</source>
+        <translation>Wine %1</translation>
+    </message>
+    <message>
+        <source>Lutris: %1</source>
+        <translation>Lutris: %1</translation>
+    </message>
+    <message>
+        <source>Bottles: %1</source>
+        <translation>Bottles: %1</translation>
+    </message>
+    <message>
+        <source>Proton game %1</source>
+        <translation>Proton-Spiel %1</translation>
+    </message>
+    <message>
+        <source>Wine prefix %1</source>
+        <translation>Wine-Präfix %1</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Herkunft</translation>
+    </message>
 </context>
 <context>
     <name>velmora::InstructionWindow</name>

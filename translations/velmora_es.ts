@@ -307,6 +307,34 @@ Puede estar dañado; tal como estaba antes de la restauración, está en %3.</tr
         <source>Become a Legend: %1</source>
         <translation>Ser una leyenda: %1</translation>
     </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documentos</translation>
+    </message>
+    <message>
+        <source>Wine %1</source>
+        <translation>Wine %1</translation>
+    </message>
+    <message>
+        <source>Lutris: %1</source>
+        <translation>Lutris: %1</translation>
+    </message>
+    <message>
+        <source>Bottles: %1</source>
+        <translation>Bottles: %1</translation>
+    </message>
+    <message>
+        <source>Proton game %1</source>
+        <translation>Juego de Proton %1</translation>
+    </message>
+    <message>
+        <source>Wine prefix %1</source>
+        <translation>Prefijo de Wine %1</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Origen</translation>
+    </message>
 </context>
 <context>
     <name>velmora::InstructionWindow</name>

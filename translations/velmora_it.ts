@@ -307,6 +307,34 @@ Il file potrebbe essere danneggiato; la sua versione precedente al ripristino si
         <source>Become a Legend: %1</source>
         <translation>Diventa una leggenda: %1</translation>
     </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documenti</translation>
+    </message>
+    <message>
+        <source>Wine %1</source>
+        <translation>Wine %1</translation>
+    </message>
+    <message>
+        <source>Lutris: %1</source>
+        <translation>Lutris: %1</translation>
+    </message>
+    <message>
+        <source>Bottles: %1</source>
+        <translation>Bottles: %1</translation>
+    </message>
+    <message>
+        <source>Proton game %1</source>
+        <translation>Gioco Proton %1</translation>
+    </message>
+    <message>
+        <source>Wine prefix %1</source>
+        <translation>Prefisso Wine %1</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Origine</translation>
+    </message>
 </context>
 <context>
     <name>velmora::InstructionWindow</name>

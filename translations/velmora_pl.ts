@@ -307,6 +307,34 @@ Plik może być uszkodzony; jego wersja sprzed przywracania znajduje się w %3.<
         <source>Become a Legend: %1</source>
         <translation>Zostań legendą: %1</translation>
     </message>
+    <message>
+        <source>Documents</source>
+        <translation>Dokumenty</translation>
+    </message>
+    <message>
+        <source>Wine %1</source>
+        <translation>Wine %1</translation>
+    </message>
+    <message>
+        <source>Lutris: %1</source>
+        <translation>Lutris: %1</translation>
+    </message>
+    <message>
+        <source>Bottles: %1</source>
+        <translation>Bottles: %1</translation>
+    </message>
+    <message>
+        <source>Proton game %1</source>
+        <translation>Gra Proton %1</translation>
+    </message>
+    <message>
+        <source>Wine prefix %1</source>
+        <translation>Prefiks Wine %1</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Skąd</translation>
+    </message>
 </context>
 <context>
     <name>velmora::InstructionWindow</name>

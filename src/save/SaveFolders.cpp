@@ -113,6 +113,34 @@ std::optional<FoundFolder> saveFolderAt(const QString& folder, qint64 optionSize
     return found;
 }
 
+} // namespace
+
+FolderOrigin originOf(const QString& folder, const QString& home, const QString& winePrefix) {
+    using Kind = FolderOrigin::Kind;
+    static const QRegularExpression proton(QStringLiteral("/steamapps/compatdata/([^/]+)/pfx/drive_c/"));
+    static const QRegularExpression bottle(QStringLiteral("/bottles/bottles/([^/]+)/drive_c/"));
+    const QString path = QDir::fromNativeSeparators(folder) + QLatin1Char('/');
+    const auto under = [&path](const QString& prefix) {
+        return !prefix.isEmpty() && path.startsWith(QDir::fromNativeSeparators(prefix) + QStringLiteral("/drive_c/"));
+    };
+    if (const auto match = proton.match(path); match.hasMatch())
+        return {Kind::Proton, match.captured(1)};
+    if (const auto match = bottle.match(path); match.hasMatch())
+        return {Kind::Bottles, match.captured(1)};
+    if (!home.isEmpty() && under(home + QStringLiteral("/.wine")))
+        return {Kind::Wine, QStringLiteral("~/.wine")};
+    if (under(winePrefix))
+        return {Kind::Wine, QDir::toNativeSeparators(winePrefix)};
+    const QString games = QDir::fromNativeSeparators(home) + QStringLiteral("/Games/");
+    if (!home.isEmpty() && path.startsWith(games) && path.indexOf(QStringLiteral("/drive_c/")) > games.size())
+        return {Kind::Lutris, path.mid(games.size()).section(QLatin1Char('/'), 0, 0)};
+    if (const qsizetype drive = path.indexOf(QStringLiteral("/drive_c/")); drive > 0)
+        return {Kind::Prefix, QDir::toNativeSeparators(path.left(drive))};
+    return {};
+}
+
+namespace {
+
 // The search itself, on a thread of its own so that a hung disk holds only it; the caller takes what it has
 // found by the deadline.
 struct Search {
@@ -128,6 +156,9 @@ struct Search {
     }
     void walk(const SearchPlaces& places, qint64 optionSize) {
         QSet<QString> visited;
+        const QString home = places.home.isEmpty() ? QString() : QFileInfo(places.home).canonicalFilePath();
+        const QString winePrefix =
+            places.winePrefix.isEmpty() ? QString() : QFileInfo(places.winePrefix).canonicalFilePath();
         for (const QString& root : documentsFolders(places)) {
             struct Pending {
                 QString folder;
@@ -142,6 +173,7 @@ struct Search {
                     continue;
                 visited.insert(real);
                 if (auto folder = saveFolderAt(real, optionSize)) {
+                    folder->origin = originOf(real, home, winePrefix);
                     const std::lock_guard guard(lock);
                     found.push_back(*folder);
                 }

@@ -8,6 +8,14 @@
 
 namespace velmora {
 
+// Where a found folder comes from: the user's own Documents, or the Wine prefix of a launcher. Two folders that
+// look alike ("…/Football/save") differ here.
+struct FolderOrigin {
+    enum class Kind { Documents, Wine, Lutris, Bottles, Proton, Prefix };
+    Kind kind = Kind::Documents;
+    QString name; // the game's number (Proton), the game (Lutris), the bottle, or the prefix's folder
+};
+
 // A folder that holds the game's saves: an OPTION.bin at least as long as the option record.
 struct FoundFolder {
     QString path;
@@ -15,7 +23,12 @@ struct FoundFolder {
     int legendSaves = 0;   // BL*.bin
     bool editData = false; // EDIT.bin
     QDateTime newest;      // the newest of its .bin files
+    FolderOrigin origin;
 };
+
+// Where `folder` (a canonical path) comes from, for a user whose home is `home` and whose $WINEPREFIX is
+// `winePrefix` (both canonical, either may be empty).
+FolderOrigin originOf(const QString& folder, const QString& home, const QString& winePrefix);
 
 // Where to look: the user's home, the Documents folders the system names, and a Wine prefix named by the
 // environment. Everything else (Wine, Lutris, Bottles and Steam's prefixes) is found under the home.

@@ -89,6 +89,21 @@ TEST_F(SaveFoldersTest, FindsTheFoldersOfEveryPrefixAndLibraryBestFirstAndNoDeco
     ASSERT_FALSE(found.empty());
     EXPECT_EQ(found[1].legendSaves, 2);
     EXPECT_EQ(found[0].leagueSaves, 1);
+
+    // Each says where it comes from, so that folders that look alike can be told apart.
+    using Kind = FolderOrigin::Kind;
+    QList<std::pair<Kind, QString>> origins;
+    for (const auto& folder : found)
+        origins.append({folder.origin.kind, folder.origin.name});
+    const QString prefixShown = QDir::toNativeSeparators(QFileInfo(q(prefix)).canonicalFilePath());
+    EXPECT_EQ(origins, (QList<std::pair<Kind, QString>>{{Kind::Documents, ""},
+                                                        {Kind::Lutris, "football"},
+                                                        {Kind::Proton, "815"},
+                                                        {Kind::Wine, "~/.wine"},
+                                                        {Kind::Bottles, "football"},
+                                                        {Kind::Proton, "4711"},
+                                                        {Kind::Proton, "9"},
+                                                        {Kind::Wine, prefixShown}}));
 }
 
 TEST_F(SaveFoldersTest, TheSystemsDocumentsFolderIsSearchedAndAnEmptyHomeFindsNothing) {

@@ -33,7 +33,7 @@ struct FolderOfferDialog::Mailbox {
 
 namespace {
 
-enum Column { FolderColumn, HoldsColumn, ChangedColumn };
+enum Column { FolderColumn, FromColumn, HoldsColumn, ChangedColumn };
 
 QString whatItHolds(const FoundFolder& folder) {
     QStringList parts;
@@ -44,6 +44,24 @@ QString whatItHolds(const FoundFolder& folder) {
     if (folder.editData)
         parts << FolderOfferDialog::tr("edit data");
     return parts.isEmpty() ? FolderOfferDialog::tr("options only") : parts.join(QStringLiteral(", "));
+}
+
+QString whereFrom(const FolderOrigin& origin) {
+    switch (origin.kind) {
+    case FolderOrigin::Kind::Documents:
+        return FolderOfferDialog::tr("Documents");
+    case FolderOrigin::Kind::Wine:
+        return FolderOfferDialog::tr("Wine %1").arg(origin.name);
+    case FolderOrigin::Kind::Lutris:
+        return FolderOfferDialog::tr("Lutris: %1").arg(origin.name);
+    case FolderOrigin::Kind::Bottles:
+        return FolderOfferDialog::tr("Bottles: %1").arg(origin.name);
+    case FolderOrigin::Kind::Proton:
+        return FolderOfferDialog::tr("Proton game %1").arg(origin.name);
+    case FolderOrigin::Kind::Prefix:
+        return FolderOfferDialog::tr("Wine prefix %1").arg(origin.name);
+    }
+    return {};
 }
 
 } // namespace
@@ -61,7 +79,7 @@ FolderOfferDialog::FolderOfferDialog(const SearchPlaces& places, QWidget* owner)
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("lstFolders"));
     m_list->setAccessibleName(tr("Save folders found"));
-    m_list->setHeaderLabels({tr("Folder"), tr("Saves"), tr("Last changed")});
+    m_list->setHeaderLabels({tr("Folder"), tr("From"), tr("Saves"), tr("Last changed")});
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setAllColumnsShowFocus(true);
@@ -69,6 +87,7 @@ FolderOfferDialog::FolderOfferDialog(const SearchPlaces& places, QWidget* owner)
     m_list->setTextElideMode(Qt::ElideMiddle);
     m_list->header()->setStretchLastSection(false);
     m_list->header()->setSectionResizeMode(FolderColumn, QHeaderView::Stretch);
+    m_list->header()->setSectionResizeMode(FromColumn, QHeaderView::Interactive);
     m_list->header()->setSectionResizeMode(HoldsColumn, QHeaderView::Interactive);
     m_list->header()->setSectionResizeMode(ChangedColumn, QHeaderView::ResizeToContents);
     m_status->setBuddy(m_list);
@@ -89,8 +108,9 @@ FolderOfferDialog::FolderOfferDialog(const SearchPlaces& places, QWidget* owner)
     layout->addWidget(m_status);
     layout->addWidget(m_list, 1);
     layout->addWidget(buttons);
-    resize(720, 300);
-    m_list->header()->resizeSection(HoldsColumn, 300);
+    resize(820, 300);
+    m_list->header()->resizeSection(FromColumn, 150);
+    m_list->header()->resizeSection(HoldsColumn, 260);
 
     connect(m_use, &QPushButton::clicked, this, [this] { finish(FolderOffer::Answer::Picked); });
     connect(m_browse, &QPushButton::clicked, this, [this] { finish(FolderOffer::Answer::Browse); });
@@ -121,6 +141,9 @@ void FolderOfferDialog::showFound(const std::vector<FoundFolder>& found) {
         auto* row = new QTreeWidgetItem(m_list);
         row->setText(FolderColumn, folder.path);
         row->setToolTip(FolderColumn, folder.path);
+        // Two folders that look alike ("…/Football/save") differ in where they come from.
+        row->setText(FromColumn, whereFrom(folder.origin));
+        row->setToolTip(FromColumn, row->text(FromColumn));
         row->setText(HoldsColumn, whatItHolds(folder));
         row->setToolTip(HoldsColumn, row->text(HoldsColumn));
         row->setText(ChangedColumn, locale.toString(folder.newest, QLocale::ShortFormat));

@@ -42,7 +42,8 @@ private:
             m_since.start();
             const auto* list = dialog->findChild<QTreeWidget*>("lstFolders");
             for (int i = 0; i < list->topLevelItemCount(); ++i)
-                rows << QStringList{list->topLevelItem(i)->text(0), list->topLevelItem(i)->text(1)};
+                rows << QStringList{list->topLevelItem(i)->text(0), list->topLevelItem(i)->text(1),
+                                    list->topLevelItem(i)->text(2)};
         }
         if (m_since.elapsed() < 600 || m_keys.isEmpty())
             return;
@@ -90,8 +91,9 @@ TEST_F(FolderOfferTest, AFirstStartOffersTheFoundFoldersBestFirstAndEnterOpensTh
     EXPECT_TRUE(person.stuck.isEmpty()) << person.stuck.join('\n').toStdString();
     EXPECT_EQ(reader.offers, 1);
     ASSERT_EQ(reader.rows.size(), 2);
-    EXPECT_EQ(reader.rows[0], (QStringList{expected, "Master League: 1, Become a Legend: 1, edit data"}));
-    EXPECT_EQ(reader.rows[1], (QStringList{QDir::toNativeSeparators(qPath(plainSaves)), "options only"}));
+    EXPECT_EQ(reader.rows[0],
+              (QStringList{expected, "Wine ~/.wine", "Master League: 1, Become a Legend: 1, edit data"}));
+    EXPECT_EQ(reader.rows[1], (QStringList{QDir::toNativeSeparators(qPath(plainSaves)), "Documents", "options only"}));
     EXPECT_EQ(platform.settings.value("Velmora"), expected);
     EXPECT_TRUE(window->optionRecord().Loaded());
 }
