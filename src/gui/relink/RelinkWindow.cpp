@@ -1,6 +1,7 @@
 #include "gui/relink/RelinkWindow.h"
 
 #include "gui/relink/RelinkListModel.h"
+#include "gui/widgets/Contrast.h"
 #include "gui/widgets/ControlTable.h"
 #include "gui/widgets/WindowFrame.h"
 #include "gui/widgets/WindowLayouts.h"
@@ -34,6 +35,7 @@ RelinkWindow::RelinkWindow(Platform& platform, const QString& saveFolder, QWidge
     m_hair = requireControl<QLineEdit>(controls, QStringLiteral("txt_2"));
     m_filter = requireControl<QLineEdit>(controls, QStringLiteral("txtFilter"));
     m_filter->setPlaceholderText(tr("name"));
+    keepPlaceholderReadable(m_filter);
     m_filter->setClearButtonEnabled(true);
     m_import = requireControl<QPushButton>(controls, QStringLiteral("cmd_Import"));
     auto* editDataPath = requireControl<QLineEdit>(controls, QStringLiteral("Text1"));

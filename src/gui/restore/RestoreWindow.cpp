@@ -1,6 +1,7 @@
 #include "gui/restore/RestoreWindow.h"
 
 #include "gui/restore/BackupListModel.h"
+#include "gui/widgets/Contrast.h"
 #include "gui/widgets/ControlTable.h"
 #include "gui/widgets/WindowFrame.h"
 #include "gui/widgets/WindowLayouts.h"
@@ -33,6 +34,7 @@ RestoreWindow::RestoreWindow(Platform& platform, const QString& backupFolder, QW
     auto* showFolder = requireControl<QPushButton>(controls, QStringLiteral("cmd_ShowFolder"));
     requireControl<QLineEdit>(controls, QStringLiteral("Text1"))->setText(QDir::toNativeSeparators(backupFolder));
     m_filter->setPlaceholderText(tr("file name"));
+    keepPlaceholderReadable(m_filter);
     m_filter->setClearButtonEnabled(true);
 
     m_list->setModel(m_model);

@@ -1,6 +1,7 @@
 #include "gui/widgets/ControlTable.h"
 
 #include "gui/widgets/Accessibility.h"
+#include "gui/widgets/Contrast.h"
 #include "save/TextCodec.h"
 
 #include <QCheckBox>
@@ -49,30 +50,7 @@ private:
     qsizetype m_length = 0;
 };
 
-// How far apart two colours are for the eye: the WCAG contrast ratio, 1 to 21.
-double contrast(const QColor& a, const QColor& b) {
-    const auto luminance = [](const QColor& colour) {
-        const auto channel = [](double value) {
-            return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 } // namespace
-
-QColor captionBlue(const QColor& background) {
-    // Pure blue where it reads (every light background); on a dark one the same blue, lightened until it stands
-    // 4.5 to 1 against the window with room to spare, so that the edges of the letters, blended with the
-    // background, still do.
-    constexpr double readable = 5.0;
-    QColor blue(0, 0, 255);
-    for (int step = 0; contrast(blue, background) < readable && step < 255; step += 5)
-        blue = QColor(step, step, 255);
-    return blue;
-}
 
 namespace {
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QHash>
 #include <QString>
 #include <QWidget>
@@ -57,10 +56,6 @@ struct ControlName {
     std::string_view label = {};
     std::string_view description = {};
 };
-
-// The frames' caption colour over `background`: pure blue, or on a dark background a lighter blue that still
-// reads (a contrast of at least 4.5 to 1, with room to spare).
-QColor captionBlue(const QColor& background);
 
 constexpr int twipsToPixels(int twips) {
     return (twips + 7) / 15;

@@ -1,9 +1,12 @@
 #include "WindowFixture.h"
 #include "gui/relink/RelinkWindow.h"
+#include "gui/restore/RestoreWindow.h"
 #include "gui/shell/InstructionText.h"
 #include "gui/shell/InstructionWindow.h"
+#include "gui/widgets/Contrast.h"
 #include "gui/widgets/MainControls.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
@@ -16,6 +19,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 namespace velmora::test {
@@ -121,52 +125,80 @@ TEST_F(LayoutTest, BlueCaptionsStayBlueAndColourNothingElse) {
         EXPECT_EQ(main.control<QWidget>(name)->font().pointSizeF(), 8.25) << name;
 }
 
-// The contrast ratio of two colours as accessibility checkers compute it (relative luminance, sRGB).
-double contrastRatio(const QColor& a, const QColor& b) {
-    const auto luminance = [](const QColor& colour) {
-        double sum = 0;
-        const double weights[] = {0.2126, 0.7152, 0.0722};
-        const double channels[] = {colour.redF(), colour.greenF(), colour.blueF()};
-        for (int i = 0; i < 3; ++i)
-            sum += weights[i] *
-                   (channels[i] <= 0.03928 ? channels[i] / 12.92 : std::pow((channels[i] + 0.055) / 1.055, 2.4));
-        return sum;
-    };
-    const double brighter = std::max(luminance(a), luminance(b)), darker = std::min(luminance(a), luminance(b));
-    return (brighter + 0.05) / (darker + 0.05);
+// The contrast of a small text as a reader meets it on screen, measured on the rendered pixels of `area` over
+// `background`: the mean colour of the text's strokes (the tenth of its pixels that differ most from the
+// background) against the background.
+double renderedContrast(const QImage& area, const QColor& background) {
+    QList<std::pair<double, QColor>> ink;
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            if (const QColor colour = area.pixelColor(x, y); contrastRatio(colour, background) > 1.2)
+                ink.append({contrastRatio(colour, background), colour});
+    if (ink.isEmpty())
+        return 1;
+    std::sort(ink.begin(), ink.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    const qsizetype strokes = std::max<qsizetype>(1, ink.size() / 10);
+    double red = 0, green = 0, blue = 0;
+    for (qsizetype i = 0; i < strokes; ++i) {
+        red += ink[i].second.redF();
+        green += ink[i].second.greenF();
+        blue += ink[i].second.blueF();
+    }
+    return contrastRatio(QColor::fromRgbF(float(red / strokes), float(green / strokes), float(blue / strokes)),
+                         background);
 }
 
-// On a dark palette the captions keep a blue that reads: the caption's own colour, sampled from the screen, stands
-// at least 4.5 to 1 against the window; the light palette keeps pure blue.
+QPalette darkPalette(const QPalette& from, const QColor& window) {
+    QPalette dark = from;
+    dark.setColor(QPalette::Window, window);
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, window.darker(130));
+    dark.setColor(QPalette::Text, Qt::white);
+    return dark;
+}
+
+// Frame captions keep pure blue on the light palette and a blue that reads on dark ones; measured on the rendered
+// pixels, each stands at least 4.5 to 1 against the window.
 TEST_F(LayoutTest, CaptionsReadOnDarkPalettes) {
     auto& main = start();
     main.show();
     auto* frame = main.control<QGroupBox>("Frame2");
-    const auto captionColour = [&] {
-        const QImage image = frame->grab(QRect(0, 0, frame->width(), frame->fontMetrics().height())).toImage();
-        QColor strongest;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                const QColor colour = image.pixelColor(x, y);
-                const bool blue = colour.blue() - std::max(colour.red(), colour.green()) > 60;
-                if (blue && (!strongest.isValid() || colour.blue() - colour.red() > strongest.blue() - strongest.red()))
-                    strongest = colour;
-            }
-        return strongest;
+    const auto captionBand = [&] {
+        return frame->grab(QRect(0, 0, frame->width(), frame->fontMetrics().height())).toImage();
     };
-    const QColor light = captionColour();
-    EXPECT_TRUE(light.red() < 8 && light.green() < 8 && light.blue() > 245) << light.name().toStdString();
+    EXPECT_EQ(captionBlue(main.palette().color(QPalette::Window)), QColor(0, 0, 255)) << "pure blue when light";
+    EXPECT_GE(renderedContrast(captionBand(), frame->palette().color(QPalette::Window)), 4.5) << "light";
 
     for (const QColor background : {QColor(0x2d, 0x2d, 0x2d), QColor(0x35, 0x35, 0x35), QColor(0, 0, 0x20)}) {
-        QPalette dark = main.palette();
-        dark.setColor(QPalette::Window, background);
-        dark.setColor(QPalette::WindowText, Qt::white);
-        main.setPalette(dark);
-        const QColor caption = captionColour();
-        ASSERT_TRUE(caption.isValid()) << background.name().toStdString();
-        EXPECT_GE(contrastRatio(caption, frame->palette().color(QPalette::Window)), 4.5)
-            << caption.name().toStdString() << " on " << background.name().toStdString();
+        main.setPalette(darkPalette(main.palette(), background));
+        const QColor caption = captionBlue(frame->palette().color(QPalette::Window));
         EXPECT_GE(caption.blue(), 240) << "still blue";
+        EXPECT_GE(renderedContrast(captionBand(), background), 4.5) << background.name().toStdString();
+    }
+}
+
+// The placeholder texts of the filter boxes read on every palette: measured on the rendered pixels, 4.5 to 1
+// against their box.
+TEST_F(LayoutTest, PlaceholderTextsReadOnDarkPalettes) {
+    auto& main = start();
+    main.show();
+    main.RestoreBackup_Click();
+    main.legendTab().cmd_Relink_Click();
+    for (QWidget* window : std::initializer_list<QWidget*>{main.restoreWindow(), main.legendTab().relinkWindow()}) {
+        auto* filter = window->findChild<QLineEdit*>("txtFilter");
+        ASSERT_NE(filter, nullptr);
+        ASSERT_FALSE(filter->placeholderText().isEmpty());
+        for (const QColor background : {QColor(0xf0, 0xf0, 0xf0), QColor(0x35, 0x35, 0x35), QColor(0x2d, 0x2d, 0x2d)}) {
+            window->setPalette(darkPalette(window->palette(), background));
+            const QColor base = filter->palette().color(QPalette::Base);
+            if (background.lightness() > 128) // the light one keeps its own light boxes and dark text
+                window->setPalette(QApplication::palette());
+            const QImage shown = filter->grab().toImage();
+            const QRect inside = shown.rect().adjusted(3, 3, -3, -3);
+            EXPECT_GE(renderedContrast(shown.copy(inside), filter->palette().color(QPalette::Base)), 4.5)
+                << window->objectName().toStdString() << " on " << background.name().toStdString() << " (box "
+                << base.name().toStdString() << ")";
+        }
     }
 }
 
