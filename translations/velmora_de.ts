@@ -540,10 +540,6 @@ The stored locations are not read, and none is stored until it is a regular file
 Die gespeicherten Pfade werden nicht gelesen, und es werden keine gespeichert, bis sie wieder eine reguläre Datei ist.</translation>
     </message>
     <message>
-        <source>opening another save folder</source>
-        <translation>dem Öffnen eines anderen Speicherordners</translation>
-    </message>
-    <message>
         <source>Put the backup of %1 made %2 back in its place?
 
 The save as it is now is backed up first.</source>
@@ -554,10 +550,6 @@ Der Spielstand wird vorher in seinem jetzigen Zustand gesichert.</translation>
     <message>
         <source>Restore</source>
         <translation>Einspielen</translation>
-    </message>
-    <message>
-        <source>restoring a backup of it</source>
-        <translation>dem Wiederherstellen einer Sicherung</translation>
     </message>
     <message>
         <source>%1 was restored from %2.</source>
@@ -995,6 +987,14 @@ Vor dem Schließen speichern?</translation>
         <source>Change...</source>
         <translation>Ändern...</translation>
     </message>
+    <message>
+        <source>Save them before opening another save folder?</source>
+        <translation>Vor dem Öffnen eines anderen Speicherordners speichern?</translation>
+    </message>
+    <message>
+        <source>Save them before restoring a backup of it?</source>
+        <translation>Vor dem Wiederherstellen einer Sicherung speichern?</translation>
+    </message>
 </context>
 <context>
     <name>velmora::NoFilePanel</name>
@@ -1025,16 +1025,6 @@ Vor dem Schließen speichern?</translation>
 The values past its end show as 0, and it cannot be saved.</source>
         <translation>%1 ist kürzer als eine %2: Die Datei enthält %3 Bytes, eine %2 mindestens %4 Bytes.
 Die Werte nach ihrem Ende werden als 0 angezeigt, und sie kann nicht gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>opening another file</source>
-        <translation>dem Öffnen einer anderen Datei</translation>
-    </message>
-    <message>
-        <source>The %1 tab has unsaved changes to %2.
-Save them before %3?</source>
-        <translation>Die Registerkarte „%1“ enthält ungespeicherte Änderungen an %2.
-Sollen sie vor %3 gespeichert werden?</translation>
     </message>
     <message>
         <source>Nothing to export: no %1 has been opened.</source>
@@ -1106,12 +1096,6 @@ Der gewählte Spielstand der Master League existiert nicht.</translation>
         <translation>ML0x.bin (*.bin)|*.bin| Alle Dateien (*.*)|*.*</translation>
     </message>
     <message>
-        <source>The %1 tab has unsaved changes to %2.
-Drop them and revert to the saved file?</source>
-        <translation>Der Reiter %1 hat ungespeicherte Änderungen an %2.
-Verwerfen und zur gespeicherten Datei zurückkehren?</translation>
-    </message>
-    <message>
         <source>&amp;Revert</source>
         <translation>&amp;Zurücksetzen</translation>
     </message>
@@ -1138,6 +1122,22 @@ Verwerfen und zur gespeicherten Datei zurückkehren?</translation>
     <message>
         <source>The save folder holds no Master League save. Choose one with Open ML below.</source>
         <translation>Der Speicherordner enthält keinen Master-League-Spielstand. Wählen Sie einen mit „ML öffnen“ unten.</translation>
+    </message>
+    <message>
+        <source>Save them before opening another file?</source>
+        <translation>Vor dem Öffnen einer anderen Datei speichern?</translation>
+    </message>
+    <message>
+        <source>The %1 tab has unsaved changes to
+%2
+%3</source>
+        <translation>Der Reiter %1 hat ungespeicherte Änderungen an
+%2
+%3</translation>
+    </message>
+    <message>
+        <source>Drop them and revert to the saved file?</source>
+        <translation>Verwerfen und zur gespeicherten Datei zurückkehren?</translation>
     </message>
 </context>
 <context>
@@ -1311,18 +1311,6 @@ Der Spielstand behält seine frühere Prüfsumme.</translation>
         <translation>Es gibt keine Sicherung davon.</translation>
     </message>
     <message>
-        <source>A copy of it as it was before %1 is %2.</source>
-        <translation>Eine Kopie im Zustand vor %1 liegt unter %2.</translation>
-    </message>
-    <message>
-        <source>this Save</source>
-        <translation>diesem Speichervorgang</translation>
-    </message>
-    <message>
-        <source>the first Save of this session</source>
-        <translation>dem ersten Speichervorgang dieser Sitzung</translation>
-    </message>
-    <message>
         <source>Cannot write %1: %2.
 The file may be damaged. %3</source>
         <translation>%1 kann nicht geschrieben werden: %2.
@@ -1399,6 +1387,14 @@ Die Datei ist möglicherweise beschädigt. %3</translation>
     <message>
         <source>another Save (%1) still used the work folder %2 after %3 seconds</source>
         <translation>ein anderes Speichern (%1) belegte den Arbeitsordner %2 nach %3 Sekunden noch</translation>
+    </message>
+    <message>
+        <source>A copy of it as it was before this Save is %1.</source>
+        <translation>Eine Kopie des Stands vor diesem Speichern ist %1.</translation>
+    </message>
+    <message>
+        <source>A copy of it as it was before the first Save of this session is %1.</source>
+        <translation>Eine Kopie des Stands vor dem ersten Speichern dieser Sitzung ist %1.</translation>
     </message>
 </context>
 <context>

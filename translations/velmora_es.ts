@@ -540,10 +540,6 @@ The stored locations are not read, and none is stored until it is a regular file
 No se leen las ubicaciones guardadas y no se guardará ninguna hasta que vuelva a ser un archivo normal.</translation>
     </message>
     <message>
-        <source>opening another save folder</source>
-        <translation>abrir otra carpeta de partidas guardadas</translation>
-    </message>
-    <message>
         <source>Put the backup of %1 made %2 back in its place?
 
 The save as it is now is backed up first.</source>
@@ -554,10 +550,6 @@ Antes se hará una copia de seguridad de la partida guardada tal como está ahor
     <message>
         <source>Restore</source>
         <translation>Restaurar</translation>
-    </message>
-    <message>
-        <source>restoring a backup of it</source>
-        <translation>restaurar una copia de seguridad del archivo</translation>
     </message>
     <message>
         <source>%1 was restored from %2.</source>
@@ -995,6 +987,14 @@ Save them before closing?</source>
         <source>Change...</source>
         <translation>Cambiar...</translation>
     </message>
+    <message>
+        <source>Save them before opening another save folder?</source>
+        <translation>¿Guardarlos antes de abrir otra carpeta de partidas guardadas?</translation>
+    </message>
+    <message>
+        <source>Save them before restoring a backup of it?</source>
+        <translation>¿Guardarlos antes de restaurar una copia de seguridad?</translation>
+    </message>
 </context>
 <context>
     <name>velmora::NoFilePanel</name>
@@ -1025,16 +1025,6 @@ Save them before closing?</source>
 The values past its end show as 0, and it cannot be saved.</source>
         <translation>%1 es más corto que un %2: tiene %3 bytes, y un %2 tiene al menos %4 bytes.
 Los valores que quedan más allá de su final aparecen como 0 y no se puede guardar.</translation>
-    </message>
-    <message>
-        <source>opening another file</source>
-        <translation>abrir otro archivo</translation>
-    </message>
-    <message>
-        <source>The %1 tab has unsaved changes to %2.
-Save them before %3?</source>
-        <translation>La pestaña %1 tiene cambios sin guardar en %2.
-¿Guardarlos antes de %3?</translation>
     </message>
     <message>
         <source>Nothing to export: no %1 has been opened.</source>
@@ -1106,12 +1096,6 @@ La partida de Master League elegida no existe.</translation>
         <translation>ML0x.bin (*.bin)|*.bin| Todos los archivos (*.*)|*.*</translation>
     </message>
     <message>
-        <source>The %1 tab has unsaved changes to %2.
-Drop them and revert to the saved file?</source>
-        <translation>La pestaña %1 tiene cambios sin guardar en %2.
-¿Descartarlos y volver al archivo guardado?</translation>
-    </message>
-    <message>
         <source>&amp;Revert</source>
         <translation>&amp;Revertir</translation>
     </message>
@@ -1138,6 +1122,22 @@ Drop them and revert to the saved file?</source>
     <message>
         <source>The save folder holds no Master League save. Choose one with Open ML below.</source>
         <translation>La carpeta de partidas guardadas no contiene ninguna partida de Master League. Elija una con Abrir ML, abajo.</translation>
+    </message>
+    <message>
+        <source>Save them before opening another file?</source>
+        <translation>¿Guardarlos antes de abrir otro archivo?</translation>
+    </message>
+    <message>
+        <source>The %1 tab has unsaved changes to
+%2
+%3</source>
+        <translation>La pestaña %1 tiene cambios sin guardar en
+%2
+%3</translation>
+    </message>
+    <message>
+        <source>Drop them and revert to the saved file?</source>
+        <translation>¿Descartarlos y volver al archivo guardado?</translation>
     </message>
 </context>
 <context>
@@ -1311,18 +1311,6 @@ La partida guardada conserva su sello anterior.</translation>
         <translation>No hay ninguna copia de seguridad del archivo.</translation>
     </message>
     <message>
-        <source>A copy of it as it was before %1 is %2.</source>
-        <translation>Hay una copia del archivo tal como estaba antes de %1 en %2.</translation>
-    </message>
-    <message>
-        <source>this Save</source>
-        <translation>este guardado</translation>
-    </message>
-    <message>
-        <source>the first Save of this session</source>
-        <translation>el primer guardado de esta sesión</translation>
-    </message>
-    <message>
         <source>Cannot write %1: %2.
 The file may be damaged. %3</source>
         <translation>No se puede escribir %1: %2.
@@ -1399,6 +1387,14 @@ El archivo puede estar dañado. %3</translation>
     <message>
         <source>another Save (%1) still used the work folder %2 after %3 seconds</source>
         <translation>otro guardado (%1) seguía usando la carpeta de trabajo %2 después de %3 segundos</translation>
+    </message>
+    <message>
+        <source>A copy of it as it was before this Save is %1.</source>
+        <translation>Una copia tal como estaba antes de este guardado es %1.</translation>
+    </message>
+    <message>
+        <source>A copy of it as it was before the first Save of this session is %1.</source>
+        <translation>Una copia tal como estaba antes del primer guardado de esta sesión es %1.</translation>
     </message>
 </context>
 <context>

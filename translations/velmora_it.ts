@@ -540,10 +540,6 @@ The stored locations are not read, and none is stored until it is a regular file
 I percorsi memorizzati non vengono letti e non ne viene memorizzato nessuno finché non torna a essere un file normale.</translation>
     </message>
     <message>
-        <source>opening another save folder</source>
-        <translation>aprire un&apos;altra cartella di salvataggio</translation>
-    </message>
-    <message>
         <source>Put the backup of %1 made %2 back in its place?
 
 The save as it is now is backed up first.</source>
@@ -554,10 +550,6 @@ Prima viene eseguito un backup del salvataggio nel suo stato attuale.</translati
     <message>
         <source>Restore</source>
         <translation>Ripristina</translation>
-    </message>
-    <message>
-        <source>restoring a backup of it</source>
-        <translation>ripristinarne un backup</translation>
     </message>
     <message>
         <source>%1 was restored from %2.</source>
@@ -995,6 +987,14 @@ Salvarle prima di chiudere?</translation>
         <source>Change...</source>
         <translation>Cambia...</translation>
     </message>
+    <message>
+        <source>Save them before opening another save folder?</source>
+        <translation>Salvarle prima di aprire un'altra cartella di salvataggio?</translation>
+    </message>
+    <message>
+        <source>Save them before restoring a backup of it?</source>
+        <translation>Salvarle prima di ripristinarne un backup?</translation>
+    </message>
 </context>
 <context>
     <name>velmora::NoFilePanel</name>
@@ -1025,16 +1025,6 @@ Salvarle prima di chiudere?</translation>
 The values past its end show as 0, and it cannot be saved.</source>
         <translation>%1 è più corto di un %2: contiene %3 byte, mentre un %2 ne contiene almeno %4.
 I valori oltre la fine del file appaiono come 0 e non è possibile salvarlo.</translation>
-    </message>
-    <message>
-        <source>opening another file</source>
-        <translation>aprire un altro file</translation>
-    </message>
-    <message>
-        <source>The %1 tab has unsaved changes to %2.
-Save them before %3?</source>
-        <translation>La scheda %1 ha modifiche non salvate a %2.
-Salvarle prima di %3?</translation>
     </message>
     <message>
         <source>Nothing to export: no %1 has been opened.</source>
@@ -1106,12 +1096,6 @@ Il salvataggio Master League scelto non esiste.</translation>
         <translation>ML0x.bin (*.bin)|*.bin| Tutti i file (*.*)|*.*</translation>
     </message>
     <message>
-        <source>The %1 tab has unsaved changes to %2.
-Drop them and revert to the saved file?</source>
-        <translation>La scheda %1 ha modifiche non salvate a %2.
-Scartarle e tornare al file salvato?</translation>
-    </message>
-    <message>
         <source>&amp;Revert</source>
         <translation>&amp;Ripristina</translation>
     </message>
@@ -1138,6 +1122,22 @@ Scartarle e tornare al file salvato?</translation>
     <message>
         <source>The save folder holds no Master League save. Choose one with Open ML below.</source>
         <translation>La cartella di salvataggio non contiene salvataggi della Master League. Sceglierne uno con Apri ML qui sotto.</translation>
+    </message>
+    <message>
+        <source>Save them before opening another file?</source>
+        <translation>Salvarle prima di aprire un altro file?</translation>
+    </message>
+    <message>
+        <source>The %1 tab has unsaved changes to
+%2
+%3</source>
+        <translation>La scheda %1 ha modifiche non salvate a
+%2
+%3</translation>
+    </message>
+    <message>
+        <source>Drop them and revert to the saved file?</source>
+        <translation>Scartarle e tornare al file salvato?</translation>
     </message>
 </context>
 <context>
@@ -1311,18 +1311,6 @@ Il salvataggio mantiene il checksum precedente.</translation>
         <translation>Non ne esiste alcun backup.</translation>
     </message>
     <message>
-        <source>A copy of it as it was before %1 is %2.</source>
-        <translation>Una copia del file com&apos;era prima di %1 si trova in %2.</translation>
-    </message>
-    <message>
-        <source>this Save</source>
-        <translation>questo salvataggio</translation>
-    </message>
-    <message>
-        <source>the first Save of this session</source>
-        <translation>il primo salvataggio di questa sessione</translation>
-    </message>
-    <message>
         <source>Cannot write %1: %2.
 The file may be damaged. %3</source>
         <translation>Impossibile scrivere %1: %2.
@@ -1399,6 +1387,14 @@ Il file potrebbe essere danneggiato. %3</translation>
     <message>
         <source>another Save (%1) still used the work folder %2 after %3 seconds</source>
         <translation>un altro salvataggio (%1) usava ancora la cartella di lavoro %2 dopo %3 secondi</translation>
+    </message>
+    <message>
+        <source>A copy of it as it was before this Save is %1.</source>
+        <translation>Una copia com'era prima di questo salvataggio è %1.</translation>
+    </message>
+    <message>
+        <source>A copy of it as it was before the first Save of this session is %1.</source>
+        <translation>Una copia com'era prima del primo salvataggio di questa sessione è %1.</translation>
     </message>
 </context>
 <context>

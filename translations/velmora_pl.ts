@@ -540,10 +540,6 @@ The stored locations are not read, and none is stored until it is a regular file
 Zapamiętane lokalizacje nie zostaną wczytane ani zapisane, dopóki nie będzie on znów zwykłym plikiem.</translation>
     </message>
     <message>
-        <source>opening another save folder</source>
-        <translation>otwarciem innego folderu zapisów</translation>
-    </message>
-    <message>
         <source>Put the backup of %1 made %2 back in its place?
 
 The save as it is now is backed up first.</source>
@@ -554,10 +550,6 @@ Najpierw zostanie utworzona kopia zapasowa bieżącego stanu zapisu.</translatio
     <message>
         <source>Restore</source>
         <translation>Przywróć</translation>
-    </message>
-    <message>
-        <source>restoring a backup of it</source>
-        <translation>przywróceniem jego kopii zapasowej</translation>
     </message>
     <message>
         <source>%1 was restored from %2.</source>
@@ -995,6 +987,14 @@ Zapisać je przed zamknięciem?</translation>
         <source>Change...</source>
         <translation>Zmień...</translation>
     </message>
+    <message>
+        <source>Save them before opening another save folder?</source>
+        <translation>Zapisać je przed otwarciem innego folderu zapisów?</translation>
+    </message>
+    <message>
+        <source>Save them before restoring a backup of it?</source>
+        <translation>Zapisać je przed przywróceniem jego kopii zapasowej?</translation>
+    </message>
 </context>
 <context>
     <name>velmora::NoFilePanel</name>
@@ -1025,16 +1025,6 @@ Zapisać je przed zamknięciem?</translation>
 The values past its end show as 0, and it cannot be saved.</source>
         <translation>Plik %1 jest krótszy niż %2: ma rozmiar %3 B, a %2 ma co najmniej %4 B.
 Wartości za jego końcem są pokazywane jako 0 i nie można go zapisać.</translation>
-    </message>
-    <message>
-        <source>opening another file</source>
-        <translation>otwarciem innego pliku</translation>
-    </message>
-    <message>
-        <source>The %1 tab has unsaved changes to %2.
-Save them before %3?</source>
-        <translation>Karta %1 zawiera niezapisane zmiany w pliku %2.
-Zapisać je przed %3?</translation>
     </message>
     <message>
         <source>Nothing to export: no %1 has been opened.</source>
@@ -1106,12 +1096,6 @@ Wybrany zapis Master League nie istnieje.</translation>
         <translation>ML0x.bin (*.bin)|*.bin| Wszystkie pliki (*.*)|*.*</translation>
     </message>
     <message>
-        <source>The %1 tab has unsaved changes to %2.
-Drop them and revert to the saved file?</source>
-        <translation>Zakładka %1 ma niezapisane zmiany w %2.
-Odrzucić je i przywrócić zapisany plik?</translation>
-    </message>
-    <message>
         <source>&amp;Revert</source>
         <translation>&amp;Przywróć</translation>
     </message>
@@ -1138,6 +1122,22 @@ Odrzucić je i przywrócić zapisany plik?</translation>
     <message>
         <source>The save folder holds no Master League save. Choose one with Open ML below.</source>
         <translation>Folder zapisów nie zawiera zapisu Master League. Wybierz go przyciskiem Otwórz ML poniżej.</translation>
+    </message>
+    <message>
+        <source>Save them before opening another file?</source>
+        <translation>Zapisać je przed otwarciem innego pliku?</translation>
+    </message>
+    <message>
+        <source>The %1 tab has unsaved changes to
+%2
+%3</source>
+        <translation>Zakładka %1 ma niezapisane zmiany w pliku
+%2
+%3</translation>
+    </message>
+    <message>
+        <source>Drop them and revert to the saved file?</source>
+        <translation>Odrzucić je i przywrócić zapisany plik?</translation>
     </message>
 </context>
 <context>
@@ -1311,18 +1311,6 @@ Zapis zachowuje wcześniejszą sumę kontrolną.</translation>
         <translation>Nie ma jego kopii zapasowej.</translation>
     </message>
     <message>
-        <source>A copy of it as it was before %1 is %2.</source>
-        <translation>Kopia pliku sprzed %1: %2.</translation>
-    </message>
-    <message>
-        <source>this Save</source>
-        <translation>tego zapisu</translation>
-    </message>
-    <message>
-        <source>the first Save of this session</source>
-        <translation>pierwszego zapisu w tej sesji</translation>
-    </message>
-    <message>
         <source>Cannot write %1: %2.
 The file may be damaged. %3</source>
         <translation>Nie można zapisać %1: %2.
@@ -1399,6 +1387,14 @@ Plik może być uszkodzony. %3</translation>
     <message>
         <source>another Save (%1) still used the work folder %2 after %3 seconds</source>
         <translation>inny zapis (%1) nadal używał folderu roboczego %2 po %3 s</translation>
+    </message>
+    <message>
+        <source>A copy of it as it was before this Save is %1.</source>
+        <translation>Jego kopia sprzed tego zapisu to %1.</translation>
+    </message>
+    <message>
+        <source>A copy of it as it was before the first Save of this session is %1.</source>
+        <translation>Jego kopia sprzed pierwszego zapisu w tej sesji to %1.</translation>
     </message>
 </context>
 <context>

@@ -60,6 +60,15 @@ QString RecordTab::pickerFolder() const {
     return existingFolder(saveFolder) ? saveFolder : QDir::homePath();
 }
 
+QString pathOnItsLine(const QString& path) {
+    // A path has no spaces: a narrow box would break it wherever the line breaker may, the first place being
+    // right after a drive's colon ("C:" / "\users\..."). A word joiner keeps the drive with the rest.
+    QString shown = QDir::toNativeSeparators(path);
+    if (shown.size() > 2 && shown.at(1) == QLatin1Char(':'))
+        shown.insert(2, QChar(0x2060));
+    return shown;
+}
+
 QString RecordTab::location() const {
     return (m_services.ui.*m_row.locationBox)->text();
 }
@@ -117,9 +126,9 @@ void RecordTab::revertToSaved() {
     // is ever written from here.
     if (hasUnsavedChanges()) {
         const QString question =
-            QCoreApplication::translate(
-                "velmora::RecordTab", "The %1 tab has unsaved changes to %2.\nDrop them and revert to the saved file?")
-                .arg(m_row.tabName, QDir::toNativeSeparators(location()));
+            QCoreApplication::translate("velmora::RecordTab", "The %1 tab has unsaved changes to\n%2\n%3")
+                .arg(m_row.tabName, pathOnItsLine(location()),
+                     QCoreApplication::translate("velmora::RecordTab", "Drop them and revert to the saved file?"));
         if (!m_services.platform.confirm(m_services.window, question,
                                          QCoreApplication::translate("velmora::RecordTab", "&Revert")))
             return;
@@ -143,8 +152,8 @@ void RecordTab::open() {
 }
 
 void RecordTab::openAt(const QString& path) {
-    if (m_services.saves.saving() ||
-        !settleUnsavedChanges(QCoreApplication::translate("velmora::RecordTab", "opening another file")))
+    if (m_services.saves.saving() || !settleUnsavedChanges(QCoreApplication::translate(
+                                         "velmora::RecordTab", "Save them before opening another file?")))
         return;
     (m_services.ui.*m_row.locationBox)->setText(path);
     if (const QString key = QLatin1String(m_document.row().settingKey); !key.isEmpty())
@@ -167,12 +176,12 @@ void RecordTab::focusFirstBox() {
     focusFirstControl((m_services.ui.*m_row.locationBox)->parentWidget());
 }
 
-bool RecordTab::settleUnsavedChanges(const QString& what) {
+bool RecordTab::settleUnsavedChanges(const QString& saveThemBefore) {
     if (!hasUnsavedChanges())
         return true;
     const QString question =
-        QCoreApplication::translate("velmora::RecordTab", "The %1 tab has unsaved changes to %2.\nSave them before %3?")
-            .arg(m_row.tabName, QDir::toNativeSeparators(location()), what);
+        QCoreApplication::translate("velmora::RecordTab", "The %1 tab has unsaved changes to\n%2\n%3")
+            .arg(m_row.tabName, pathOnItsLine(location()), saveThemBefore);
     switch (m_services.platform.askToSave(m_services.window, question)) {
     case SaveAnswer::Save:
         return save();

@@ -45,6 +45,9 @@ struct RecordTabRow {
     QString savePrefix = {};
 };
 
+// `path` as a question shows it on a line of its own: native separators, the drive kept with the rest.
+QString pathOnItsLine(const QString& path);
+
 // A tab over one save file and its record: loads the file named in the tab's location box and shows it,
 // opens another file, and saves the record into the file it was loaded from.
 class RecordTab : public QObject {
@@ -62,9 +65,10 @@ public:
     // Whether the record differs from what the tab showed of its file after the last load or Save. Edit rules
     // that changed a loaded value while the tab was filled (a cap, say) count as part of the load.
     [[nodiscard]] bool hasUnsavedChanges() const { return m_document.isModified(); }
-    // When the tab has unsaved changes, asks whether to save them before `what` ("opening another file"): true
-    // when the caller may go on (saved, or discarded), false on Cancel or when the Save failed.
-    bool settleUnsavedChanges(const QString& what);
+    // When the tab has unsaved changes, asks whether to save them first, in the words of `saveThemBefore` (a whole
+    // question: "Save them before opening another file?"): true when the caller may go on (saved, or discarded),
+    // false on Cancel or when the Save failed.
+    bool settleUnsavedChanges(const QString& saveThemBefore);
     // The tab's Save: true when its file holds the record afterwards.
     bool save();
     // Loads the tab's file again, as it is on disk now. False, with the record unchanged, when it cannot be read.

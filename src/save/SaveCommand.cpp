@@ -150,13 +150,13 @@ QString messageFor(const SaveOutcome& outcome) {
         break;
     }
     const QString copy =
-        outcome.backup.isEmpty()
-            ? QCoreApplication::translate("velmora::SaveCommand", "There is no backup of it.")
-            : QCoreApplication::translate("velmora::SaveCommand", "A copy of it as it was before %1 is %2.")
-                  .arg(outcome.backupMadeNow
-                           ? QCoreApplication::translate("velmora::SaveCommand", "this Save")
-                           : QCoreApplication::translate("velmora::SaveCommand", "the first Save of this session"),
-                       native(outcome.backup));
+        outcome.backup.isEmpty() ? QCoreApplication::translate("velmora::SaveCommand", "There is no backup of it.")
+        : outcome.backupMadeNow
+            ? QCoreApplication::translate("velmora::SaveCommand", "A copy of it as it was before this Save is %1.")
+                  .arg(native(outcome.backup))
+            : QCoreApplication::translate("velmora::SaveCommand",
+                                          "A copy of it as it was before the first Save of this session is %1.")
+                  .arg(native(outcome.backup));
     return QCoreApplication::translate("velmora::SaveCommand", "Cannot write %1: %2.\nThe file may be damaged. %3")
         .arg(file, outcome.reason, copy);
 }

@@ -331,7 +331,7 @@ void MainWindow::Funkcja_Browse() {
 }
 
 void MainWindow::chooseSaveFolder(const QString& folder) {
-    if (m_saves.saving() || !m_optionTab->settleUnsavedChanges(tr("opening another save folder")))
+    if (m_saves.saving() || !m_optionTab->settleUnsavedChanges(tr("Save them before opening another save folder?")))
         return;
     m_ui.saveFolder->setText(folder);
     m_platform.writeSetting(settingKeys::saveFolder, folder);
@@ -379,7 +379,7 @@ void MainWindow::restoreBackup(BackupEntry backup) {
     for (auto* tab : tabs())
         if (QFileInfo(tab->location()).canonicalFilePath() == QFileInfo(backup.save).canonicalFilePath())
             shown = tab;
-    if (shown && !shown->settleUnsavedChanges(tr("restoring a backup of it")))
+    if (shown && !shown->settleUnsavedChanges(tr("Save them before restoring a backup of it?")))
         return;
     const QString error =
         messageFor(velmora::restoreBackup(backup, m_saves.locations().backupFolder, m_saves.backups()));

@@ -1,10 +1,15 @@
 #include "Bytes.h"
 #include "WindowFixture.h"
+#include "gui/RecordTab.h"
 #include "gui/shell/InstructionText.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QUrl>
 
 namespace velmora::test {
@@ -136,8 +141,10 @@ TEST_F(UnsavedChangesTest, OpeningOverUnsavedEditsAsksForThatTabOnly) {
     platform.fileAnswers = {qPath(second)};
     window->control<QPushButton>("cmd_OpenML")->click();
     ASSERT_EQ(platform.questions.size(), 1);
-    EXPECT_TRUE(
-        platform.questions.first().startsWith("The Master League tab has unsaved changes to " + qPath(files.ml)));
+    // The path on a line of its own, whole (a word joiner keeps a drive's colon with the rest).
+    EXPECT_EQ(platform.questions.first().remove(QChar(0x2060)), "The Master League tab has unsaved changes to\n" +
+                                                                    QDir::toNativeSeparators(qPath(files.ml)) +
+                                                                    "\nSave them before opening another file?");
     EXPECT_EQ(boxText("Lokalizacja_ML"), qPath(files.ml)) << "Cancel leaves the tab as it was";
     EXPECT_EQ(window->mlRecord().Money(), 420000);
 
@@ -167,7 +174,8 @@ TEST_F(UnsavedChangesTest, ANewSaveFolderAsksAboutTheOptionTabFirst) {
     platform.browseTo(qPath(other));
     window->Funkcja_Browse();
     ASSERT_EQ(platform.questions.size(), 1);
-    EXPECT_TRUE(platform.questions.first().startsWith("The OPTION tab has unsaved changes to "));
+    EXPECT_TRUE(platform.questions.first().startsWith("The OPTION tab has unsaved changes to\n"));
+    EXPECT_TRUE(platform.questions.first().endsWith("\nSave them before opening another save folder?"));
     EXPECT_EQ(boxText("Lokalizacja_Save"), qPath(dir / "saves")) << "Cancel keeps the folder";
     EXPECT_EQ(window->optionRecord().GP(), 777);
 
@@ -175,6 +183,27 @@ TEST_F(UnsavedChangesTest, ANewSaveFolderAsksAboutTheOptionTabFirst) {
     window->chooseSaveFolder(qPath(other));
     EXPECT_EQ(boxText("Lokalizacja_Save"), qPath(other));
     EXPECT_FALSE(window->optionTab().hasUnsavedChanges());
+}
+
+// A question names the file on a line of its own; where the box is too narrow for a long path, the line breaks
+// inside the path, never between a drive's colon and the rest ("C:" / "\\users\\...").
+TEST(PathOnItsLineTest, ADrivesColonStaysWithTheRestOfThePath) {
+    const QString path = pathOnItsLine(QStringLiteral("C:\\users\\root\\Documents\\Kickabout\\save\\ML01.bin"));
+    QTextLayout layout(path, QApplication::font());
+    QTextOption breaking;
+    breaking.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere); // as a message box's text wraps
+    layout.setTextOption(breaking);
+    const int narrow = QFontMetrics(QApplication::font()).horizontalAdvance(path) * 2 / 3;
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(narrow);
+        lines << path.mid(line.textStart(), line.textLength()).remove(QChar(0x2060));
+    }
+    layout.endLayout();
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_NE(lines.first(), "C:") << lines.join('|').toStdString();
+    EXPECT_TRUE(lines.first().startsWith("C:\\users")) << lines.join('|').toStdString();
 }
 
 } // namespace

@@ -172,7 +172,8 @@ TEST_F(RestoreBackupTest, UnsavedEditsOnTheTabAreAskedAboutFirst) {
     platform.saveAnswers = {SaveAnswer::Cancel};
     restorePicked(restore);
     ASSERT_EQ(platform.questions.size(), 2);
-    EXPECT_TRUE(platform.questions.last().startsWith("The Become a Legend tab has unsaved changes to "));
+    EXPECT_TRUE(platform.questions.last().startsWith("The Become a Legend tab has unsaved changes to\n"));
+    EXPECT_TRUE(platform.questions.last().endsWith("\nSave them before restoring a backup of it?"));
     EXPECT_EQ(readBytes(files.bl), before);
     EXPECT_EQ(text(attackTxt), "56");
 
