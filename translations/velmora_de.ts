@@ -356,7 +356,7 @@ Die Datei ist möglicherweise beschädigt; ihr Stand vor dem Wiederherstellen li
     </message>
     <message>
         <source>C:\Documents and Settings\xxx\Moje dokumenty\Orlanda Soft\Golazo Pitch 6\save</source>
-        <translation>C:\Documents and Settings\xxx\Moje dokumenty\Orlanda Soft\Golazo Pitch 6\save</translation>
+        <translation>C:\Documents and Settings\xxx\Eigene Dateien\Orlanda Soft\Golazo Pitch 6\save</translation>
     </message>
     <message>
         <source>Next we are choosing</source>
@@ -380,7 +380,7 @@ Die Datei ist möglicherweise beschädigt; ihr Stand vor dem Wiederherstellen li
     </message>
     <message>
         <source>The program is giving to the possibility :</source>
-        <translation>Das Programm bietet folgende Möglichkeiten :</translation>
+        <translation>Das Programm bietet folgende Möglichkeiten:</translation>
     </message>
     <message>
         <source>-Option.bin</source>
@@ -549,7 +549,7 @@ Der Spielstand wird vorher in seinem jetzigen Zustand gesichert.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation>Einspielen</translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>%1 was restored from %2.</source>
@@ -645,11 +645,11 @@ Vor dem Schließen speichern?</translation>
     </message>
     <message>
         <source>Match Level :</source>
-        <translation>Schwierigkeit :</translation>
+        <translation>Schwierigkeit:</translation>
     </message>
     <message>
         <source>Match Time :</source>
-        <translation>Spielzeit :</translation>
+        <translation>Spielzeit:</translation>
     </message>
     <message>
         <source>Money</source>
@@ -661,27 +661,27 @@ Vor dem Schließen speichern?</translation>
     </message>
     <message>
         <source>Negotiation :</source>
-        <translation>Verhandlung :</translation>
+        <translation>Verhandlung:</translation>
     </message>
     <message>
         <source>Classic Players :</source>
-        <translation>Klassische Spieler :</translation>
+        <translation>Klassische Spieler:</translation>
     </message>
     <message>
         <source>Player Development :</source>
-        <translation>Spielerentwicklung :</translation>
+        <translation>Spielerentwicklung:</translation>
     </message>
     <message>
         <source>Currency Unit :</source>
-        <translation>Währung :</translation>
+        <translation>Währung:</translation>
     </message>
     <message>
         <source>Reset Prevention :</source>
-        <translation>Reset-Schutz :</translation>
+        <translation>Reset-Schutz:</translation>
     </message>
     <message>
         <source>Transfer Fraquency :</source>
-        <translation>Transferhäufigkeit :</translation>
+        <translation>Transferhäufigkeit:</translation>
     </message>
     <message>
         <source>Open ML</source>
@@ -741,7 +741,7 @@ Vor dem Schließen speichern?</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation>Tempo</translation>
+        <translation>Schnelligkeit</translation>
     </message>
     <message>
         <source>Acceleration</source>
@@ -1131,7 +1131,7 @@ Der gewählte Spielstand der Master League existiert nicht.</translation>
         <source>The %1 tab has unsaved changes to
 %2
 %3</source>
-        <translation>Der Reiter %1 hat ungespeicherte Änderungen an
+        <translation>Die Registerkarte %1 hat ungespeicherte Änderungen an
 %2
 %3</translation>
     </message>
@@ -1223,7 +1223,7 @@ Der gewählte Spielstand der Master League existiert nicht.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation>Einspielen</translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Show Folder</source>

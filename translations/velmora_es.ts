@@ -136,7 +136,7 @@ Puede estar dañado; tal como estaba antes de la restauración, está en %3.</tr
     </message>
     <message>
         <source>Master League card</source>
-        <translation>ficha de Master League</translation>
+        <translation>ficha de la Liga Master</translation>
     </message>
 </context>
 <context>
@@ -301,7 +301,7 @@ Puede estar dañado; tal como estaba antes de la restauración, está en %3.</tr
     </message>
     <message>
         <source>Master League: %1</source>
-        <translation>Master League: %1</translation>
+        <translation>Liga Master: %1</translation>
     </message>
     <message>
         <source>Become a Legend: %1</source>
@@ -356,7 +356,7 @@ Puede estar dañado; tal como estaba antes de la restauración, está en %3.</tr
     </message>
     <message>
         <source>C:\Documents and Settings\xxx\Moje dokumenty\Orlanda Soft\Golazo Pitch 6\save</source>
-        <translation>C:\Documents and Settings\xxx\Moje dokumenty\Orlanda Soft\Golazo Pitch 6\save</translation>
+        <translation>C:\Documents and Settings\xxx\Mis documentos\Orlanda Soft\Golazo Pitch 6\save</translation>
     </message>
     <message>
         <source>Next we are choosing</source>
@@ -364,11 +364,11 @@ Puede estar dañado; tal como estaba antes de la restauración, está en %3.</tr
     </message>
     <message>
         <source>in the bookmark Master League</source>
-        <translation>en la pestaña Master League</translation>
+        <translation>en la pestaña Liga Master</translation>
     </message>
     <message>
         <source>save from own masterleague</source>
-        <translation>la partida guardada de su Master League</translation>
+        <translation>la partida guardada de su Liga Master</translation>
     </message>
     <message>
         <source>we are dealing by analogy with the mode become and of legends </source>
@@ -380,7 +380,7 @@ Puede estar dañado; tal como estaba antes de la restauración, está en %3.</tr
     </message>
     <message>
         <source>The program is giving to the possibility :</source>
-        <translation>El programa permite :</translation>
+        <translation>El programa permite:</translation>
     </message>
     <message>
         <source>-Option.bin</source>
@@ -396,7 +396,7 @@ Puede estar dañado; tal como estaba antes de la restauración, está en %3.</tr
     </message>
     <message>
         <source>Master League:</source>
-        <translation>Master League:</translation>
+        <translation>Liga Master:</translation>
     </message>
     <message>
         <source>General Setting (Match Level,Match time)</source>
@@ -408,7 +408,7 @@ Puede estar dañado; tal como estaba antes de la restauración, está en %3.</tr
     </message>
     <message>
         <source>Master League Setting</source>
-        <translation>Ajustes de Master League</translation>
+        <translation>Ajustes de la Liga Master</translation>
     </message>
     <message>
         <source>-Classic Players</source>
@@ -499,7 +499,7 @@ Puede estar dañado; tal como estaba antes de la restauración, está en %3.</tr
     </message>
     <message>
         <source>Master League</source>
-        <translation>Master League</translation>
+        <translation>Liga Master</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -645,11 +645,11 @@ Save them before closing?</source>
     </message>
     <message>
         <source>Match Level :</source>
-        <translation>Dificultad :</translation>
+        <translation>Dificultad:</translation>
     </message>
     <message>
         <source>Match Time :</source>
-        <translation>Duración :</translation>
+        <translation>Duración:</translation>
     </message>
     <message>
         <source>Money</source>
@@ -657,31 +657,31 @@ Save them before closing?</source>
     </message>
     <message>
         <source>Master League Setting</source>
-        <translation>Ajustes de Master League</translation>
+        <translation>Ajustes de la Liga Master</translation>
     </message>
     <message>
         <source>Negotiation :</source>
-        <translation>Negociación :</translation>
+        <translation>Negociación:</translation>
     </message>
     <message>
         <source>Classic Players :</source>
-        <translation>Jugadores clásicos :</translation>
+        <translation>Jugadores clásicos:</translation>
     </message>
     <message>
         <source>Player Development :</source>
-        <translation>Desarrollo :</translation>
+        <translation>Evolución de jugadores:</translation>
     </message>
     <message>
         <source>Currency Unit :</source>
-        <translation>Moneda :</translation>
+        <translation>Moneda:</translation>
     </message>
     <message>
         <source>Reset Prevention :</source>
-        <translation>Evitar reinicios :</translation>
+        <translation>Evitar reinicios:</translation>
     </message>
     <message>
         <source>Transfer Fraquency :</source>
-        <translation>Traspasos :</translation>
+        <translation>Frecuencia de traspasos:</translation>
     </message>
     <message>
         <source>Open ML</source>
@@ -713,7 +713,7 @@ Save them before closing?</source>
     </message>
     <message>
         <source>ShirtName</source>
-        <translation>Camiseta</translation>
+        <translation>Nombre en la camiseta</translation>
     </message>
     <message>
         <source>Save Ball</source>
@@ -881,11 +881,11 @@ Save them before closing?</source>
     </message>
     <message>
         <source>Master League Match Level</source>
-        <translation>Dificultad de Master League</translation>
+        <translation>Dificultad de la Liga Master</translation>
     </message>
     <message>
         <source>Master League Match Time</source>
-        <translation>Duración de los partidos de Master League</translation>
+        <translation>Duración de los partidos de la Liga Master</translation>
     </message>
     <message>
         <source>Negotiation</source>
@@ -913,15 +913,15 @@ Save them before closing?</source>
     </message>
     <message>
         <source>Save the Master League save</source>
-        <translation>Guardar la partida de Master League</translation>
+        <translation>Guardar la partida de la Liga Master</translation>
     </message>
     <message>
         <source>Master League save file</source>
-        <translation>Archivo de la partida de Master League</translation>
+        <translation>Archivo de la partida de la Liga Master</translation>
     </message>
     <message>
         <source>Open a Master League save</source>
-        <translation>Abrir una partida de Master League</translation>
+        <translation>Abrir una partida de la Liga Master</translation>
     </message>
     <message>
         <source>Player ID</source>
@@ -1079,7 +1079,7 @@ No se ha modificado nada.</translation>
 The chosen Master League save does not exist.</source>
         <translation>No se encuentra el archivo ML.bin
 
-La partida de Master League elegida no existe.</translation>
+La partida de la Liga Master elegida no existe.</translation>
     </message>
     <message>
         <source>Not File OPTION.bin</source>
@@ -1113,15 +1113,15 @@ La partida de Master League elegida no existe.</translation>
     </message>
     <message>
         <source>No Master League save is open.</source>
-        <translation>No hay ninguna partida de Master League abierta.</translation>
+        <translation>No hay ninguna partida de la Liga Master abierta.</translation>
     </message>
     <message>
         <source>Master League saves in the save folder:</source>
-        <translation>Partidas de Master League en la carpeta de partidas guardadas:</translation>
+        <translation>Partidas de la Liga Master en la carpeta de partidas guardadas:</translation>
     </message>
     <message>
         <source>The save folder holds no Master League save. Choose one with Open ML below.</source>
-        <translation>La carpeta de partidas guardadas no contiene ninguna partida de Master League. Elija una con Abrir ML, abajo.</translation>
+        <translation>La carpeta de partidas guardadas no contiene ninguna partida de la Liga Master. Elija una con Abrir ML, abajo.</translation>
     </message>
     <message>
         <source>Save them before opening another file?</source>
@@ -1303,8 +1303,8 @@ El archivo no se ha modificado.</translation>
     <message>
         <source>%1: a later stamping run failed: %2.
 The save keeps its earlier stamp.</source>
-        <translation>%1: ha fallado una pasada de sellado posterior: %2.
-La partida guardada conserva su sello anterior.</translation>
+        <translation>%1: ha fallado una pasada posterior de la suma de comprobación: %2.
+La partida guardada conserva su suma de comprobación anterior.</translation>
     </message>
     <message>
         <source>There is no backup of it.</source>
@@ -1346,7 +1346,7 @@ El archivo puede estar dañado. %3</translation>
     </message>
     <message>
         <source>cannot read the stamped work file %1 (%2)</source>
-        <translation>no se puede leer el archivo de trabajo sellado %1 (%2)</translation>
+        <translation>no se puede leer el archivo de trabajo con la suma de comprobación %1 (%2)</translation>
     </message>
     <message>
         <source>the checksum tool left the work file %1 with %2 bytes instead of %3</source>
@@ -1354,11 +1354,11 @@ El archivo puede estar dañado. %3</translation>
     </message>
     <message>
         <source>the checksum tool wrote a wrong stamp into the work file %1</source>
-        <translation>la herramienta de suma de comprobación escribió un sello incorrecto en el archivo de trabajo %1</translation>
+        <translation>la herramienta de suma de comprobación escribió una suma de comprobación incorrecta en el archivo de trabajo %1</translation>
     </message>
     <message>
         <source>the checksum tool stamped nothing</source>
-        <translation>la herramienta de suma de comprobación no selló nada</translation>
+        <translation>la herramienta de suma de comprobación no escribió ninguna suma de comprobación</translation>
     </message>
     <message>
         <source>it cannot be read again before it is replaced (%1)</source>
@@ -1366,7 +1366,7 @@ El archivo puede estar dañado. %3</translation>
     </message>
     <message>
         <source>another program changed it while it was being saved, so the stamped result was not written</source>
-        <translation>otro programa lo modificó mientras se guardaba, así que no se escribió el resultado sellado</translation>
+        <translation>otro programa lo modificó mientras se guardaba, así que no se escribió el resultado con la suma de comprobación</translation>
     </message>
     <message>
         <source>another Save</source>
@@ -1432,7 +1432,7 @@ El archivo puede estar dañado. %3</translation>
     </message>
     <message>
         <source>Master League save</source>
-        <translation>archivo de Master League</translation>
+        <translation>archivo de la Liga Master</translation>
     </message>
     <message>
         <source>Save ML.bin</source>
@@ -1455,7 +1455,7 @@ El archivo puede estar dañado. %3</translation>
     </message>
     <message>
         <source>Saving %1: stamping run %2 of %3...</source>
-        <translation>Guardando %1: pasada de sellado %2 de %3...</translation>
+        <translation>Guardando %1: pasada %2 de %3 de la suma de comprobación...</translation>
     </message>
     <message>
         <source>

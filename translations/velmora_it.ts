@@ -356,7 +356,7 @@ Il file potrebbe essere danneggiato; la sua versione precedente al ripristino si
     </message>
     <message>
         <source>C:\Documents and Settings\xxx\Moje dokumenty\Orlanda Soft\Golazo Pitch 6\save</source>
-        <translation>C:\Documents and Settings\xxx\Moje dokumenty\Orlanda Soft\Golazo Pitch 6\save</translation>
+        <translation>C:\Documents and Settings\xxx\Documenti\Orlanda Soft\Golazo Pitch 6\save</translation>
     </message>
     <message>
         <source>Next we are choosing</source>
@@ -380,7 +380,7 @@ Il file potrebbe essere danneggiato; la sua versione precedente al ripristino si
     </message>
     <message>
         <source>The program is giving to the possibility :</source>
-        <translation>Il programma permette di modificare :</translation>
+        <translation>Il programma permette di modificare:</translation>
     </message>
     <message>
         <source>-Option.bin</source>
@@ -645,11 +645,11 @@ Salvarle prima di chiudere?</translation>
     </message>
     <message>
         <source>Match Level :</source>
-        <translation>Difficoltà :</translation>
+        <translation>Difficoltà:</translation>
     </message>
     <message>
         <source>Match Time :</source>
-        <translation>Durata gara :</translation>
+        <translation>Durata gara:</translation>
     </message>
     <message>
         <source>Money</source>
@@ -661,27 +661,27 @@ Salvarle prima di chiudere?</translation>
     </message>
     <message>
         <source>Negotiation :</source>
-        <translation>Trattativa :</translation>
+        <translation>Trattativa:</translation>
     </message>
     <message>
         <source>Classic Players :</source>
-        <translation>Giocatori classici :</translation>
+        <translation>Giocatori classici:</translation>
     </message>
     <message>
         <source>Player Development :</source>
-        <translation>Sviluppo giocatori :</translation>
+        <translation>Sviluppo giocatori:</translation>
     </message>
     <message>
         <source>Currency Unit :</source>
-        <translation>Valuta :</translation>
+        <translation>Valuta:</translation>
     </message>
     <message>
         <source>Reset Prevention :</source>
-        <translation>Blocco reset :</translation>
+        <translation>Blocco reset:</translation>
     </message>
     <message>
         <source>Transfer Fraquency :</source>
-        <translation>Trasferimenti :</translation>
+        <translation>Frequenza trasferimenti:</translation>
     </message>
     <message>
         <source>Open ML</source>
@@ -713,7 +713,7 @@ Salvarle prima di chiudere?</translation>
     </message>
     <message>
         <source>ShirtName</source>
-        <translation>Maglia</translation>
+        <translation>Nome sulla maglia</translation>
     </message>
     <message>
         <source>Save Ball</source>
@@ -949,11 +949,11 @@ Salvarle prima di chiudere?</translation>
     </message>
     <message>
         <source>Shirt Name</source>
-        <translation>Nome maglia</translation>
+        <translation>Nome sulla maglia</translation>
     </message>
     <message>
         <source>Accept Shirt Name</source>
-        <translation>Applica nome maglia</translation>
+        <translation>Applica nome sulla maglia</translation>
     </message>
     <message>
         <source>Save the Become a Legend save</source>

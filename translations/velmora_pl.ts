@@ -159,11 +159,11 @@ Plik może być uszkodzony; jego wersja sprzed przywracania znajduje się w %3.<
     </message>
     <message>
         <source>Normal</source>
-        <translation>Normalnie</translation>
+        <translation>Normalny</translation>
     </message>
     <message>
         <source>Dynamic</source>
-        <translation>Dynamicznie</translation>
+        <translation>Dynamiczny</translation>
     </message>
     <message>
         <source>Yen</source>
@@ -183,11 +183,11 @@ Plik może być uszkodzony; jego wersja sprzed przywracania znajduje się w %3.<
     </message>
     <message>
         <source>Low</source>
-        <translation>Rzadko</translation>
+        <translation>Niski</translation>
     </message>
     <message>
         <source>High</source>
-        <translation>Często</translation>
+        <translation>Wysoki</translation>
     </message>
     <message>
         <source>Beginner</source>
@@ -364,7 +364,7 @@ Plik może być uszkodzony; jego wersja sprzed przywracania znajduje się w %3.<
     </message>
     <message>
         <source>in the bookmark Master League</source>
-        <translation>na karcie Master League</translation>
+        <translation>na zakładce Master League</translation>
     </message>
     <message>
         <source>save from own masterleague</source>
@@ -380,7 +380,7 @@ Plik może być uszkodzony; jego wersja sprzed przywracania znajduje się w %3.<
     </message>
     <message>
         <source>The program is giving to the possibility :</source>
-        <translation>Możliwości programu :</translation>
+        <translation>Możliwości programu:</translation>
     </message>
     <message>
         <source>-Option.bin</source>
@@ -565,7 +565,7 @@ Copyright (c) Kordavin Tools. Do bezpłatnego użytku; bez żadnej gwarancji.</t
         <source>
     %1 tab: %2</source>
         <translation>
-    Karta %1: %2</translation>
+    Zakładka %1: %2</translation>
     </message>
     <message>
         <source>Unsaved changes:%1
@@ -645,11 +645,11 @@ Zapisać je przed zamknięciem?</translation>
     </message>
     <message>
         <source>Match Level :</source>
-        <translation>Trudność :</translation>
+        <translation>Trudność:</translation>
     </message>
     <message>
         <source>Match Time :</source>
-        <translation>Czas meczu :</translation>
+        <translation>Czas meczu:</translation>
     </message>
     <message>
         <source>Money</source>
@@ -661,27 +661,27 @@ Zapisać je przed zamknięciem?</translation>
     </message>
     <message>
         <source>Negotiation :</source>
-        <translation>Negocjacje :</translation>
+        <translation>Negocjacje:</translation>
     </message>
     <message>
         <source>Classic Players :</source>
-        <translation>Klasyczni zawodnicy :</translation>
+        <translation>Klasyczni zawodnicy:</translation>
     </message>
     <message>
         <source>Player Development :</source>
-        <translation>Rozwój zawodników :</translation>
+        <translation>Rozwój zawodników:</translation>
     </message>
     <message>
         <source>Currency Unit :</source>
-        <translation>Waluta :</translation>
+        <translation>Waluta:</translation>
     </message>
     <message>
         <source>Reset Prevention :</source>
-        <translation>Blokada resetu :</translation>
+        <translation>Blokada resetu:</translation>
     </message>
     <message>
         <source>Transfer Fraquency :</source>
-        <translation>Częstość transferów :</translation>
+        <translation>Ruch transferowy:</translation>
     </message>
     <message>
         <source>Open ML</source>
@@ -705,7 +705,7 @@ Zapisać je przed zamknięciem?</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Imię</translation>
+        <translation>Imię i nazwisko</translation>
     </message>
     <message>
         <source>Accept</source>
@@ -713,7 +713,7 @@ Zapisać je przed zamknięciem?</translation>
     </message>
     <message>
         <source>ShirtName</source>
-        <translation>Koszulka</translation>
+        <translation>Nazwisko na koszulce</translation>
     </message>
     <message>
         <source>Save Ball</source>
@@ -1270,7 +1270,7 @@ Wybrany zapis Master League nie istnieje.</translation>
     </message>
     <message>
         <source>it is not the file that was opened on this tab; open it first</source>
-        <translation>to nie jest plik otwarty na tej karcie; najpierw go otwórz</translation>
+        <translation>to nie jest plik otwarty na tej zakładce; najpierw go otwórz</translation>
     </message>
     <message>
         <source>another program has changed it since it was opened; open it again to edit what it holds now</source>

@@ -227,7 +227,7 @@ QStringList savesIn(const QString& folder, const QString& prefix, int limit) {
         const QString name = file.fileName();
         if (file.isFile() && name.startsWith(prefix, Qt::CaseInsensitive) &&
             name.endsWith(QLatin1String(".bin"), Qt::CaseInsensitive) && saves.size() < limit)
-            saves << file.filePath();
+            saves << QDir::toNativeSeparators(file.filePath());
     }
     return saves;
 }

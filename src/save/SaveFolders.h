@@ -51,7 +51,7 @@ std::vector<FoundFolder> findSaveFolders(const SearchPlaces& places,
                                          std::chrono::milliseconds deadline = std::chrono::seconds(4));
 
 // The saves in `folder` whose names start with `prefix` ("ML", "BL") and end in .bin, in either case: regular
-// files, by name, at most `limit`.
+// files, by name, at most `limit`, with native separators.
 QStringList savesIn(const QString& folder, const QString& prefix, int limit = 8);
 
 } // namespace velmora

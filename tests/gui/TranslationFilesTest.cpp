@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace velmora::test {
@@ -111,6 +112,41 @@ TEST(TranslationFilesTest, EveryMessageIsTranslatedAndKeepsWhatTheProgramFillsIn
             for (const QString& form : message.translations)
                 if (const QStringList found = faults(message.source, form); !found.isEmpty())
                     problems << where + found.join(", ");
+        }
+        EXPECT_TRUE(problems.isEmpty()) << language.toStdString() << ":\n" << problems.join('\n').toStdString();
+    }
+}
+
+// Each language names the game's terms with one word each, in every window: translations/glossary_<language>.tsv
+// lists, for an English term, the beginnings one of which every translation of a text holding it contains.
+TEST(TranslationFilesTest, EveryTranslationUsesTheGlossarysWordForEachTerm) {
+    for (const QString& language : languages) {
+        QFile glossaryFile(translations.filePath(QStringLiteral("glossary_%1.tsv").arg(language)));
+        ASSERT_TRUE(glossaryFile.open(QIODevice::ReadOnly | QIODevice::Text)) << language.toStdString();
+        std::vector<std::pair<QRegularExpression, QStringList>> glossary;
+        for (const QString& line : QString::fromUtf8(glossaryFile.readAll()).split('\n', Qt::SkipEmptyParts)) {
+            if (line.startsWith('#'))
+                continue;
+            const QStringList columns = line.split('\t');
+            ASSERT_EQ(columns.size(), 2) << line.toStdString();
+            // The term as a word of its own, in the singular or plural ("backup", "backups"; "ShirtName" too).
+            QString term = QRegularExpression::escape(columns[0]).replace(QStringLiteral("\\ "), QStringLiteral(" ?"));
+            glossary.emplace_back(
+                QRegularExpression(QStringLiteral("\\b%1s?\\b").arg(term), QRegularExpression::CaseInsensitiveOption),
+                columns[1].split('|'));
+        }
+        ASSERT_FALSE(glossary.empty());
+        QStringList problems;
+        for (const Message& message : readTs(tsFile(language))) {
+            for (const auto& [term, words] : glossary) {
+                if (!term.match(message.source).hasMatch())
+                    continue;
+                for (const QString& form : message.translations)
+                    if (std::none_of(words.begin(), words.end(),
+                                     [&](const QString& word) { return form.contains(word, Qt::CaseInsensitive); }))
+                        problems << message.context + " \"" + message.source + "\" -> \"" + form + "\": not " +
+                                        words.join(QStringLiteral(" or "));
+            }
         }
         EXPECT_TRUE(problems.isEmpty()) << language.toStdString() << ":\n" << problems.join('\n').toStdString();
     }

@@ -8,5 +8,5 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     velmora::test::installRunGuard();
-    return RUN_ALL_TESTS();
+    return velmora::test::endTestProgram(RUN_ALL_TESTS());
 }

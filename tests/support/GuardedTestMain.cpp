@@ -6,5 +6,5 @@
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     velmora::test::installRunGuard();
-    return RUN_ALL_TESTS();
+    return velmora::test::endTestProgram(RUN_ALL_TESTS());
 }

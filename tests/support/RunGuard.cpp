@@ -86,4 +86,13 @@ void installRunGuard() {
     ::testing::UnitTest::GetInstance()->listeners().Append(new Guard);
 }
 
+int endTestProgram(int status) {
+#ifdef _WIN32
+    std::fflush(stdout);
+    std::fflush(stderr);
+    TerminateProcess(GetCurrentProcess(), static_cast<UINT>(status));
+#endif
+    return status;
+}
+
 } // namespace velmora::test

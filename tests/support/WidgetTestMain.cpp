@@ -12,5 +12,5 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale::c());
     ::testing::InitGoogleTest(&argc, argv);
     velmora::test::installRunGuard();
-    return RUN_ALL_TESTS();
+    return velmora::test::endTestProgram(RUN_ALL_TESTS());
 }
