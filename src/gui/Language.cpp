@@ -1,6 +1,7 @@
 #include "gui/Language.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QTranslator>
 #include <memory>
 
@@ -28,7 +29,21 @@ QString languageToShow(const QString& chosen, const QStringList& systemLanguages
     return QStringLiteral("en");
 }
 
+namespace {
+
+QString& installedLanguage() {
+    static QString language = QStringLiteral("en");
+    return language;
+}
+
+} // namespace
+
+QString shownDateTime(const QDateTime& when) {
+    return QLocale(installedLanguage()).toString(when, QLocale::ShortFormat);
+}
+
 bool installTranslations(const QString& language) {
+    installedLanguage() = language;
     // One translator for the program's texts and one for Qt's, kept for the application's life.
     static std::array<std::unique_ptr<QTranslator>, 2> installed;
     for (auto& translator : installed)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -33,5 +34,9 @@ QString languageToShow(const QString& chosen, const QStringList& systemLanguages
 // Puts the program's and Qt's own translations (the standard buttons, the pickers) for `language` in place of any
 // installed before; English installs none. False when a translation is missing from the program.
 bool installTranslations(const QString& language);
+
+// A date and time as the windows show them (when a backup was made, when a save folder last changed): in the
+// installed language's own short format, the same in every window. Numbers in the boxes keep the system's format.
+QString shownDateTime(const QDateTime& when);
 
 } // namespace velmora

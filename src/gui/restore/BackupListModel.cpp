@@ -1,5 +1,7 @@
 #include "gui/restore/BackupListModel.h"
 
+#include "gui/Language.h"
+
 #include <QDir>
 #include <QLocale>
 
@@ -62,7 +64,7 @@ QVariant BackupListModel::data(const QModelIndex& index, int role) const {
     case FolderColumn:
         return backup->saveFolder.isEmpty() ? tr("(not recorded)") : QDir::toNativeSeparators(backup->saveFolder);
     case MadeColumn:
-        return backup->madeAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        return shownDateTime(backup->madeAt);
     case SizeColumn:
         return backup->unusable.isEmpty() ? QLocale().toString(backup->size)
                                           : tr("%1 (unusable)").arg(QLocale().toString(backup->size));

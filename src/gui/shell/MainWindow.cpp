@@ -372,7 +372,7 @@ void MainWindow::restoreBackup(BackupEntry backup) {
     const QString save = QDir::toNativeSeparators(backup.save);
     const QString question = tr("Put the backup of %1 made %2 back in its place?\n\nThe save as it is now is backed up "
                                 "first.")
-                                 .arg(save, backup.madeAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+                                 .arg(save, shownDateTime(backup.madeAt));
     if (!m_platform.confirm(m_restore, question, tr("Restore")))
         return;
     RecordTab* shown = nullptr;

@@ -1,5 +1,7 @@
 #include "gui/widgets/FolderOfferDialog.h"
 
+#include "gui/Language.h"
+
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -136,7 +138,6 @@ FolderOffer FolderOfferDialog::run(const SearchPlaces& places, QWidget* owner) {
 void FolderOfferDialog::showFound(const std::vector<FoundFolder>& found) {
     m_searching = false;
     m_list->clear();
-    const QLocale locale;
     for (const FoundFolder& folder : found) {
         auto* row = new QTreeWidgetItem(m_list);
         row->setText(FolderColumn, folder.path);
@@ -146,7 +147,7 @@ void FolderOfferDialog::showFound(const std::vector<FoundFolder>& found) {
         row->setToolTip(FromColumn, row->text(FromColumn));
         row->setText(HoldsColumn, whatItHolds(folder));
         row->setToolTip(HoldsColumn, row->text(HoldsColumn));
-        row->setText(ChangedColumn, locale.toString(folder.newest, QLocale::ShortFormat));
+        row->setText(ChangedColumn, shownDateTime(folder.newest));
     }
     if (found.empty()) {
         m_status->setText(tr("No save folder was found on this computer. Choose Browse to look for it yourself."));

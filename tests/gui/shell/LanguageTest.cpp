@@ -113,6 +113,15 @@ INSTANTIATE_TEST_SUITE_P(EveryTranslation, TranslatedWindowTest,
                          ::testing::Values(Spoken{"pl", "Zachowaj"}, Spoken{"de", "Speichern"}, Spoken{"es", "Guardar"},
                                            Spoken{"it", "Salva"}));
 
+// Dates follow the language the windows speak, in its own short format; numbers in the boxes keep the system's.
+TEST(LanguageTest, DatesFollowTheChosenLanguage) {
+    const QDateTime made(QDate(2026, 12, 3), QTime(9, 5));
+    EXPECT_EQ(shownDateTime(made), QLocale(QLocale::English).toString(made, QLocale::ShortFormat));
+    const Speaking german(QStringLiteral("de"));
+    EXPECT_EQ(shownDateTime(made), "03.12.26 09:05");
+    EXPECT_EQ(QLocale().name(), QLocale::c().name()) << "the default locale, which the boxes' numbers use, stays";
+}
+
 // Every text of every window reads whole where the layout puts it, in every language, in the face the program
 // meets: Arial, or where it is missing (Linux, Wine) the metric-compatible Liberation Sans the program asks for in
 // its place. Each text keeps 2 px clear of its box, its frame and its neighbours.

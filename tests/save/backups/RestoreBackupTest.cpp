@@ -87,9 +87,13 @@ TEST_F(RestoreBackupTest, ListsTheBackupsOfTheThreeSavesNewestFirstAndFiltersByF
     EXPECT_EQ(restore.windowTitle(), "Restore Backup");
     EXPECT_EQ(column(restore, BackupListModel::FileColumn),
               (QStringList{"ML01.bin", "BL01.bin", "BL01.bin", "OPTION.bin"}));
-    EXPECT_EQ(
-        column(restore, BackupListModel::MadeColumn),
-        (QStringList{"2026-12-03 09:00:00", "2026-12-02 08:00:00", "2026-12-01 10:15:00", "2026-11-30 12:00:00"}));
+    // In the language's own short format, as the found folders show their dates.
+    const auto made = [](int month, int day, int hour, int minute) {
+        return QLocale(QLocale::English)
+            .toString(QDateTime(QDate(2026, month, day), QTime(hour, minute)), QLocale::ShortFormat);
+    };
+    EXPECT_EQ(column(restore, BackupListModel::MadeColumn),
+              (QStringList{made(12, 3, 9, 0), made(12, 2, 8, 0), made(12, 1, 10, 15), made(11, 30, 12, 0)}));
     const QString shownSaves = QDir::toNativeSeparators(saves);
     EXPECT_EQ(column(restore, BackupListModel::FolderColumn),
               (QStringList{shownSaves, shownSaves, shownSaves, "(not recorded)"}));
@@ -107,8 +111,7 @@ TEST_F(RestoreBackupTest, ListsTheBackupsOfTheThreeSavesNewestFirstAndFiltersByF
     EXPECT_EQ(restore.list()->selectionModel()->selectedRows().value(0).row(), 0);
 
     restore.filterBox()->setText("bl01");
-    EXPECT_EQ(column(restore, BackupListModel::MadeColumn),
-              (QStringList{"2026-12-02 08:00:00", "2026-12-01 10:15:00"}));
+    EXPECT_EQ(column(restore, BackupListModel::MadeColumn), (QStringList{made(12, 2, 8, 0), made(12, 1, 10, 15)}));
     pick(restore, 1);
     EXPECT_TRUE(restore.findChild<QPushButton*>("cmd_Restore")->isEnabled());
     EXPECT_TRUE(restore.model()->backupAt(1)->path.endsWith("BL01.bin.20261201-101500.bak"));
@@ -134,8 +137,10 @@ TEST_F(RestoreBackupTest, RestoreBacksUpTheSaveAsItIsPutsTheBackupInPlaceAndRelo
     platform.confirmAnswers = {true};
     restorePicked(restore);
     ASSERT_EQ(platform.questions.size(), 2);
-    EXPECT_TRUE(platform.questions.last().startsWith("Put the backup of " + qPath(files.bl) +
-                                                     " made 2026-12-01 10:15:00 back in its place?"));
+    const QString made =
+        QLocale(QLocale::English).toString(QDateTime(QDate(2026, 12, 1), QTime(10, 15)), QLocale::ShortFormat);
+    EXPECT_TRUE(platform.questions.last().startsWith("Put the backup of " + qPath(files.bl) + " made " + made +
+                                                     " back in its place?"));
     EXPECT_EQ(readBytes(files.bl), backup);
 #ifndef _WIN32
     struct stat status {};
