@@ -2,12 +2,33 @@
 
 #include "gui/QtPlatform.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QProgressDialog>
 #include <limits>
+#include <utility>
 
 namespace velmora {
+
+namespace {
+
+bool isAvailable(QObject* command) {
+    if (auto* widget = qobject_cast<QWidget*>(command))
+        return widget->isEnabled();
+    if (auto* action = qobject_cast<QAction*>(command))
+        return action->isEnabled();
+    return false;
+}
+
+void setAvailable(QObject* command, bool available) {
+    if (auto* widget = qobject_cast<QWidget*>(command))
+        widget->setEnabled(available);
+    else if (auto* action = qobject_cast<QAction*>(command))
+        action->setEnabled(available);
+}
+
+} // namespace
 
 SaveProgress::SaveProgress(QWidget* owner, const std::vector<QWidget*>& paused, const QString& saveName, int runs)
     : m_dialog(std::make_unique<QProgressDialog>(owner))
@@ -43,6 +64,26 @@ SaveProgress::~SaveProgress() {
     for (const auto& widget : m_paused)
         if (widget)
             widget->setEnabled(true);
+    for (const auto& command : m_keptOff)
+        setAvailable(command, true);
+}
+
+void SaveProgress::resume(const std::vector<QObject*>& keptOff) {
+    m_resumed = true;
+    m_showTimer.stop();
+    // The paused controls first, so that a command among them shows whether it is available of its own.
+    for (const auto& widget : std::exchange(m_paused, {}))
+        if (widget)
+            widget->setEnabled(true);
+    for (QObject* command : keptOff)
+        if (command && isAvailable(command)) {
+            setAvailable(command, false);
+            m_keptOff.emplace_back(command);
+        }
+    const bool wasActive = m_dialog->isVisible() && m_dialog->isActiveWindow();
+    m_dialog->hide();
+    if (QWidget* owner = m_dialog->parentWidget(); wasActive && owner && owner->isVisible())
+        owner->activateWindow();
 }
 
 void SaveProgress::showUnlessAWindowIsWaiting() {
@@ -68,6 +109,8 @@ void SaveProgress::showWaiting(const QString& holder) {
 void SaveProgress::announceClose() {
     m_closing = true;
     m_dialog->setLabelText(text());
+    if (m_resumed)
+        m_dialog->show(); // the window stays until the later runs end: say why
 }
 
 QString SaveProgress::text() const {

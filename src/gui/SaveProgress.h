@@ -30,6 +30,10 @@ public:
     void showWaiting(const QString& holder);
     // Adds a line saying that the window closes once the Save is done.
     void announceClose();
+    // Once the save holds the record (the first stamping run), the window takes input again while the later runs
+    // go: the paused controls come back and the dialog goes, but `keptOff` (the Save and Open commands, as
+    // buttons, menu entries or windows) stay unavailable until the Save ends.
+    void resume(const std::vector<QObject*>& keptOff);
 
     static constexpr int showAfterMs = 400;
 
@@ -38,6 +42,8 @@ private:
     void showUnlessAWindowIsWaiting();
 
     std::vector<QPointer<QWidget>> m_paused;
+    std::vector<QPointer<QObject>> m_keptOff;
+    bool m_resumed = false;
     std::unique_ptr<QProgressDialog> m_dialog;
     QTimer m_showTimer;
     QString m_saveName;

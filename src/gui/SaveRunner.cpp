@@ -11,10 +11,12 @@
 
 namespace velmora {
 
-SaveRunner::SaveRunner(Platform& platform, QWidget* window, std::function<std::vector<QWidget*>()> paused)
+SaveRunner::SaveRunner(Platform& platform, QWidget* window, std::function<std::vector<QWidget*>()> paused,
+                       std::function<std::vector<QObject*>()> keptOff)
     : m_platform(platform)
     , m_window(window)
-    , m_paused(std::move(paused)) {}
+    , m_paused(std::move(paused))
+    , m_keptOff(std::move(keptOff)) {}
 
 bool SaveRunner::run(SaveDocument& document, const QString& savePath,
                      const std::function<void(bool saved)>& afterSave) {
@@ -32,8 +34,11 @@ bool SaveRunner::run(SaveDocument& document, const QString& savePath,
             QObject::connect(&document, &SaveDocument::waiting, &document,
                              [&progress](const QString& holder) { progress.showWaiting(holder); });
         const QMetaObject::Connection confirmation =
-            QObject::connect(&document, &SaveDocument::confirmed, &document, [this](const QString& text) {
+            QObject::connect(&document, &SaveDocument::confirmed, &document, [this, &progress](const QString& text) {
                 m_platform.showMessage(m_window, text, MessageIcon::None);
+                // The save holds the record: the later runs only stamp it again, and the window need not wait.
+                if (m_keptOff)
+                    progress.resume(m_keptOff());
             });
         const SaveOutcome outcome = document.save(command, savePath);
         QObject::disconnect(runs);

@@ -22,7 +22,10 @@ class SaveProgress;
 // names are unavailable, no other Save starts, and a close of the window waits for the Save to end.
 class SaveRunner {
 public:
-    SaveRunner(Platform& platform, QWidget* window, std::function<std::vector<QWidget*>()> paused);
+    // `keptOff` names the commands that stay unavailable after the confirmation, while the later stamping runs go
+    // and the window takes input again (SaveProgress::resume).
+    SaveRunner(Platform& platform, QWidget* window, std::function<std::vector<QWidget*>()> paused,
+               std::function<std::vector<QObject*>()> keptOff = {});
 
     [[nodiscard]] bool saving() const { return m_inProgress != nullptr; }
     // Saves `document` into the file as the user named it (`savePath`). Returns when the Save is done, true when
@@ -43,6 +46,7 @@ private:
     Platform& m_platform;
     QPointer<QWidget> m_window;
     std::function<std::vector<QWidget*>()> m_paused;
+    std::function<std::vector<QObject*>()> m_keptOff;
     ToolRunner* m_tools = &processToolRunner();
     SaveLocations m_locations = SaveLocations::defaults();
     BackupStore m_backups;

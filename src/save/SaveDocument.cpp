@@ -124,9 +124,11 @@ SaveOutcome SaveDocument::save(SaveCommand& command, const QString& savePath) {
     command.onRun = [this](int run) { Q_EMIT stampingRun(run); };
     command.onConfirmed = [this](const QString& confirmation) { Q_EMIT confirmed(confirmation); };
     command.onWaiting = [this](const QString& holder) { Q_EMIT waiting(holder); };
+    // What the Save writes: edits made while its later stamping runs go are not in the file, and stay unsaved.
+    const Snapshot written = snapshot();
     const SaveOutcome outcome = command.run(saveKind(), savePath);
     if (outcome.saved())
-        markUnmodified();
+        m_asLoaded = written;
     Q_EMIT saved(outcome.saved());
     return outcome;
 }

@@ -8,6 +8,8 @@
 #include "save/backups/BackupStore.h"
 #include "tool/Stamp.h"
 
+#include <QAction>
+#include <QAction>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -337,12 +339,23 @@ TEST_F(SaveCommandTest, TheWindowStaysAliveDuringASaveButStartsNothingElseAndClo
 
     int ticks = 0;
     QStringList progressShown;
-    bool controlsWereOff = true;
+    bool controlsWereOff = true; // until the confirmation
+    bool commandsWereOff = true; // after it, while the later runs go and the window takes input
+    int ticksAfterConfirmation = 0;
     bool closeWasRefused = false;
     QTimer sampler;
     QObject::connect(&sampler, &QTimer::timeout, [&] {
         ++ticks;
-        controlsWereOff = controlsWereOff && !window->centralWidget()->isEnabled() && !window->menuBar()->isEnabled();
+        if (platform.messages.isEmpty()) {
+            controlsWereOff =
+                controlsWereOff && !window->centralWidget()->isEnabled() && !window->menuBar()->isEnabled();
+        } else if (window->saves().saving()) {
+            ++ticksAfterConfirmation;
+            commandsWereOff = commandsWereOff && window->centralWidget()->isEnabled() &&
+                              !window->control<QPushButton>("cmd_SaveBL")->isEnabled() &&
+                              !window->control<QPushButton>("cmd_OpenBall")->isEnabled() &&
+                              !window->findChild<QAction*>("mnu_Save")->isEnabled();
+        }
         if (auto* progress = window->findChild<QProgressDialog*>("SaveProgress"); progress && progress->isVisible())
             progressShown << progress->labelText();
         if (ticks == 12) {
@@ -358,6 +371,8 @@ TEST_F(SaveCommandTest, TheWindowStaysAliveDuringASaveButStartsNothingElseAndClo
 
     EXPECT_GE(ticks, 20) << "the event loop ran during the tool's runs";
     EXPECT_TRUE(controlsWereOff);
+    EXPECT_GE(ticksAfterConfirmation, 5);
+    EXPECT_TRUE(commandsWereOff) << "the window takes input after the confirmation, Save and Open stay off";
     ASSERT_FALSE(progressShown.isEmpty());
     EXPECT_TRUE(progressShown.first().startsWith("Saving BL01.bin: stamping run "))
         << progressShown.first().toStdString();

@@ -47,7 +47,8 @@ QString defaultLocation() {
 MainWindow::MainWindow(Platform& platform, QWidget* parent)
     : QMainWindow(parent)
     , m_platform(platform)
-    , m_saves(platform, this, [this] { return pausedWhileSaving(); }) {
+    , m_saves(
+          platform, this, [this] { return pausedWhileSaving(); }, [this] { return keptOffWhileStamping(); }) {
     buildWindow();
     buildMenu();
     const auto recordChanged = [this] {
@@ -276,6 +277,15 @@ QPushButton* MainWindow::currentTabButton(TabButton which) const {
 
 std::vector<QWidget*> MainWindow::pausedWhileSaving() const {
     return {centralWidget(), menuBar(), m_legendTab->relinkWindow(), m_restore.data()};
+}
+
+std::vector<QObject*> MainWindow::keptOffWhileStamping() const {
+    std::vector<QObject*> commands{m_ui.saveOption, m_ui.saveML,     m_ui.saveLegend,
+                                   m_ui.openML,     m_ui.openLegend, m_restore.data()};
+    for (const char* name : {"mnu_Save", "mnu_Open", "mnu_Szukaj_Folderu", "mnu_Restore_Backup", "mnu_Revert"})
+        if (auto* command = findChild<QAction*>(QLatin1String(name)))
+            commands.push_back(command);
+    return commands;
 }
 
 void MainWindow::startUp() {

@@ -92,6 +92,8 @@ private:
     bool handleDrop(QWidget* target, const QMimeData* data, bool perform);
     // The widgets that a running Save makes unavailable.
     std::vector<QWidget*> pausedWhileSaving() const;
+    // What stays off after a Save's confirmation while its later stamping runs go: saving and opening.
+    std::vector<QObject*> keptOffWhileStamping() const;
     // The three tabs in their order.
     std::vector<RecordTab*> tabs() const;
     // The title's modified marker follows whether any tab has unsaved changes.

@@ -246,6 +246,45 @@ TEST_F(SaveAsAPersonFlowTest, TheFocusStartsOnTheTabsFirstBoxAndReturnsThereAfte
     expectFocusIn(2);
 }
 
+// Once the confirmation is answered the window takes input again while the later stamping runs go (each takes a
+// while under Wine); Save and Open stay off until the Save ends. An edit typed then is not in the file, and stays
+// unsaved.
+TEST_F(SaveAsAPersonFlowTest, TheWindowTakesInputWhileTheLaterRunsGoAndKeepsThatEditUnsaved) {
+    useStandInTool("sleep 400\n" + runTheRealTool());
+    const int defence = txtOf(RecordKind::Legend, "Defence");
+    person.willAnswer("Save BL.bin", "OK");
+    bool typedWhileSaving = false, saveWasOff = false, openWasOff = false;
+    QTimer typist;
+    QObject::connect(&typist, &QTimer::timeout, &typist, [&] {
+        if (person.read.isEmpty() || QApplication::activeModalWidget() || typedWhileSaving)
+            return;
+        typedWhileSaving = window->saves().saving();
+        saveWasOff = !window->control<QPushButton>("cmd_SaveBL")->isEnabled();
+        openWasOff = !window->control<QPushButton>("cmd_OpenBall")->isEnabled();
+        clickAsAPerson(window->txt(defence));
+        QTest::keyClick(window->windowHandle(), Qt::Key_End);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(window->windowHandle(), Qt::Key_Backspace);
+        QTest::keyClick(window->windowHandle(), '3');
+        QTest::keyClick(window->windowHandle(), '3');
+    });
+    typist.start(300); // a person's pause after the confirmation
+    const auto before = readBytes(files.bl);
+
+    editAndSave(tabSaves[2]);
+
+    EXPECT_EQ(person.stuck, QStringList());
+    ASSERT_TRUE(typedWhileSaving) << "the window took the keys while the later runs went";
+    EXPECT_TRUE(saveWasOff);
+    EXPECT_TRUE(openWasOff);
+    EXPECT_EQ(window->txt(defence)->text(), "33");
+    EXPECT_NE(readBytes(files.bl), before);
+    EXPECT_EQ(readBytes(files.bl)[0x3082], 12) << "the Save's own edit";
+    EXPECT_TRUE(window->isWindowModified()) << "the edit typed during the later runs is not in the file";
+    EXPECT_TRUE(window->control<QPushButton>("cmd_SaveBL")->isEnabled());
+    EXPECT_TRUE(window->control<QPushButton>("cmd_OpenBall")->isEnabled());
+}
+
 // The window and velmora-cli of one user share one work folder.
 class SaveBesideAnotherTest : public SaveAsAPersonTest {
 protected:
