@@ -9,7 +9,6 @@
 #include "tool/Stamp.h"
 
 #include <QAction>
-#include <QAction>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
