@@ -55,12 +55,7 @@ SaveProgress::SaveProgress(QWidget* owner, const std::vector<QWidget*>& paused, 
 }
 
 SaveProgress::~SaveProgress() {
-    // The window the progress stood over takes the keys again: a desktop's window manager would hand them back,
-    // but not every platform does, and Ctrl+O right after a Save must reach the window.
-    const bool wasActive = m_dialog->isVisible() && m_dialog->isActiveWindow();
-    m_dialog->hide();
-    if (QWidget* owner = m_dialog->parentWidget(); wasActive && owner && owner->isVisible())
-        owner->activateWindow();
+    hideDialog();
     for (const auto& widget : m_paused)
         if (widget)
             widget->setEnabled(true);
@@ -80,6 +75,12 @@ void SaveProgress::resume(const std::vector<QObject*>& keptOff) {
             setAvailable(command, false);
             m_keptOff.emplace_back(command);
         }
+    hideDialog();
+}
+
+void SaveProgress::hideDialog() {
+    // The window the progress stood over takes the keys again: a desktop's window manager would hand them back,
+    // but not every platform does, and Ctrl+O right after a Save must reach the window.
     const bool wasActive = m_dialog->isVisible() && m_dialog->isActiveWindow();
     m_dialog->hide();
     if (QWidget* owner = m_dialog->parentWidget(); wasActive && owner && owner->isVisible())

@@ -40,6 +40,7 @@ public:
 private:
     [[nodiscard]] QString text() const;
     void showUnlessAWindowIsWaiting();
+    void hideDialog();
 
     std::vector<QPointer<QWidget>> m_paused;
     std::vector<QPointer<QObject>> m_keptOff;
