@@ -125,10 +125,8 @@ void RecordTab::revertToSaved() {
     // Reverting means dropping the edits: the only question is whether to, and its default keeps them. Nothing
     // is ever written from here.
     if (hasUnsavedChanges()) {
-        const QString question =
-            QCoreApplication::translate("velmora::RecordTab", "The %1 tab has unsaved changes to\n%2\n%3")
-                .arg(m_row.tabName, pathOnItsLine(location()),
-                     QCoreApplication::translate("velmora::RecordTab", "Drop them and revert to the saved file?"));
+        const QString question = unsavedChangesQuestion(
+            QCoreApplication::translate("velmora::RecordTab", "Drop them and revert to the saved file?"));
         if (!m_services.platform.confirm(m_services.window, question,
                                          QCoreApplication::translate("velmora::RecordTab", "&Revert")))
             return;
@@ -176,12 +174,15 @@ void RecordTab::focusFirstBox() {
     focusFirstControl((m_services.ui.*m_row.locationBox)->parentWidget());
 }
 
+QString RecordTab::unsavedChangesQuestion(const QString& ask) const {
+    return QCoreApplication::translate("velmora::RecordTab", "The %1 tab has unsaved changes to\n%2\n%3")
+        .arg(m_row.tabName, pathOnItsLine(location()), ask);
+}
+
 bool RecordTab::settleUnsavedChanges(const QString& saveThemBefore) {
     if (!hasUnsavedChanges())
         return true;
-    const QString question =
-        QCoreApplication::translate("velmora::RecordTab", "The %1 tab has unsaved changes to\n%2\n%3")
-            .arg(m_row.tabName, pathOnItsLine(location()), saveThemBefore);
+    const QString question = unsavedChangesQuestion(saveThemBefore);
     switch (m_services.platform.askToSave(m_services.window, question)) {
     case SaveAnswer::Save:
         return save();

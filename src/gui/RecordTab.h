@@ -116,6 +116,8 @@ protected:
 
 private:
     bool loadFile();
+    // "The Master League tab has unsaved changes to", the file on a line of its own, then `ask`.
+    [[nodiscard]] QString unsavedChangesQuestion(const QString& ask) const;
 
     RecordTabRow m_row;
     SaveDocument m_document;

@@ -244,11 +244,8 @@ Result<QByteArray> SaveCommand::readLoadedSave(const SaveKind& kind, const QStri
 }
 
 Result<> SaveCommand::prepareWorkCopy(const SaveKind& kind, const QByteArray& original, const QString& workFile) const {
-    // The record goes into a copy of the save; the save itself changes only when a stamped copy replaces it.
-    if (!QDir().mkpath(m_locations.workFolder))
-        return Problem{m_locations.workFolder,
-                       QCoreApplication::translate("velmora::SaveCommand", "cannot create the work folder %1")
-                           .arg(native(m_locations.workFolder))};
+    // The record goes into a copy of the save; the save itself changes only when a stamped copy replaces it. The
+    // work folder was made before its lock was taken.
     try {
         writeWholeFile(toPath(workFile), bytesOf(original));
         kind.write(toPath(workFile));

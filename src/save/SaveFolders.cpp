@@ -226,8 +226,10 @@ QStringList savesIn(const QString& folder, const QString& prefix, int limit) {
     for (const QFileInfo& file : dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase)) {
         const QString name = file.fileName();
         if (file.isFile() && name.startsWith(prefix, Qt::CaseInsensitive) &&
-            name.endsWith(QLatin1String(".bin"), Qt::CaseInsensitive) && saves.size() < limit)
+            name.endsWith(QLatin1String(".bin"), Qt::CaseInsensitive))
             saves << QDir::toNativeSeparators(file.filePath());
+        if (saves.size() == limit)
+            break;
     }
     return saves;
 }
