@@ -1,7 +1,6 @@
 #include "BenchFolder.h"
 #include "FloorRatios.h"
 #include "WindowSizeText.h"
-#include "core/fields/FieldSweep.h"
 #include "gui/QtPlatform.h"
 #include "gui/legend/LegendTab.h"
 #include "gui/relink/RelinkWindow.h"
@@ -60,16 +59,22 @@ public:
     int messages = 0;
 };
 
-void FieldSweep(benchmark::State& state) {
+// Every number field of the three kinds edited once through its document, under the edit rules.
+void FieldEdits(benchmark::State& state) {
     Baza_Option option;
     Baza_ML ml;
     Baza_BL legend;
-    Records records{option, ml, legend};
-    TxtTexts texts;
-    for (int i = 0; i < txtCount; ++i)
-        texts[static_cast<std::size_t>(i)] = std::to_string(i * 3) + ".5";
-    for (auto _ : state)
-        sweepFields(texts, records, NumberFormat{});
+    SaveDocument documents[] = {{RecordKind::Option, {option, ml, legend}},
+                                {RecordKind::ML, {option, ml, legend}},
+                                {RecordKind::Legend, {option, ml, legend}}};
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        for (SaveDocument& document : documents)
+            for (const Field& field : document.fields())
+                if (!isNameField(field))
+                    document.apply(field, QString::number(round % 50) + QStringLiteral(".5"));
+    }
 }
 
 void KeystrokeInAbilityBox(benchmark::State& state) {
@@ -401,7 +406,7 @@ BENCHMARK(StartUpToFirstPaint)
 BENCHMARK(PeakMemoryRelinkOpen)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(PeakMemoryFloor)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(PeakMemorySameSizeFloor)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(FieldSweep)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(FieldEdits)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(KeystrokeInAbilityBox)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(OpenRelinkWindowAndPaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(RelinkFilterKeystroke)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

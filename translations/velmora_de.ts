@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>main</name>
-    <message>
-        <source>Velmora cannot start: %1.</source>
-        <translation>Velmora kann nicht starten: %1.</translation>
-    </message>
-</context>
-<context>
     <name>velmora::BackupListModel</name>
     <message>
         <source>%1
@@ -115,10 +108,6 @@ Die Datei ist möglicherweise beschädigt; ihr Stand vor dem Wiederherstellen li
         <translation>in der Datei fehlt der Name</translation>
     </message>
     <message>
-        <source>it lacks the field %1</source>
-        <translation>in der Datei fehlt das Feld %1</translation>
-    </message>
-    <message>
         <source>its field %1 holds no number</source>
         <translation>das Feld %1 der Datei enthält keine Zahl</translation>
     </message>
@@ -137,6 +126,10 @@ Die Datei ist möglicherweise beschädigt; ihr Stand vor dem Wiederherstellen li
     <message>
         <source>Master League card</source>
         <translation>Karte der Master League</translation>
+    </message>
+    <message>
+        <source>it holds none of the fields of a %1</source>
+        <translation>die Datei enthält keines der Felder einer %1</translation>
     </message>
 </context>
 <context>

@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
-    <name>main</name>
-    <message>
-        <source>Velmora cannot start: %1.</source>
-        <translation>Velmora no puede iniciarse: %1.</translation>
-    </message>
-</context>
-<context>
     <name>velmora::BackupListModel</name>
     <message>
         <source>%1
@@ -115,10 +108,6 @@ Puede estar dañado; tal como estaba antes de la restauración, está en %3.</tr
         <translation>le falta el nombre</translation>
     </message>
     <message>
-        <source>it lacks the field %1</source>
-        <translation>le falta el campo %1</translation>
-    </message>
-    <message>
         <source>its field %1 holds no number</source>
         <translation>su campo %1 no contiene ningún número</translation>
     </message>
@@ -137,6 +126,10 @@ Puede estar dañado; tal como estaba antes de la restauración, está en %3.</tr
     <message>
         <source>Master League card</source>
         <translation>ficha de la Liga Master</translation>
+    </message>
+    <message>
+        <source>it holds none of the fields of a %1</source>
+        <translation>no contiene ninguno de los campos de una %1</translation>
     </message>
 </context>
 <context>

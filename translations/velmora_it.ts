@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
-    <name>main</name>
-    <message>
-        <source>Velmora cannot start: %1.</source>
-        <translation>Impossibile avviare Velmora: %1.</translation>
-    </message>
-</context>
-<context>
     <name>velmora::BackupListModel</name>
     <message>
         <source>%1
@@ -115,10 +108,6 @@ Il file potrebbe essere danneggiato; la sua versione precedente al ripristino si
         <translation>manca il nome</translation>
     </message>
     <message>
-        <source>it lacks the field %1</source>
-        <translation>manca il campo %1</translation>
-    </message>
-    <message>
         <source>its field %1 holds no number</source>
         <translation>il campo %1 non contiene un numero</translation>
     </message>
@@ -137,6 +126,10 @@ Il file potrebbe essere danneggiato; la sua versione precedente al ripristino si
     <message>
         <source>Master League card</source>
         <translation>profilo Master League</translation>
+    </message>
+    <message>
+        <source>it holds none of the fields of a %1</source>
+        <translation>non contiene nessuno dei campi di un %1</translation>
     </message>
 </context>
 <context>
@@ -989,7 +982,7 @@ Salvarle prima di chiudere?</translation>
     </message>
     <message>
         <source>Save them before opening another save folder?</source>
-        <translation>Salvarle prima di aprire un'altra cartella di salvataggio?</translation>
+        <translation>Salvarle prima di aprire un&apos;altra cartella di salvataggio?</translation>
     </message>
     <message>
         <source>Save them before restoring a backup of it?</source>
@@ -1390,11 +1383,11 @@ Il file potrebbe essere danneggiato. %3</translation>
     </message>
     <message>
         <source>A copy of it as it was before this Save is %1.</source>
-        <translation>Una copia com'era prima di questo salvataggio è %1.</translation>
+        <translation>Una copia com&apos;era prima di questo salvataggio è %1.</translation>
     </message>
     <message>
         <source>A copy of it as it was before the first Save of this session is %1.</source>
-        <translation>Una copia com'era prima del primo salvataggio di questa sessione è %1.</translation>
+        <translation>Una copia com&apos;era prima del primo salvataggio di questa sessione è %1.</translation>
     </message>
 </context>
 <context>

@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
-    <name>main</name>
-    <message>
-        <source>Velmora cannot start: %1.</source>
-        <translation>Nie można uruchomić programu Velmora: %1.</translation>
-    </message>
-</context>
-<context>
     <name>velmora::BackupListModel</name>
     <message>
         <source>%1
@@ -115,10 +108,6 @@ Plik może być uszkodzony; jego wersja sprzed przywracania znajduje się w %3.<
         <translation>nie zawiera imienia</translation>
     </message>
     <message>
-        <source>it lacks the field %1</source>
-        <translation>nie zawiera pola %1</translation>
-    </message>
-    <message>
         <source>its field %1 holds no number</source>
         <translation>pole %1 nie zawiera liczby</translation>
     </message>
@@ -137,6 +126,10 @@ Plik może być uszkodzony; jego wersja sprzed przywracania znajduje się w %3.<
     <message>
         <source>Master League card</source>
         <translation>karta Master League</translation>
+    </message>
+    <message>
+        <source>it holds none of the fields of a %1</source>
+        <translation>nie zawiera żadnego pola, jakie ma %1</translation>
     </message>
 </context>
 <context>

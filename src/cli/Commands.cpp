@@ -1,7 +1,6 @@
 #include "cli/Commands.h"
 
 #include "cli/SaveFile.h"
-#include "core/fields/FieldSweep.h"
 #include "core/relink/Baza_Relink.h"
 #include "save/NameFolding.h"
 #include "save/SaveFolders.h"
@@ -26,9 +25,12 @@ void print(const QString& text, FILE* to = stdout) {
     printLine(text, to);
 }
 
-int fail(const Failure& failure) {
-    print(QStringLiteral("velmora-cli: ") + failure.message, stderr);
-    return failure.exit;
+// The one place a command's failure becomes its line on standard error and its exit status.
+int finish(const Outcome<int>& outcome) {
+    if (outcome)
+        return *outcome;
+    print(QStringLiteral("velmora-cli: ") + outcome.problem().message, stderr);
+    return outcome.problem().exit;
 }
 
 QString native(const QString& path) {
@@ -52,7 +54,7 @@ public:
     // arguments at least (and exactly, unless `more`).
     std::optional<int> parse(const QStringList& arguments, qsizetype count, bool more = false) {
         if (!m_parser.parse(QStringList{QStringLiteral("velmora-cli ") + m_command} + arguments))
-            return fail({UsageError, m_parser.errorText()});
+            return finish(Failure{UsageError, m_parser.errorText()});
         if (m_parser.isSet(QStringLiteral("help"))) {
             QString help = m_parser.helpText().trimmed();
             const QString program = QCoreApplication::arguments().constFirst();
@@ -62,8 +64,9 @@ public:
         }
         const auto given = m_parser.positionalArguments().size();
         if (given < count || (!more && given > count))
-            return fail({UsageError,
-                         QStringLiteral("%1: wrong number of arguments (see velmora-cli %1 --help)").arg(m_command)});
+            return finish(
+                Failure{UsageError,
+                        QStringLiteral("%1: wrong number of arguments (see velmora-cli %1 --help)").arg(m_command)});
         return std::nullopt;
     }
     [[nodiscard]] QStringList positionals() const { return m_parser.positionalArguments(); }
@@ -79,12 +82,8 @@ const QCommandLineOption kindOption(QStringLiteral("kind"), QStringLiteral("The 
                                     QStringLiteral("kind"));
 const QCommandLineOption jsonOption(QStringLiteral("json"), QStringLiteral("Write JSON."));
 
-RecordKind kindFor(const QString& path, const Arguments& arguments) {
-    QString problem;
-    const auto kind = kindOf(path, arguments.value(QStringLiteral("kind")), problem);
-    if (!kind)
-        throw Failure{UsageError, problem};
-    return *kind;
+Outcome<RecordKind> kindFor(const QString& path, const Arguments& arguments) {
+    return kindOf(path, arguments.value(QStringLiteral("kind")));
 }
 
 CardKind cardKindOf(RecordKind kind) {
@@ -94,61 +93,59 @@ CardKind cardKindOf(RecordKind kind) {
     return CardKind::Player;
 }
 
-// An edit checked before anything is read or written: the field and the text its box would get.
+// An edit checked before anything is read or written: the field and the value its box would store, parsed once.
 struct Edit {
-    const TxtBinding* binding;
-    QString text;
+    const Field* field;
+    FieldValue value;
 };
 
-Edit checkedEdit(RecordKind kind, const QString& field, const QString& given) {
-    const TxtBinding* binding = fieldNamed(kind, field);
-    if (!binding)
-        throw Failure{UsageError, QStringLiteral("%1: a %2 save has no such field; its fields: %3")
-                                      .arg(field, kindName(kind), fieldList(kind))};
-    // A list's entry stands for its code, as choosing it in the window does.
-    const QString text = entryCode(*binding, given).value_or(given);
-    if (!isNameField(*binding) && !storedValue(*binding, text.toStdString(), plainNumbers)) {
-        const QString entries = entryList(*binding);
-        throw Failure{UsageError,
-                      entries.isEmpty()
-                          ? QStringLiteral("%1=%2: the %3 box takes no such value")
-                                .arg(field, given, QLatin1String(binding->field))
-                          : QStringLiteral("%1=%2: the %3 list has no such entry; its entries: %4 (or their codes "
-                                           "from 0)")
-                                .arg(field, given, QLatin1String(binding->field), entries)};
-    }
-    return {binding, text};
+// A document of `kind` with no file, for the edit rules alone.
+Outcome<FieldValue> valueFor(RecordKind kind, const Field& field, const QString& text) {
+    Baza_Option option;
+    Baza_ML ml;
+    Baza_BL legend;
+    const SaveDocument rules(kind, {option, ml, legend});
+    if (auto value = rules.valueFor(field, text))
+        return *std::move(value);
+    return Failure{UsageError, {}};
 }
 
-// Applies the edits as the boxes would (the name as "Accept" would) and prints what changed; saves when
-// anything did.
+Outcome<Edit> checkedEdit(RecordKind kind, const QString& name, const QString& given) {
+    const Field* field = fieldNamed(kind, name);
+    if (!field)
+        return Failure{UsageError, QStringLiteral("%1: a %2 save has no such field; its fields: %3")
+                                       .arg(name, kindName(kind), fieldList(kind))};
+    // A list's entry stands for its code, as choosing it in the window does.
+    const auto value = valueFor(kind, *field, entryCode(*field, given).value_or(given));
+    if (value)
+        return Edit{field, *value};
+    const QString entries = entryList(*field);
+    return Failure{UsageError,
+                   entries.isEmpty()
+                       ? QStringLiteral("%1=%2: the %3 box takes no such value").arg(name, given, nameOf(*field))
+                       : QStringLiteral("%1=%2: the %3 list has no such entry; its entries: %4 (or their "
+                                        "codes from 0)")
+                             .arg(name, given, nameOf(*field), entries)};
+}
+
+// Applies the edits as the boxes would (the name as "Accept" would), asks the document what changed and prints
+// it; saves when anything did.
 int applyAndSave(SaveFile& save, const std::vector<Edit>& edits) {
-    const auto before = save.shownValues();
+    SaveDocument& document = save.document();
     for (const auto& edit : edits)
-        save.document().apply(*edit.binding, edit.text);
-    const auto after = save.shownValues();
-    QStringList changes;
-    for (std::size_t i = 0; i < before.size(); ++i)
-        if (before[i].second != after[i].second)
-            changes << QStringLiteral("%1: %2 -> %3").arg(before[i].first, before[i].second, after[i].second);
-    if (changes.isEmpty()) {
+        document.applyValue(*edit.field, edit.value);
+    const auto changes = document.changes();
+    if (changes.empty()) {
         print(QStringLiteral("%1: nothing changed, nothing was written").arg(native(save.path())));
         return Done;
     }
     if (!save.save())
         return SaveFailed;
     for (const auto& change : changes)
-        print(change);
+        print(QStringLiteral("%1: %2 -> %3")
+                  .arg(nameOf(*change.field), shownValue(*change.field, change.asLoaded),
+                       shownValue(*change.field, change.now)));
     return Done;
-}
-
-// Runs `body`, turning a Failure into its message and exit status.
-int guarded(const std::function<int()>& body) {
-    try {
-        return body();
-    } catch (const Failure& failure) {
-        return fail(failure);
-    }
 }
 
 // Whole numbers as JSON numbers, as cards hold them; money keeps its decimals exactly, as text; the name is text.
@@ -157,8 +154,7 @@ QJsonObject valuesObject(const std::vector<std::pair<QString, QString>>& values)
     for (const auto& [field, text] : values) {
         bool whole = false;
         const qint64 number = text.toLongLong(&whole);
-        object.insert(field,
-                      whole && field != QLatin1String(legendNameField.field) ? QJsonValue(number) : QJsonValue(text));
+        object.insert(field, whole && field != nameOf(legendNameField) ? QJsonValue(number) : QJsonValue(text));
     }
     return object;
 }
@@ -173,13 +169,18 @@ int show(const QStringList& arguments) {
     parsed.option(jsonOption);
     if (const auto early = parsed.parse(arguments, 1))
         return *early;
-    return guarded([&] {
+    return finish([&]() -> Outcome<int> {
         const QString path = parsed.positionals().first();
-        SaveFile save(path, kindFor(path, parsed));
-        const auto values = save.shownValues();
+        const auto kind = kindFor(path, parsed);
+        if (!kind)
+            return kind.problem();
+        const auto save = SaveFile::open(path, *kind);
+        if (!save)
+            return save.problem();
+        const auto values = (*save)->shownValues();
         if (parsed.isSet(QStringLiteral("json"))) {
             const QJsonObject root{{QStringLiteral("file"), native(path)},
-                                   {QStringLiteral("kind"), kindName(save.kind())},
+                                   {QStringLiteral("kind"), kindName(*kind)},
                                    {QStringLiteral("values"), valuesObject(values)}};
             print(QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented)).trimmed());
         } else {
@@ -187,7 +188,7 @@ int show(const QStringList& arguments) {
                 print(field + QLatin1Char('=') + text);
         }
         return int{Done};
-    });
+    }());
 }
 
 int set(const QStringList& arguments) {
@@ -204,20 +205,27 @@ int set(const QStringList& arguments) {
     parsed.option(kindOption);
     if (const auto early = parsed.parse(arguments, 2, true))
         return *early;
-    return guarded([&] {
+    return finish([&]() -> Outcome<int> {
         const QStringList given = parsed.positionals();
         const QString path = given.first();
-        const RecordKind kind = kindFor(path, parsed);
+        const auto kind = kindFor(path, parsed);
+        if (!kind)
+            return kind.problem();
         std::vector<Edit> edits;
         for (const QString& assignment : given.mid(1)) {
             const auto at = assignment.indexOf(QLatin1Char('='));
             if (at <= 0)
-                throw Failure{UsageError, QStringLiteral("%1: an edit is Field=Value").arg(assignment)};
-            edits.push_back(checkedEdit(kind, assignment.left(at), assignment.mid(at + 1)));
+                return Failure{UsageError, QStringLiteral("%1: an edit is Field=Value").arg(assignment)};
+            auto edit = checkedEdit(*kind, assignment.left(at), assignment.mid(at + 1));
+            if (!edit)
+                return edit.problem();
+            edits.push_back(*std::move(edit));
         }
-        SaveFile save(path, kind);
-        return applyAndSave(save, edits);
-    });
+        const auto save = SaveFile::open(path, *kind);
+        if (!save)
+            return save.problem();
+        return applyAndSave(**save, edits);
+    }());
 }
 
 int exportCard(const QStringList& arguments) {
@@ -227,16 +235,21 @@ int exportCard(const QStringList& arguments) {
     parsed.option(kindOption);
     if (const auto early = parsed.parse(arguments, 2))
         return *early;
-    return guarded([&] {
+    return finish([&]() -> Outcome<int> {
         const QString path = parsed.positionals().at(0);
         const QString cardPath = parsed.positionals().at(1);
-        SaveFile save(path, kindFor(path, parsed));
-        const QByteArray json = toJson(cardOf(cardKindOf(save.kind()), save.records()));
+        const auto kind = kindFor(path, parsed);
+        if (!kind)
+            return kind.problem();
+        const auto save = SaveFile::open(path, *kind);
+        if (!save)
+            return save.problem();
+        const QByteArray json = toJson(cardOf(cardKindOf(*kind), (*save)->records()));
         if (const auto written = writeCardFile(cardPath, json); !written)
-            throw Failure{SaveFailed,
-                          QStringLiteral("cannot write %1: %2").arg(native(cardPath), written.problem().reason)};
+            return Failure{SaveFailed,
+                           QStringLiteral("cannot write %1: %2").arg(native(cardPath), written.problem().reason)};
         return int{Done};
-    });
+    }());
 }
 
 int importCard(const QStringList& arguments) {
@@ -248,25 +261,33 @@ int importCard(const QStringList& arguments) {
     parsed.option(kindOption);
     if (const auto early = parsed.parse(arguments, 2))
         return *early;
-    return guarded([&] {
+    return finish([&]() -> Outcome<int> {
         const QString path = parsed.positionals().at(0);
         const QString cardPath = parsed.positionals().at(1);
-        const RecordKind kind = kindFor(path, parsed);
+        const auto kind = kindFor(path, parsed);
+        if (!kind)
+            return kind.problem();
         const auto json = readCardFile(cardPath);
         if (!json)
-            throw Failure{UnreadableInput,
-                          QStringLiteral("cannot read %1: %2").arg(native(cardPath), json.problem().reason)};
-        const auto card = cardFromJson(*json, cardKindOf(kind));
+            return Failure{UnreadableInput,
+                           QStringLiteral("cannot read %1: %2").arg(native(cardPath), json.problem().reason)};
+        const auto card = cardFromJson(*json, cardKindOf(*kind));
         if (!card)
-            throw Failure{UnreadableInput, QStringLiteral("%1: %2").arg(native(cardPath), card.problem().reason)};
+            return Failure{UnreadableInput, QStringLiteral("%1: %2").arg(native(cardPath), card.problem().reason)};
         std::vector<Edit> edits;
-        for (const auto& [field, text] : card->values)
-            edits.push_back({bindingOf(kind, field), QString::fromStdString(text)});
+        for (const auto& [name, text] : card->values) {
+            const Field& field = *fieldOf(*kind, name);
+            // A card's value the box would not take (a number far too large) changes nothing, as in the window.
+            if (auto value = valueFor(*kind, field, QString::fromStdString(text)))
+                edits.push_back({&field, *std::move(value)});
+        }
         if (const auto& name = card->name)
-            edits.push_back({&legendNameField, *name});
-        SaveFile save(path, kind);
-        return applyAndSave(save, edits);
-    });
+            edits.push_back({&legendNameField, *valueFor(*kind, legendNameField, *name)});
+        const auto save = SaveFile::open(path, *kind);
+        if (!save)
+            return save.problem();
+        return applyAndSave(**save, edits);
+    }());
 }
 
 int diff(const QStringList& arguments) {
@@ -279,18 +300,25 @@ int diff(const QStringList& arguments) {
     parsed.option(jsonOption);
     if (const auto early = parsed.parse(arguments, 2))
         return *early;
-    return guarded([&] {
+    return finish([&]() -> Outcome<int> {
         const QString a = parsed.positionals().at(0);
         const QString b = parsed.positionals().at(1);
-        const RecordKind kind = kindFor(a, parsed);
-        QString problem;
+        const auto kind = kindFor(a, parsed);
+        if (!kind)
+            return kind.problem();
         if (parsed.value(QStringLiteral("kind")).isEmpty()) {
-            if (const auto other = kindOf(b, {}, problem); other && *other != kind)
-                throw Failure{UsageError,
-                              QStringLiteral("%1 and %2 are saves of different kinds").arg(native(a), native(b))};
+            if (const auto other = kindOf(b); other && *other != *kind)
+                return Failure{UsageError,
+                               QStringLiteral("%1 and %2 are saves of different kinds").arg(native(a), native(b))};
         }
-        const auto left = SaveFile(a, kind).shownValues();
-        const auto right = SaveFile(b, kind).shownValues();
+        const auto one = SaveFile::open(a, *kind);
+        if (!one)
+            return one.problem();
+        const auto other = SaveFile::open(b, *kind);
+        if (!other)
+            return other.problem();
+        const auto left = (*one)->shownValues();
+        const auto right = (*other)->shownValues();
         QJsonObject differences;
         for (std::size_t i = 0; i < left.size(); ++i) {
             if (left[i].second == right[i].second)
@@ -302,7 +330,7 @@ int diff(const QStringList& arguments) {
         if (parsed.isSet(QStringLiteral("json")))
             print(QString::fromUtf8(QJsonDocument(differences).toJson(QJsonDocument::Indented)).trimmed());
         return int{differences.isEmpty() ? Done : Differ};
-    });
+    }());
 }
 
 int players(const QStringList& arguments) {
@@ -315,13 +343,13 @@ int players(const QStringList& arguments) {
     parsed.option(jsonOption);
     if (const auto early = parsed.parse(arguments, 1))
         return *early;
-    return guarded([&] {
+    return finish([&]() -> Outcome<int> {
         const QString path = parsed.positionals().first();
         Baza_Relink catalogue;
         if (!catalogue.Wczytaj(toPath(path)))
-            throw Failure{UnreadableInput,
-                          QStringLiteral("cannot read %1: %2")
-                              .arg(native(path), QString::fromLocal8Bit(catalogue.lastError().message()))};
+            return Failure{UnreadableInput,
+                           QStringLiteral("cannot read %1: %2")
+                               .arg(native(path), QString::fromLocal8Bit(catalogue.lastError().message()))};
         const std::string needle = foldedText(parsed.value(QStringLiteral("find")));
         const bool json = parsed.isSet(QStringLiteral("json"));
         QJsonArray list;
@@ -346,7 +374,7 @@ int players(const QStringList& arguments) {
         if (json)
             print(QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Indented)).trimmed());
         return int{Done};
-    });
+    }());
 }
 
 } // namespace velmora::cli
@@ -361,7 +389,7 @@ int folders(const QStringList& arguments) {
     parsed.option(jsonOption);
     if (const auto early = parsed.parse(arguments, 0))
         return *early;
-    return guarded([&] {
+    return finish([&]() -> Outcome<int> {
         const auto found = findSaveFolders(placesOfThisUser());
         if (parsed.isSet(QStringLiteral("json"))) {
             QJsonArray list;
@@ -382,7 +410,7 @@ int folders(const QStringList& arguments) {
                           .arg(folder.newest.toString(Qt::ISODate)));
         }
         return int{Done};
-    });
+    }());
 }
 
 } // namespace velmora::cli

@@ -1,6 +1,5 @@
 #include "cli/SaveFile.h"
 
-#include "core/fields/FieldSweep.h"
 #include "save/SaveCommand.h"
 #include "save/SaveLocations.h"
 #include "save/TextCodec.h"
@@ -41,23 +40,21 @@ void printLine(const QString& text, std::FILE* to) {
     std::fputc('\n', to);
 }
 
-std::optional<RecordKind> kindOf(const QString& path, const QString& given, QString& problem) {
+Outcome<RecordKind> kindOf(const QString& path, const QString& given) {
     for (const auto& row : saveKinds)
         if (given == QLatin1String(row.name))
             return row.record;
-    if (!given.isEmpty()) {
-        problem = QStringLiteral("unknown kind \"%1\": option, ml or bl").arg(given);
-        return std::nullopt;
-    }
+    if (!given.isEmpty())
+        return Failure{UsageError, QStringLiteral("unknown kind \"%1\": option, ml or bl").arg(given)};
     const QString name = QFileInfo(path).fileName();
     for (const auto& row : saveKinds)
         if (QRegularExpression(QLatin1String(row.fileNamePattern), QRegularExpression::CaseInsensitiveOption)
                 .match(name)
                 .hasMatch())
             return row.record;
-    problem = QStringLiteral("%1: the kind of save does not follow from the name; give --kind option, ml or bl")
-                  .arg(QDir::toNativeSeparators(path));
-    return std::nullopt;
+    return Failure{UsageError,
+                   QStringLiteral("%1: the kind of save does not follow from the name; give --kind option, ml or bl")
+                       .arg(QDir::toNativeSeparators(path))};
 }
 
 QString kindName(RecordKind kind) {
@@ -67,31 +64,27 @@ QString kindName(RecordKind kind) {
 SaveFile::SaveFile(const QString& path, RecordKind kind)
     : m_kind(kind)
     , m_path(path)
-    , m_document(kind, {m_option, m_ml, m_legend}) {
+    , m_document(kind, {m_option, m_ml, m_legend}) {}
+
+Outcome<std::unique_ptr<SaveFile>> SaveFile::open(const QString& path, RecordKind kind) {
+    std::unique_ptr<SaveFile> file(new SaveFile(path, kind));
     const QString shown = QDir::toNativeSeparators(path);
-    const OpenOutcome outcome = m_document.open(path);
+    const OpenOutcome outcome = file->m_document.open(path);
     if (outcome.status != OpenOutcome::Status::Opened)
-        throw Failure{UnreadableInput, QStringLiteral("cannot read %1: %2").arg(shown, outcome.reason)};
+        return Failure{UnreadableInput, QStringLiteral("cannot read %1: %2").arg(shown, outcome.reason)};
     if (outcome.tooShort)
-        throw Failure{UnreadableInput, QStringLiteral("%1 is shorter than a %2: it holds %3 bytes, a %2 holds at "
-                                                      "least %4 bytes")
-                                           .arg(shown, QLatin1String(kindRow(kind).description))
-                                           .arg(outcome.size)
-                                           .arg(m_document.sizeNeeded())};
+        return Failure{UnreadableInput, QStringLiteral("%1 is shorter than a %2: it holds %3 bytes, a %2 holds at "
+                                                       "least %4 bytes")
+                                            .arg(shown, QLatin1String(kindRow(kind).description))
+                                            .arg(outcome.size)
+                                            .arg(file->m_document.sizeNeeded())};
+    return file;
 }
 
-std::vector<std::pair<QString, QString>> SaveFile::shownValues() {
+std::vector<std::pair<QString, QString>> SaveFile::shownValues() const {
     std::vector<std::pair<QString, QString>> values;
-    const Records all = records();
-    for (const auto& binding : txtBindings) {
-        if (binding.record != m_kind)
-            continue;
-        const QString field = QString::fromLatin1(binding.field);
-        if (isNameField(binding))
-            values.emplace_back(field, legendNameText(m_legend));
-        else
-            values.emplace_back(field, QString::fromStdString(displayText(binding, all, plainNumbers)));
-    }
+    for (const Field& field : m_document.fields())
+        values.emplace_back(nameOf(field), shownValue(field, m_document.value(field)));
     return values;
 }
 
@@ -126,33 +119,31 @@ QString wordText(std::string_view word) {
 
 } // namespace
 
-const TxtBinding* fieldNamed(RecordKind kind, const QString& name) {
+QString nameOf(const Field& field) {
+    return wordText(field.name);
+}
+
+const Field* fieldNamed(RecordKind kind, const QString& name) {
     const QString wanted = folded(name);
-    for (const auto& binding : txtBindings) {
-        const FieldWords& words = wordsOf(binding);
-        if (binding.record == kind && (wanted == folded(wordText(words.field)) ||
-                                       (!words.label.empty() && wanted == folded(wordText(words.label)))))
-            return &binding;
-    }
+    for (const Field& field : fieldsOf(kind))
+        if (wanted == folded(wordText(field.name)) || (!field.label.empty() && wanted == folded(wordText(field.label))))
+            return &field;
     return nullptr;
 }
 
 QString fieldList(RecordKind kind) {
     QStringList names;
-    for (const auto& binding : txtBindings) {
-        const FieldWords& words = wordsOf(binding);
-        if (binding.record != kind)
-            continue;
-        if (words.label.empty() || folded(wordText(words.label)) == folded(wordText(words.field)))
-            names << wordText(words.field);
+    for (const Field& field : fieldsOf(kind)) {
+        if (field.label.empty() || folded(wordText(field.label)) == folded(wordText(field.name)))
+            names << wordText(field.name);
         else
-            names << QStringLiteral("%1 (%2)").arg(wordText(words.label), wordText(words.field));
+            names << QStringLiteral("%1 (%2)").arg(wordText(field.label), wordText(field.name));
     }
     return names.join(QStringLiteral(", "));
 }
 
-std::optional<QString> entryCode(const TxtBinding& binding, const QString& text) {
-    const CodeTable entries = wordsOf(binding).entries;
+std::optional<QString> entryCode(const Field& field, const QString& text) {
+    const CodeTable entries = field.entries;
     const QString wanted = folded(text);
     for (std::size_t code = 0; code < entries.size(); ++code)
         if (wanted == folded(wordText(entries[code])))
@@ -160,9 +151,9 @@ std::optional<QString> entryCode(const TxtBinding& binding, const QString& text)
     return std::nullopt;
 }
 
-QString entryList(const TxtBinding& binding) {
+QString entryList(const Field& field) {
     QStringList entries;
-    for (const auto entry : wordsOf(binding).entries)
+    for (const auto entry : field.entries)
         entries << wordText(entry);
     return entries.join(QStringLiteral(", "));
 }

@@ -4,36 +4,29 @@
 
 #include <QObject>
 #include <QUndoStack>
-#include <functional>
 
-class QWidget;
+class QUndoCommand;
 
 namespace velmora {
 
-// A tab's history of edits, for Undo and Redo: each step is the record as it stood before and after. Typing in
-// one box is one step until the focus leaves the box; a list choice, a check box, a relink or a card import is
-// a step each. A load starts the history afresh.
+// A tab's history of edits, for Undo and Redo: each step is one edit of the tab's document, a field with its
+// value before and after. Typing in one box is one step until the focus leaves the box; a list choice, a check
+// box, a relink or a card import is a step each. A load starts the history afresh.
 class EditHistory : public QObject {
 public:
-    // `show` fills the tab from its record again.
-    EditHistory(SaveDocument& document, std::function<void()> show, QObject* parent);
+    EditHistory(SaveDocument& document, QObject* parent);
 
     [[nodiscard]] QUndoStack* stack() { return &m_stack; }
     // The record as it is now is where the history starts (after a load).
     void restart();
-    // The record may have changed: a new step when it differs from the last one noted.
-    void noteChange();
-    // Changes made while a Batch lives become one step.
+    // Edits made while a Batch lives become one step.
     class Batch {
     public:
         explicit Batch(EditHistory& history)
             : m_history(history) {
-            ++m_history.m_batching;
+            m_history.beginBatch();
         }
-        ~Batch() {
-            --m_history.m_batching;
-            m_history.noteChange();
-        }
+        ~Batch() { m_history.endBatch(); }
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
 
@@ -43,12 +36,14 @@ public:
 
 private:
     friend class EditStep;
-    void apply(const SaveDocument::Snapshot& values);
+    void noteEdit(const Field& field, const FieldValue& before, const FieldValue& after);
+    void beginBatch();
+    void endBatch();
+    void putBack(const Field& field, const FieldValue& value);
 
     SaveDocument& m_document;
-    std::function<void()> m_show;
     QUndoStack m_stack;
-    SaveDocument::Snapshot m_last;
+    QUndoCommand* m_batch = nullptr; // the step the edits of a Batch gather in
     int m_batching = 0;
     bool m_applying = false;
     // Typing counts as one step while it stays in one box; a move of the focus starts the next one.

@@ -24,6 +24,15 @@ RecordTab::RecordTab(const TabServices& services, RecordKind kind, RecordTabRow 
     , m_services(services)
     , m_row(std::move(row))
     , m_document(kind, services.boxes.records()) {
+    m_services.boxes.onEdit(kind, [this](const Field& field, const QString& text) {
+        // The name is taken by its Accept button, never while it is typed.
+        if (isNameField(field))
+            return;
+        m_document.setNumberFormat(localNumberFormat());
+        m_document.apply(field, text);
+    });
+    connect(&m_document, &SaveDocument::fieldChanged, this, [this](const Field* field) { showField(*field); });
+    connect(&m_document, &SaveDocument::modifiedChanged, this, [this] { recordChanged(); });
     connect(m_services.ui.*m_row.saveButton, &QPushButton::clicked, this, [this] { save(); });
     if (m_row.openButton) {
         connect(m_services.ui.*m_row.openButton, &QPushButton::clicked, this, &RecordTab::open);
@@ -134,8 +143,36 @@ void RecordTab::revertToSaved() {
     reload();
 }
 
+QString RecordTab::shownText(const Field& field) const {
+    if (isNameField(field)) {
+        // A text box cannot hold a zero character: the name shows up to its first one.
+        const auto name = m_services.boxes.records().legend.Name();
+        return fromCodePage(std::string_view(name).substr(0, name.find('\0')));
+    }
+    return shownValue(field, m_document.value(field), localNumberFormat());
+}
+
 void RecordTab::show() {
-    m_services.boxes.fill(m_row.boxes, [this] { showControls(); });
+    TxtBoxes& boxes = m_services.boxes;
+    boxes.showing([&] {
+        for (const Field& field : m_document.fields())
+            boxes.set(field, shownText(field));
+        showControls();
+    });
+    m_document.setNumberFormat(localNumberFormat());
+    for (const Field& field : m_document.fields())
+        if (!isNameField(field))
+            m_document.apply(field, boxes.text(field));
+}
+
+void RecordTab::showField(const Field& field) {
+    TxtBoxes& boxes = m_services.boxes;
+    if (m_document.valueFor(field, boxes.text(field)) == m_document.value(field))
+        return;
+    boxes.showing([&] {
+        boxes.set(field, shownText(field));
+        showControls();
+    });
 }
 
 void RecordTab::open() {
@@ -144,7 +181,7 @@ void RecordTab::open() {
     Scn_Common_Dialog dialog(m_services.platform);
     const QString chosen = dialog.OpenFileName(m_services.window, m_row.openTitle, pickerFolder(), m_row.openFilter);
     // A cancelled picker leaves the location box as it was, so the next Save still goes to the user's file.
-    if (DecimalNumber::parse(chosen.toStdString(), localNumberFormat()))
+    if (chosen == Scn_Common_Dialog::cancelled())
         return;
     openAt(chosen);
 }
@@ -254,7 +291,7 @@ void RecordTab::importCard() {
     const EditHistory::Batch oneStep(m_history);
     const auto format = localNumberFormat();
     for (const auto& [field, text] : values.values)
-        m_services.boxes.set(bindingOf(m_document.kind(), field)->index, localisedNumber(text, format));
+        m_services.boxes.set(*fieldOf(m_document.kind(), field), localisedNumber(text, format));
     if (values.name)
         takeCardName(*values.name);
     // The boxes show what the rules made of the card's values (Attack 150 shows as 99).

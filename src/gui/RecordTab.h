@@ -19,7 +19,8 @@ class SaveRunner;
 class TxtBoxes;
 
 // What every tab works with besides its record: the window (the owner of its messages), the platform, the
-// window's controls, the txt boxes and the Save; `recordChanged` is called whenever a record may have changed.
+// window's controls, the txt boxes and the Save; `recordChanged` is called whenever a tab's document went from
+// saved to modified or back, and after every load and Save.
 struct TabServices {
     QWidget* window;
     Platform& platform;
@@ -32,7 +33,6 @@ struct TabServices {
 // What the three tabs differ in on the window, beside their kind's row (SaveKindRow): one row per tab.
 struct RecordTabRow {
     QString tabName; // the tab's caption, for questions
-    TxtRange boxes;  // the boxes that show the record
     QLineEdit* MainControls::*locationBox;
     QPushButton* MainControls::*saveButton;
     // Only for a save the user opens through the picker; the option file follows the save folder instead.
@@ -86,8 +86,8 @@ public:
 
     // The tab's edits, for Undo and Redo.
     [[nodiscard]] QUndoStack* undoStack() { return m_history.stack(); }
-    // The window tells every tab after anything may have changed a record.
-    void noteEdit() { m_history.noteChange(); }
+    // The open save of the tab, through which every edit goes.
+    [[nodiscard]] const SaveDocument& document() const { return m_document; }
 
     // Writes the record's values, as the tab shows them, into a card file the user chooses.
     void exportCard();
@@ -102,7 +102,8 @@ protected:
     // Save checks come from the same bytes. Warns when the file is shorter than its kind. False, with the
     // record unchanged, when the file cannot be read.
     bool load();
-    // Fills the tab's boxes from the record, then its lists and check boxes (showControls()).
+    // Fills the tab's boxes from the record, then its lists and check boxes (showControls()); then each box's
+    // text goes to the record once, so that the edit rules apply to the values shown.
     void show();
     // The picker, then openAt(); a cancelled picker changes nothing.
     void open();
@@ -116,15 +117,23 @@ protected:
 
 private:
     bool loadFile();
+    // A field changed other than through its box (an undo, say): its box, and the lists and check boxes that
+    // follow the boxes, show it. A box whose text already stands for the value keeps it.
+    void showField(const Field& field);
+    [[nodiscard]] QString shownText(const Field& field) const;
     // "The Master League tab has unsaved changes to", the file on a line of its own, then `ask`.
     [[nodiscard]] QString unsavedChangesQuestion(const QString& ask) const;
 
     RecordTabRow m_row;
+
+protected:
     SaveDocument m_document;
+
+private:
     NoFilePanel* m_noFile = nullptr;
 
 protected:
-    EditHistory m_history{m_document, [this] { show(); }, this};
+    EditHistory m_history{m_document, this};
 };
 
 } // namespace velmora

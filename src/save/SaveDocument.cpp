@@ -1,6 +1,6 @@
 #include "save/SaveDocument.h"
 
-#include "core/fields/FieldSweep.h"
+#include "core/fields/FieldText.h"
 #include "core/file/ReplaceFile.h"
 #include "save/TextCodec.h"
 #include "save/WholeFile.h"
@@ -10,11 +10,14 @@
 
 namespace velmora {
 
-namespace {
-
-const NumberFormat plainNumbers{".", "", "-"};
-
-} // namespace
+QString shownValue(const Field& field, const FieldValue& value, const NumberFormat& format) {
+    if (const auto* name = std::get_if<std::string>(&value)) {
+        Baza_BL holder;
+        holder.setName(*name);
+        return fromCodePage(holder.nameWithoutPadding());
+    }
+    return QString::fromStdString(displayText(field, std::get<std::int64_t>(value), format));
+}
 
 template <class Visit> decltype(auto) SaveDocument::withRecord(Visit&& visit) const {
     switch (m_kind) {
@@ -28,11 +31,24 @@ template <class Visit> decltype(auto) SaveDocument::withRecord(Visit&& visit) co
     return visit(m_records.legend);
 }
 
+// The record as loaded, beside the record itself: visit(record, asLoaded).
+template <class Visit> decltype(auto) SaveDocument::withLoaded(Visit&& visit) {
+    switch (m_kind) {
+    case RecordKind::Option:
+        return visit(m_records.option, m_loadedOption);
+    case RecordKind::ML:
+        return visit(m_records.ml, m_loadedML);
+    case RecordKind::Legend:
+        break;
+    }
+    return visit(m_records.legend, m_loadedLegend);
+}
+
 SaveDocument::SaveDocument(RecordKind kind, Records records, QObject* parent)
     : QObject(parent)
     , m_kind(kind)
     , m_records(records) {
-    withRecord([this](auto& record) { m_asLoaded = record; });
+    markUnmodified();
 }
 
 std::uint64_t SaveDocument::sizeNeeded() const {
@@ -47,7 +63,7 @@ OpenOutcome SaveDocument::open(const QString& path) {
     if (const auto readable = mayRead(canonical, largestSaveFile); !readable)
         return {OpenOutcome::Status::Refused, readable.problem().reason};
     removeStaleTemporaries(toPath(canonical));
-    return withRecord([&](auto& record) -> OpenOutcome {
+    const OpenOutcome outcome = withLoaded([&](auto& record, auto& asLoaded) -> OpenOutcome {
         // Read into a copy: a file that cannot be read whole leaves the record as it was.
         std::decay_t<decltype(record)> loading;
         const auto identity =
@@ -55,56 +71,117 @@ OpenOutcome SaveDocument::open(const QString& path) {
         if (!identity)
             return {OpenOutcome::Status::Unreadable, identity.problem().reason};
         record = loading;
+        asLoaded = loading;
         m_identity = *identity;
-        m_asLoaded = record;
         return {OpenOutcome::Status::Opened,
                 {},
                 m_identity.size,
                 static_cast<std::uint64_t>(m_identity.size) < record.fileSizeNeeded()};
     });
+    noteModified();
+    return outcome;
 }
 
 bool SaveDocument::isOpen() const {
     return withRecord([](const auto& record) { return record.Loaded(); });
 }
 
-bool SaveDocument::apply(const TxtBinding& field, const QString& text) {
+std::optional<FieldValue> SaveDocument::valueFor(const Field& field, const QString& text) const {
+    if (isNameField(field)) {
+        // As "Accept" does: a name that differs only in its padding keeps the bytes it has.
+        const std::string bytes = toCodePage(text);
+        if (m_records.legend.hasName(bytes))
+            return m_records.legend.Name();
+        Baza_BL holder;
+        holder.setName(bytes);
+        return holder.Name();
+    }
+    if (const auto number = storedValue(field, text.toStdString(), m_format))
+        return *number;
+    return std::nullopt;
+}
+
+bool SaveDocument::apply(const Field& field, const QString& text) {
     if (field.record != m_kind)
         return false;
-    if (isNameField(field)) {
-        // As "Accept" does: a name that differs only in its padding leaves the bytes alone.
-        if (!isLegendName(m_records.legend, text))
-            m_records.legend.setName(toCodePage(text));
-        return true;
-    }
-    const auto value = storedValue(field, text.toStdString(), plainNumbers);
-    if (!value)
+    const auto value = valueFor(field, text);
+    return value && applyValue(field, *value);
+}
+
+bool SaveDocument::applyValue(const Field& field, const FieldValue& value) {
+    if (field.record != m_kind || std::holds_alternative<std::string>(value) != isNameField(field))
         return false;
-    field.write(m_records, *value);
+    if (const auto* name = std::get_if<std::string>(&value)) {
+        // A name that differs only in its padding keeps the bytes it has: the padding is the file's own.
+        Baza_BL taken;
+        taken.setName(*name);
+        if (m_records.legend.hasName(taken.nameWithoutPadding()))
+            return true;
+    }
+    const FieldValue before = this->value(field);
+    if (before == value)
+        return true;
+    put(field, value);
+    Q_EMIT edited(&field, before, value);
+    Q_EMIT fieldChanged(&field);
+    noteModified();
     return true;
 }
 
+void SaveDocument::putBack(const Field& field, const FieldValue& value) {
+    if (field.record != m_kind || this->value(field) == value)
+        return;
+    put(field, value);
+    Q_EMIT fieldChanged(&field);
+    noteModified();
+}
+
+void SaveDocument::put(const Field& field, const FieldValue& value) {
+    if (const auto* name = std::get_if<std::string>(&value))
+        m_records.legend.setName(*name);
+    else
+        field.write(m_records, std::get<std::int64_t>(value));
+}
+
+FieldValue SaveDocument::value(const Field& field) const {
+    if (isNameField(field))
+        return m_records.legend.Name();
+    return field.read(m_records);
+}
+
+FieldValue SaveDocument::valueAsLoaded(const Field& field) const {
+    if (isNameField(field))
+        return m_loadedLegend.Name();
+    return field.read(m_asLoaded);
+}
+
+std::vector<FieldChange> SaveDocument::changes() const {
+    std::vector<FieldChange> changed;
+    for (const Field& field : fields())
+        if (FieldValue now = value(field), asLoaded = valueAsLoaded(field); now != asLoaded)
+            changed.push_back({&field, std::move(asLoaded), std::move(now)});
+    return changed;
+}
+
 bool SaveDocument::isModified() const {
-    return withRecord([this](const auto& record) {
-        using Record = std::decay_t<decltype(record)>;
-        return record.Loaded() && !(record.values() == std::get<Record>(m_asLoaded).values());
-    });
+    return isOpen() && !changes().empty();
+}
+
+void SaveDocument::noteModified() {
+    if (const bool modified = isModified(); modified != m_modified) {
+        m_modified = modified;
+        Q_EMIT modifiedChanged(modified);
+    }
 }
 
 void SaveDocument::revert() {
-    withRecord([this](auto& record) { record = std::get<std::decay_t<decltype(record)>>(m_asLoaded); });
-}
-
-SaveDocument::Snapshot SaveDocument::snapshot() const {
-    return withRecord([](const auto& record) { return Snapshot(record); });
-}
-
-void SaveDocument::restore(const Snapshot& values) {
-    withRecord([&values](auto& record) { record = std::get<std::decay_t<decltype(record)>>(values); });
+    for (const FieldChange& change : changes())
+        putBack(*change.field, change.asLoaded);
 }
 
 void SaveDocument::markUnmodified() {
-    withRecord([this](const auto& record) { m_asLoaded = record; });
+    withLoaded([](const auto& record, auto& asLoaded) { asLoaded = record; });
+    noteModified();
 }
 
 SaveKind SaveDocument::saveKind() {
@@ -125,10 +202,20 @@ SaveOutcome SaveDocument::save(SaveCommand& command, const QString& savePath) {
     command.onConfirmed = [this](const QString& confirmation) { Q_EMIT confirmed(confirmation); };
     command.onWaiting = [this](const QString& holder) { Q_EMIT waiting(holder); };
     // What the Save writes: edits made while its later stamping runs go are not in the file, and stay unsaved.
-    const Snapshot written = snapshot();
+    std::vector<std::pair<const Field*, FieldValue>> written;
+    for (const Field& field : fields())
+        written.emplace_back(&field, value(field));
     const SaveOutcome outcome = command.run(saveKind(), savePath);
-    if (outcome.saved())
-        m_asLoaded = written;
+    if (outcome.saved()) {
+        withLoaded([](const auto& record, auto& asLoaded) { asLoaded = record; });
+        for (const auto& [field, value] : written) {
+            if (isNameField(*field))
+                m_loadedLegend.setName(std::get<std::string>(value));
+            else
+                field->write(m_asLoaded, std::get<std::int64_t>(value));
+        }
+        noteModified();
+    }
     Q_EMIT saved(outcome.saved());
     return outcome;
 }

@@ -1,13 +1,16 @@
 #pragma once
 
-#include "core/fields/TxtBindings.h"
+#include "core/fields/Fields.h"
+#include "core/fields/NumberText.h"
 #include "save/SaveCommand.h"
 #include "save/SaveIdentity.h"
 #include "save/SaveKinds.h"
 
 #include <QObject>
 #include <QString>
+#include <string>
 #include <variant>
+#include <vector>
 
 namespace velmora {
 
@@ -25,9 +28,23 @@ struct OpenOutcome {
     bool tooShort = false; // opened, but shorter than a save of its kind: the values past its end read as 0
 };
 
+// A field's value: a number, or the legend's name as its 46 bytes.
+using FieldValue = std::variant<std::int64_t, std::string>;
+
+// One field whose value differs from the value it had when the file was loaded or last saved.
+struct FieldChange {
+    const Field* field;
+    FieldValue asLoaded;
+    FieldValue now;
+};
+
+// A value as the boxes show it, in `format`: a number under its field's rule, the name without its padding.
+QString shownValue(const Field& field, const FieldValue& value, const NumberFormat& format = plainNumbers);
+
 // One open save: a row of the kind table, the record of that kind, the file it was read from with the identity
 // its Save checks, and the values as they were loaded. The window's tabs and velmora-cli both open, edit,
-// revert and save through it. The record itself belongs to the caller (the window binds its boxes to it).
+// revert and save through it, and every edit goes through apply(). The record itself belongs to the caller
+// (the window binds its boxes to it).
 class SaveDocument : public QObject {
     Q_OBJECT
 public:
@@ -36,6 +53,7 @@ public:
     [[nodiscard]] const SaveKindRow& row() const { return kindRow(m_kind); }
     [[nodiscard]] RecordKind kind() const { return m_kind; }
     [[nodiscard]] Records records() const { return m_records; }
+    [[nodiscard]] std::span<const Field> fields() const { return fieldsOf(m_kind); }
     // The least size of a save of this kind.
     [[nodiscard]] std::uint64_t sizeNeeded() const;
 
@@ -48,18 +66,30 @@ public:
     // The canonical path of the file opened, empty before.
     [[nodiscard]] const QString& openedPath() const { return m_identity.path; }
 
-    // Puts `text` into `field` (of this kind) as its box would take it, under the edit rules; the name as its
-    // Accept button would. False when the box takes no such value.
-    bool apply(const TxtBinding& field, const QString& text);
+    // How apply() reads numbers: the window's boxes read the user's locale; by default "-" and ".".
+    void setNumberFormat(const NumberFormat& format) { m_format = format; }
+    [[nodiscard]] const NumberFormat& numberFormat() const { return m_format; }
+
+    // The value `text` stands for in `field` (of any kind) under its edit rule, as its box would take it; the name
+    // as its Accept button would. Nothing when the box takes no such value.
+    [[nodiscard]] std::optional<FieldValue> valueFor(const Field& field, const QString& text) const;
+    // Puts `text` into `field` of this kind, under the edit rules. False when the field is of another kind or its
+    // box takes no such value; the record is unchanged then.
+    bool apply(const Field& field, const QString& text);
+    // As above, with a value valueFor() gave.
+    bool applyValue(const Field& field, const FieldValue& value);
+    // Puts back a value the field held before (an undo): no edit rule runs and no edit is reported.
+    void putBack(const Field& field, const FieldValue& value);
+
+    [[nodiscard]] FieldValue value(const Field& field) const;
+    [[nodiscard]] FieldValue valueAsLoaded(const Field& field) const;
+    // The fields whose values differ from those loaded or last saved, in the order of the kind's fields.
+    [[nodiscard]] std::vector<FieldChange> changes() const;
     // Whether the values differ from those loaded or last saved.
     [[nodiscard]] bool isModified() const;
     // The values as loaded or last saved.
     void revert();
-    // The values as they are now, to be put back later (an undo).
-    using Snapshot = std::variant<Baza_Option, Baza_ML, Baza_BL>;
-    [[nodiscard]] Snapshot snapshot() const;
-    void restore(const Snapshot& values);
-    // The values now are what the file holds (after a load that the window fills in, say).
+    // The values now are what the file holds (after a load whose edit rules the window applied, say).
     void markUnmodified();
 
     // What a Save of this document needs: its row, the record's write and the identity to check.
@@ -69,6 +99,13 @@ public:
     SaveOutcome save(SaveCommand& command, const QString& savePath);
 
 Q_SIGNALS:
+    // A field's value changed, by an edit, an undo or a revert.
+    void fieldChanged(const velmora::Field* field);
+    // An edit through apply(): the value before and after, for the history of edits.
+    void edited(const velmora::Field* field, const velmora::FieldValue& before, const velmora::FieldValue& after);
+    // The document went from saved to modified or back.
+    void modifiedChanged(bool modified);
+
     void stampingRun(int run);
     void waiting(const QString& holder);         // another Save holds the work files: "velmora-cli, process 4242"
     void confirmed(const QString& confirmation); // "Save BL.bin"
@@ -76,11 +113,20 @@ Q_SIGNALS:
 
 private:
     template <class Visit> decltype(auto) withRecord(Visit&& visit) const;
+    template <class Visit> decltype(auto) withLoaded(Visit&& visit);
+    void put(const Field& field, const FieldValue& value);
+    void noteModified();
 
     RecordKind m_kind;
     Records m_records;
     SaveIdentity m_identity;
-    Snapshot m_asLoaded; // the record as loaded or last saved
+    NumberFormat m_format = plainNumbers;
+    // The record as loaded or last saved: only the one of this document's kind is used.
+    Baza_Option m_loadedOption;
+    Baza_ML m_loadedML;
+    Baza_BL m_loadedLegend;
+    Records m_asLoaded{m_loadedOption, m_loadedML, m_loadedLegend};
+    bool m_modified = false;
 };
 
 } // namespace velmora

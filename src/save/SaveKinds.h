@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/fields/TxtBindings.h"
+#include "core/fields/Field.h"
 #include "save/TextCodec.h"
 #include "save/cards/RecordCard.h"
 

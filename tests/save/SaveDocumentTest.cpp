@@ -4,6 +4,7 @@
 #include "FakePlatform.h"
 #include "TempDir.h"
 #include "ToolRunner.h"
+#include "save/cards/RecordCard.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -15,8 +16,8 @@
 namespace velmora::test {
 namespace {
 
-constexpr int attackTxt = txtOf(RecordKind::Legend, "Atack");
-constexpr int unitTxt = txtOf(RecordKind::ML, "Unit");
+const Field& attack = *fieldOf(RecordKind::Legend, "Atack");
+const Field& unit = *fieldOf(RecordKind::ML, "Unit");
 
 QString qPath(const std::filesystem::path& path) {
     return QString::fromStdString(path.string());
@@ -54,16 +55,16 @@ TEST_F(SaveDocumentTest, OpensTracksEditsRevertsAndSavesThroughTheRealTool) {
     EXPECT_FALSE(bl.isModified());
     const auto loadedAttack = legend.Atack();
 
-    EXPECT_TRUE(bl.apply(txtBindings[attackTxt], "150"));
+    EXPECT_TRUE(bl.apply(attack, "150"));
     EXPECT_EQ(legend.Atack(), 99) << "under the edit rules";
     EXPECT_TRUE(bl.isModified());
-    EXPECT_FALSE(bl.apply(txtBindings[attackTxt], "lots"));
-    EXPECT_FALSE(bl.apply(txtBindings[unitTxt], "1")) << "a field of another kind";
+    EXPECT_FALSE(bl.apply(attack, "lots"));
+    EXPECT_FALSE(bl.apply(unit, "1")) << "a field of another kind";
     bl.revert();
     EXPECT_EQ(legend.Atack(), loadedAttack);
     EXPECT_FALSE(bl.isModified());
 
-    ASSERT_TRUE(bl.apply(txtBindings[attackTxt], "61"));
+    ASSERT_TRUE(bl.apply(attack, "61"));
     QStringList events;
     QObject::connect(&bl, &SaveDocument::stampingRun, [&events](int run) { events << QString::number(run); });
     QObject::connect(&bl, &SaveDocument::confirmed, [&events](const QString& text) { events << text; });
@@ -115,10 +116,62 @@ TEST_F(SaveDocumentTest, AFileThatCannotBeOpenedLeavesTheRecordAsItWas) {
     EXPECT_EQ(shortOne.size, 100);
 }
 
+// Every edit is reported by field, and the document lists what differs from the file with both values; a value
+// put back (an undo) is no edit of its own.
+TEST_F(SaveDocumentTest, EditsAreReportedByFieldAndListedWithTheirValuesAsLoaded) {
+    ASSERT_EQ(bl.open(qPath(files.bl)).status, OpenOutcome::Status::Opened);
+    const auto loadedAttack = static_cast<std::int64_t>(legend.Atack());
+    QList<std::tuple<QString, FieldValue, FieldValue>> edits;
+    QList<bool> modified;
+    QStringList changed;
+    QObject::connect(
+        &bl, &SaveDocument::edited, [&](const Field* field, const FieldValue& before, const FieldValue& after) {
+            edits.append(
+                {QString::fromLatin1(field->name.data(), static_cast<qsizetype>(field->name.size())), before, after});
+        });
+    QObject::connect(&bl, &SaveDocument::modifiedChanged, [&](bool now) { modified << now; });
+    QObject::connect(&bl, &SaveDocument::fieldChanged, [&](const Field* field) {
+        changed << QString::fromLatin1(field->name.data(), static_cast<qsizetype>(field->name.size()));
+    });
+
+    ASSERT_TRUE(bl.apply(attack, "150"));
+    ASSERT_TRUE(bl.apply(attack, "99")) << "the same value again: no edit";
+    const Field& name = legendNameField;
+    const std::string loadedName = legend.Name();
+    ASSERT_TRUE(bl.apply(name, legendNameText(legend) + "   ")) << "only the padding differs: no edit";
+    ASSERT_TRUE(bl.apply(name, "Someone Else"));
+    ASSERT_EQ(edits.size(), 2);
+    EXPECT_EQ(std::get<0>(edits[0]), "Atack");
+    EXPECT_EQ(std::get<1>(edits[0]), FieldValue(loadedAttack));
+    EXPECT_EQ(std::get<2>(edits[0]), FieldValue(std::int64_t{99}));
+    EXPECT_EQ(modified, QList<bool>{true}) << "once, at the first edit";
+
+    const auto changes = bl.changes();
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes[0].field, &name) << "in the order of the kind's fields";
+    EXPECT_EQ(shownValue(name, changes[0].asLoaded), legendNameText([&] {
+                  Baza_BL loaded;
+                  loaded.setName(loadedName);
+                  return loaded;
+              }()));
+    EXPECT_EQ(shownValue(name, changes[0].now), "Someone Else");
+    EXPECT_EQ(changes[1].field, &attack);
+    EXPECT_EQ(shownValue(attack, changes[1].asLoaded), QString::number(loadedAttack));
+    EXPECT_EQ(shownValue(attack, changes[1].now), "99");
+
+    bl.putBack(attack, changes[1].asLoaded);
+    bl.putBack(name, changes[0].asLoaded);
+    EXPECT_EQ(edits.size(), 2) << "putting back is no edit";
+    EXPECT_EQ(changed, (QStringList{"Atack", "Name", "Atack", "Name"}));
+    EXPECT_EQ(legend.Name(), loadedName);
+    EXPECT_TRUE(bl.changes().empty());
+    EXPECT_EQ(modified, (QList<bool>{true, false}));
+}
+
 // A stand-in tool that fails: the document stays modified, and says so at the end.
 TEST_F(SaveDocumentTest, AFailedSaveKeepsTheEditsUnsaved) {
     ASSERT_EQ(league.open(qPath(files.ml)).status, OpenOutcome::Status::Opened);
-    ASSERT_TRUE(league.apply(txtBindings[unitTxt], "3"));
+    ASSERT_TRUE(league.apply(unit, "3"));
     platform.tool = [](const QString&, const QStringList&, const QString&, int) {
         return ToolRun{ToolRun::Outcome::Finished, 2, QStringLiteral("broken")};
     };

@@ -9,11 +9,4 @@ namespace velmora {
 // them translated and maps an entry to its code by position, never by its text.
 using CodeTable = std::span<const std::string_view>;
 
-// A list shown over a hidden code box of the main window's txt array.
-struct CodeList {
-    std::string_view combo;
-    int txt;
-    CodeTable texts;
-};
-
 } // namespace velmora

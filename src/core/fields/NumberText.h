@@ -14,6 +14,9 @@ struct NumberFormat {
     std::string minusSign = "-";
 };
 
+// The format of cards and the command line, whatever the locale: "-" and ".", no grouping.
+inline const NumberFormat plainNumbers{".", "", "-"};
+
 enum class Rounding {
     HalfEven, // 12.5 -> 12, 13.5 -> 14
     Floor,    // -3.5 -> -4, 7.9 -> 7

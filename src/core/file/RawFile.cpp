@@ -1,6 +1,6 @@
 #include "core/file/RawFile.h"
 
-#include "core/record/Translatable.h"
+#include "core/Translatable.h"
 
 #include <algorithm>
 #include <cerrno>

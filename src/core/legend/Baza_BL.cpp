@@ -34,4 +34,11 @@ void Baza_BL::setName(std::string_view value) {
     std::fill(std::copy_n(value.begin(), kept, m_values.Name.begin()), m_values.Name.end(), ' ');
 }
 
+std::string Baza_BL::nameWithoutPadding() const {
+    std::string name = Name();
+    name.resize(std::min(name.size(), name.find('\0')));
+    name.resize(name.find_last_not_of(' ') + 1);
+    return name;
+}
+
 } // namespace velmora

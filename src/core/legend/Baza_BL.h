@@ -67,6 +67,10 @@ public:
     [[nodiscard]] std::string Name() const { return {m_values.Name.begin(), m_values.Name.end()}; }
     // Cut to 46 bytes, or padded with blanks up to 46.
     void setName(std::string_view value);
+    // The name without the padding after it: up to its first zero byte, blanks at its end dropped.
+    [[nodiscard]] std::string nameWithoutPadding() const;
+    // Whether `bytes` is the name already, so that taking it over would change only its padding.
+    [[nodiscard]] bool hasName(std::string_view bytes) const { return bytes == nameWithoutPadding(); }
 
     [[nodiscard]] std::uint8_t ability(Ability which) const { return m_values.Abilities[index(which)]; }
     void setAbility(Ability which, std::uint8_t value) { m_values.Abilities[index(which)] = value; }

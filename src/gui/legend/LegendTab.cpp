@@ -15,7 +15,6 @@ LegendTab::LegendTab(const TabServices& services, Baza_BL& record)
     : RecordTab(
           services, RecordKind::Legend,
           {.tabName = QCoreApplication::translate("velmora::MainWindow", "Become a Legend"),
-           .boxes = legendTxts,
            .locationBox = &MainControls::legendPath,
            .saveButton = &MainControls::saveLegend,
            .openButton = &MainControls::openLegend,
@@ -36,16 +35,19 @@ LegendTab::LegendTab(const TabServices& services, Baza_BL& record)
 }
 
 void LegendTab::cmd_AcceptName_Click() {
-    m_record.setName(toCodePage(m_services.boxes.text(nameTxt)));
-    recordChanged();
+    acceptName(m_services.boxes.text(legendNameField));
+}
+
+void LegendTab::acceptName(const QString& name) {
+    // The same name keeps its bytes (the document sees to it): the padding after it is the file's own.
+    m_document.apply(legendNameField, name);
 }
 
 void LegendTab::takeCardName(const QString& name) {
-    // The same name keeps its bytes: the padding after it is the file's own.
-    if (isLegendName(m_record, name))
+    if (m_record.hasName(toCodePage(name)))
         return;
-    m_services.boxes.set(nameTxt, name);
-    cmd_AcceptName_Click();
+    m_services.boxes.set(legendNameField, name);
+    acceptName(name);
 }
 
 RelinkWindow* LegendTab::relinkWindow() const {
@@ -58,9 +60,9 @@ void LegendTab::cmd_Relink_Click() {
         connect(m_relink, &RelinkWindow::imported, this,
                 [this](const QString& id, const QString& face, const QString& hair) {
                     const EditHistory::Batch oneStep(m_history);
-                    m_services.boxes.set(legendIdTxt, id);
-                    m_services.boxes.set(legendFaceTxt, face);
-                    m_services.boxes.set(legendHairTxt, hair);
+                    m_services.boxes.set(*fieldOf(RecordKind::Legend, "ID"), id);
+                    m_services.boxes.set(*fieldOf(RecordKind::Legend, "Face"), face);
+                    m_services.boxes.set(*fieldOf(RecordKind::Legend, "Hair"), hair);
                 });
     }
     m_relink->show();

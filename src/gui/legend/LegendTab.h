@@ -19,7 +19,7 @@ public:
     // Loads the save named in Lokalizacja_BL and, when that succeeds, fills the tab; a failure shows nothing.
     void LoadBL() { load(); }
     void cmd_SaveBL_Click() { save(); }
-    // The name is not swept: "Accept" commits the name box to the record.
+    // The name box is not taken while it is typed in: "Accept" takes it.
     void cmd_AcceptName_Click();
     // Opens the relink window (made once, over the save folder of that moment); its import fills the ID, face
     // and hair boxes.
@@ -29,6 +29,7 @@ public:
 private:
     // A card's name goes into the name box and, as "Accept" would take it, into the record.
     void takeCardName(const QString& name) override;
+    void acceptName(const QString& name);
 
     Baza_BL& m_record;
     QPointer<RelinkWindow> m_relink;

@@ -1,6 +1,5 @@
 #include "gui/masterleague/MLTab.h"
 
-#include "core/masterleague/MLCodes.h"
 #include "gui/widgets/CodeLists.h"
 #include "gui/widgets/TxtBoxes.h"
 #include "save/Platform.h"
@@ -10,26 +9,34 @@
 
 namespace velmora {
 
+namespace {
+
+const Field& mlField(std::size_t list) {
+    return *fieldOf(RecordKind::ML, fieldLists[list].field);
+}
+
+} // namespace
+
 void ML::FillMLLists(const MainControls& ui) {
-    for (std::size_t i = 0; i < settings.size(); ++i)
-        appendEntries(ui.mlLists[i], settings[i].texts);
+    for (std::size_t i = 0; i < fieldLists.size(); ++i)
+        if (fieldLists[i].record == RecordKind::ML)
+            appendEntries(ui.lists[i], mlField(i).entries);
 }
 
 void ML::ShowMLCodes(const MainControls& ui, const TxtBoxes& boxes) {
-    for (std::size_t i = 0; i < settings.size(); ++i)
-        showCode(boxes, ui.mlLists[i], settings[i]);
+    for (std::size_t i = 0; i < fieldLists.size(); ++i)
+        if (fieldLists[i].record == RecordKind::ML)
+            showCode(boxes, ui.lists[i], mlField(i));
 }
 
-void ML::SettingToCode(const MainControls& ui, TxtBoxes& boxes, int setting) {
-    const auto at = static_cast<std::size_t>(setting);
-    writeCode(boxes, ui.mlLists[at], settings[at]);
+void ML::SettingToCode(const MainControls& ui, TxtBoxes& boxes, std::size_t list) {
+    writeCode(boxes, ui.lists[list], mlField(list));
 }
 
 MLTab::MLTab(const TabServices& services)
     : RecordTab(
           services, RecordKind::ML,
           {.tabName = QCoreApplication::translate("velmora::MainWindow", "Master League"),
-           .boxes = mlTxts,
            .locationBox = &MainControls::mlPath,
            .saveButton = &MainControls::saveML,
            .openButton = &MainControls::openML,
@@ -48,9 +55,9 @@ MLTab::MLTab(const TabServices& services)
     const auto& ui = m_services.ui;
     auto& boxes = m_services.boxes;
     ML::FillMLLists(ui);
-    for (int setting = 0; setting < static_cast<int>(ML::settings.size()); ++setting)
-        boxes.onListChange(ui.mlLists[static_cast<std::size_t>(setting)],
-                           [&ui, &boxes, setting] { ML::SettingToCode(ui, boxes, setting); });
+    for (std::size_t list = 0; list < fieldLists.size(); ++list)
+        if (fieldLists[list].record == RecordKind::ML)
+            boxes.onListChange(ui.lists[list], [&ui, &boxes, list] { ML::SettingToCode(ui, boxes, list); });
 }
 
 void MLTab::showControls() {

@@ -11,10 +11,8 @@ public:
     // Fills the tab's lists and wires them.
     MLTab(const TabServices& services);
 
-    void cmd_OpenML_Click() { open(); }
     // Loads the save named in Lokalizacja_ML and, when that succeeds, fills the tab; a failure shows nothing.
     void LoadML() { load(); }
-    void cmd_SaveML_Click() { save(); }
 
 private:
     void showControls() override;
@@ -25,8 +23,8 @@ namespace ML {
 
 void FillMLLists(const MainControls& ui);
 void ShowMLCodes(const MainControls& ui, const TxtBoxes& boxes);
-// The ...ToCode procedure of setting `setting` (0 = Level ... 7 = Tran, in the order of the code tables).
-void SettingToCode(const MainControls& ui, TxtBoxes& boxes, int setting);
+// The ...ToCode procedure of the list in row `list` of fieldLists (Combo4 to Combo11).
+void SettingToCode(const MainControls& ui, TxtBoxes& boxes, std::size_t list);
 
 } // namespace ML
 

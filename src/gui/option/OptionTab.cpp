@@ -1,6 +1,5 @@
 #include "gui/option/OptionTab.h"
 
-#include "core/option/OptionCodes.h"
 #include "gui/widgets/CodeLists.h"
 #include "gui/widgets/TxtBoxes.h"
 #include "save/Platform.h"
@@ -16,8 +15,12 @@ namespace velmora {
 
 namespace {
 
+const Field& optionField(std::string_view name) {
+    return *fieldOf(RecordKind::Option, name);
+}
+
 // The box behind the game speed list.
-constexpr int speedTxt = txtOf(RecordKind::Option, "Speed");
+const Field& speedField = optionField("Speed");
 
 } // namespace
 
@@ -26,53 +29,55 @@ void Extra::FillOptionLists(const MainControls& ui) {
     for (int value = 0; value < speedEntries; ++value)
         speeds << QString::number(value);
     appendEntries(ui.speedList, speeds);
-    appendEntries(ui.levelList, levelTexts);
-    appendEntries(ui.timeList, timeTexts);
+    for (std::size_t i = 0; i < fieldLists.size(); ++i)
+        if (fieldLists[i].record == RecordKind::Option)
+            appendEntries(ui.lists[i], optionField(fieldLists[i].field).entries);
 }
 
 void Extra::ShowOptionCodes(const MainControls& ui, const TxtBoxes& boxes) {
     for (std::size_t i = 0; i < unlockChecks.size(); ++i) {
-        const QString code = boxes.text(unlockChecks[i].firstTxt);
+        const QString code = boxes.text(optionField(unlockChecks[i].firstField));
         if (code == qtText(unlockChecks[i].firstCode))
             ui.unlockChecks[i]->setChecked(true);
         else if (code == QLatin1String("0"))
             ui.unlockChecks[i]->setChecked(false);
     }
-    showCode(boxes, ui.levelList, levelList);
-    showCode(boxes, ui.timeList, timeList);
+    for (std::size_t i = 0; i < fieldLists.size(); ++i)
+        if (fieldLists[i].record == RecordKind::Option)
+            showCode(boxes, ui.lists[i], optionField(fieldLists[i].field));
 }
 
 void Extra::CheckToCode(const MainControls& ui, TxtBoxes& boxes, int check) {
     const auto at = static_cast<std::size_t>(check - 1);
     const auto& unlock = unlockChecks[at];
     const bool checked = ui.unlockChecks[at]->checkState() != Qt::Unchecked;
-    boxes.set(unlock.firstTxt, checked ? qtText(unlock.firstCode) : QStringLiteral("0"));
-    if (unlock.secondTxt != Extra::noSecondBox)
-        boxes.set(unlock.secondTxt, checked ? qtText(unlock.secondCode) : QStringLiteral("0"));
+    boxes.set(optionField(unlock.firstField), checked ? qtText(unlock.firstCode) : QStringLiteral("0"));
+    if (!unlock.secondField.empty())
+        boxes.set(optionField(unlock.secondField), checked ? qtText(unlock.secondCode) : QStringLiteral("0"));
 }
 
-void Extra::LevelToCode(const MainControls& ui, TxtBoxes& boxes) {
-    writeCode(boxes, ui.levelList, levelList);
-}
-void Extra::TimeToCode(const MainControls& ui, TxtBoxes& boxes) {
-    writeCode(boxes, ui.timeList, timeList);
+void Extra::ListToCode(const MainControls& ui, TxtBoxes& boxes, std::size_t list) {
+    writeCode(boxes, ui.lists[list], optionField(fieldLists[list].field));
 }
 
 OptionTab::OptionTab(const TabServices& services)
     : RecordTab(services, RecordKind::Option,
                 {.tabName = QCoreApplication::translate("velmora::MainWindow", "OPTION"),
-                 .boxes = optionTxts,
                  .locationBox = &MainControls::optionPath,
                  .saveButton = &MainControls::saveOption}) {
     const auto& ui = m_services.ui;
     auto& boxes = m_services.boxes;
     Extra::FillOptionLists(ui);
-    for (int check = 1; check <= static_cast<int>(Extra::unlockChecks.size()); ++check)
-        boxes.onToggle(ui.unlockChecks[static_cast<std::size_t>(check - 1)],
-                       [&ui, &boxes, check] { Extra::CheckToCode(ui, boxes, check); });
-    boxes.onListChange(ui.speedList, [&ui, &boxes] { boxes.set(speedTxt, ui.speedList->currentText()); });
-    boxes.onListChange(ui.levelList, [&ui, &boxes] { Extra::LevelToCode(ui, boxes); });
-    boxes.onListChange(ui.timeList, [&ui, &boxes] { Extra::TimeToCode(ui, boxes); });
+    for (int check = 1; check <= static_cast<int>(unlockChecks.size()); ++check)
+        boxes.onToggle(ui.unlockChecks[static_cast<std::size_t>(check - 1)], [this, &ui, &boxes, check] {
+            // One check box may set two fields: one step to undo.
+            const EditHistory::Batch oneStep(m_history);
+            Extra::CheckToCode(ui, boxes, check);
+        });
+    boxes.onListChange(ui.speedList, [&ui, &boxes] { boxes.set(speedField, ui.speedList->currentText()); });
+    for (std::size_t list = 0; list < fieldLists.size(); ++list)
+        if (fieldLists[list].record == RecordKind::Option)
+            boxes.onListChange(ui.lists[list], [&ui, &boxes, list] { Extra::ListToCode(ui, boxes, list); });
 }
 
 void OptionTab::LoadOption() {
@@ -92,7 +97,7 @@ void OptionTab::LoadOption() {
 }
 
 void OptionTab::showControls() {
-    m_services.ui.speedList->setCurrentText(m_services.boxes.text(speedTxt));
+    m_services.ui.speedList->setCurrentText(m_services.boxes.text(speedField));
     Extra::ShowOptionCodes(m_services.ui, m_services.boxes);
 }
 

@@ -14,22 +14,21 @@ public:
 
     // Opens the option file named in Spd_Zapis_txt; without one the tab's frames and Save are switched off.
     void LoadOption();
-    void Zapisz_and_CRC_Click() { save(); }
 
 private:
     void showControls() override;
 };
 
 // The tab's translations between codes in the txt boxes and its check boxes and lists. They only write
-// into boxes; the field sweep carries the boxes into the option record.
+// into boxes; each box's change goes to the option file's document.
 namespace Extra {
 
 void FillOptionLists(const MainControls& ui);
 void ShowOptionCodes(const MainControls& ui, const TxtBoxes& boxes);
 // `check` is 1 to 8 (Check1 to Check8).
 void CheckToCode(const MainControls& ui, TxtBoxes& boxes, int check);
-void LevelToCode(const MainControls& ui, TxtBoxes& boxes);
-void TimeToCode(const MainControls& ui, TxtBoxes& boxes);
+// `list` is the list's row in fieldLists (Combo2: Level, Combo3: Time).
+void ListToCode(const MainControls& ui, TxtBoxes& boxes, std::size_t list);
 
 } // namespace Extra
 

@@ -51,13 +51,8 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
           platform, this, [this] { return pausedWhileSaving(); }, [this] { return keptOffWhileStamping(); }) {
     buildWindow();
     buildMenu();
-    const auto recordChanged = [this] {
-        for (RecordTab* tab : tabsInOrder())
-            if (tab)
-                tab->noteEdit();
-        updateUnsavedMarker();
-    };
-    m_boxes = new TxtBoxes(m_ui.txt, {m_option, m_ml, m_legend}, recordChanged, this);
+    const auto recordChanged = [this] { updateUnsavedMarker(); };
+    m_boxes = new TxtBoxes(m_ui.txt, {m_option, m_ml, m_legend}, this);
     const TabServices services{this, m_platform, m_ui, *m_boxes, m_saves, recordChanged};
     m_optionTab = new OptionTab(services);
     m_mlTab = new MLTab(services);

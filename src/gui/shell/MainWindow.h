@@ -30,7 +30,7 @@ class TxtBoxes;
 
 // frmMain: the three editing tabs over one record of each kind, the save folder, the menu. The window only
 // composes: each tab wires its own controls, loads, shows and saves its file; every editable value lives in
-// one of the `txt` boxes, whose changes the field sweep carries into the records.
+// one of the `txt` boxes, whose changes go to the open save of their tab.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:

@@ -23,17 +23,17 @@ void appendEntries(QComboBox* combo, CodeTable texts) {
 }
 
 // An entry's position is its code: the shown text may be a translation, and only the list knows it.
-void showCode(const TxtBoxes& boxes, QComboBox* combo, const CodeList& list) {
-    const QString code = boxes.text(list.txt);
-    for (int entry = 0; entry < combo->count() && entry < static_cast<int>(list.texts.size()); ++entry)
+void showCode(const TxtBoxes& boxes, QComboBox* combo, const Field& field) {
+    const QString code = boxes.text(field);
+    for (int entry = 0; entry < combo->count() && entry < static_cast<int>(field.entries.size()); ++entry)
         if (code == QString::number(entry))
             combo->setCurrentText(combo->itemText(entry));
 }
 
-void writeCode(TxtBoxes& boxes, QComboBox* combo, const CodeList& list) {
+void writeCode(TxtBoxes& boxes, QComboBox* combo, const Field& field) {
     const int entry = combo->findText(combo->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (entry >= 0 && entry < static_cast<int>(list.texts.size()))
-        boxes.set(list.txt, QString::number(entry));
+    if (entry >= 0 && entry < static_cast<int>(field.entries.size()))
+        boxes.set(field, QString::number(entry));
 }
 
 } // namespace velmora

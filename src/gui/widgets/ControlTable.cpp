@@ -23,6 +23,7 @@
 #include <QValidator>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace velmora {
 
@@ -96,6 +97,11 @@ QCompleter* lentCompleter() {
     if (!completer)
         completer = new QCompleter(QCoreApplication::instance());
     return completer;
+}
+
+QStringList& missingControls() {
+    static QStringList missing;
+    return missing;
 }
 
 QWidget* create(const ControlRow& row, QWidget* parent, const char* context) {
@@ -234,6 +240,14 @@ void makeRoomBesideCaptions(const QList<QWidget*>& captions) {
 
 } // namespace
 
+void noteMissingControl(const QString& name, const char* kind) {
+    missingControls() << QStringLiteral("%1 of kind %2").arg(name, QLatin1String(kind));
+}
+
+QStringList takeMissingControls() {
+    return std::exchange(missingControls(), {});
+}
+
 QHash<QString, QWidget*> buildControls(QWidget* client, std::span<const ControlRow> table,
                                        std::span<const ControlName> names, const char* context) {
     QHash<QString, QWidget*> controls;
@@ -271,6 +285,8 @@ QHash<QString, QWidget*> buildControls(QWidget* client, std::span<const ControlR
     makeRoomBesideCaptions(captions);
     for (const auto& name : names) {
         QWidget* widget = requireControl<QWidget>(controls, qtText(name.control));
+        if (!widget)
+            continue;
         widget->setAccessibleName(translatedText(context, name.name));
         if (!name.description.empty())
             widget->setAccessibleDescription(translatedText(context, name.description));

@@ -2,9 +2,9 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -67,13 +67,17 @@ constexpr int twipsToPixels(int twips) {
 QHash<QString, QWidget*> buildControls(QWidget* client, std::span<const ControlRow> table,
                                        std::span<const ControlName> names, const char* context);
 
-// The control named `name`, of its expected kind. Throws std::runtime_error naming it when the window has no
-// such control, so that a window missing one stops at construction rather than in a handler.
+// Notes that a window's code asked for a control its table lacks, or has as another kind: a fault of the build,
+// which the layout test finds by building every window and reading takeMissingControls().
+void noteMissingControl(const QString& name, const char* kind);
+// The controls noted missing since the last call, as "cmd_SaveML of kind QPushButton"; the list starts afresh.
+QStringList takeMissingControls();
+
+// The control named `name`, of its expected kind; nullptr, noted as missing, when the window has no such control.
 template <class Widget> Widget* requireControl(const QHash<QString, QWidget*>& controls, const QString& name) {
     auto* control = qobject_cast<Widget*>(controls.value(name));
     if (!control)
-        throw std::runtime_error("the window has no control " + name.toStdString() + " of kind " +
-                                 Widget::staticMetaObject.className());
+        noteMissingControl(name, Widget::staticMetaObject.className());
     return control;
 }
 

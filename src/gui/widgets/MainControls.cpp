@@ -1,7 +1,5 @@
 #include "gui/widgets/MainControls.h"
 
-#include "core/masterleague/MLCodes.h"
-#include "core/option/OptionCodes.h"
 #include "gui/widgets/ControlTable.h"
 
 #include <QCheckBox>
@@ -10,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <stdexcept>
 
 namespace velmora {
 
@@ -36,13 +33,11 @@ MainControls findMainControls(const QHash<QString, QWidget*>& controls) {
     find(controls, QStringLiteral("Spd_Zapis_txt"), ui.optionPath);
     find(controls, QStringLiteral("Lokalizacja_ML"), ui.mlPath);
     find(controls, QStringLiteral("Lokalizacja_BL"), ui.legendPath);
-    find(controls, QStringLiteral("Combo1"), ui.speedList);
-    find(controls, Extra::levelList.combo, ui.levelList);
-    find(controls, Extra::timeList.combo, ui.timeList);
-    for (std::size_t i = 0; i < ui.mlLists.size(); ++i)
-        find(controls, ML::settings[i].combo, ui.mlLists[i]);
+    find(controls, speedList, ui.speedList);
+    for (std::size_t i = 0; i < ui.lists.size(); ++i)
+        find(controls, fieldLists[i].combo, ui.lists[i]);
     for (std::size_t i = 0; i < ui.unlockChecks.size(); ++i)
-        find(controls, Extra::unlockChecks[i].checkBox, ui.unlockChecks[i]);
+        find(controls, unlockChecks[i].checkBox, ui.unlockChecks[i]);
     const std::array<QString, 6> switched{QStringLiteral("Frame1"), QStringLiteral("Frame2"),
                                           QStringLiteral("Frame3"), QStringLiteral("Frame4"),
                                           QStringLiteral("Frame5"), QStringLiteral("Zapisz_and_CRC")};
@@ -55,8 +50,8 @@ MainControls findMainControls(const QHash<QString, QWidget*>& controls) {
     find(controls, QStringLiteral("Zapisz_and_CRC"), ui.saveOption);
     find(controls, QStringLiteral("cmd_SaveML"), ui.saveML);
     find(controls, QStringLiteral("cmd_SaveBL"), ui.saveLegend);
-    for (int i = 0; i < txtCount; ++i)
-        find(controls, QStringLiteral("txt_%1").arg(i), ui.txt[static_cast<std::size_t>(i)]);
+    for (const auto& box : fieldBoxes)
+        find(controls, QStringLiteral("txt_%1").arg(box.txt), ui.txt[static_cast<std::size_t>(box.txt)]);
     return ui;
 }
 

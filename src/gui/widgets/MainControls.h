@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/fields/TxtBindings.h"
+#include "gui/widgets/FieldControls.h"
 
 #include <QHash>
 #include <QString>
@@ -28,11 +28,9 @@ struct MainControls {
     QLineEdit* mlPath = nullptr;     // Lokalizacja_ML
     QLineEdit* legendPath = nullptr; // Lokalizacja_BL
     QComboBox* speedList = nullptr;
-    QComboBox* levelList = nullptr;
-    QComboBox* timeList = nullptr;
-    std::array<QComboBox*, 8> mlLists{};      // in the order of ML::settings
-    std::array<QCheckBox*, 8> unlockChecks{}; // in the order of Extra::unlockChecks
-    std::array<QWidget*, 6> switchedByLoad{}; // the option frames and the option Save button
+    std::array<QComboBox*, fieldLists.size()> lists{};                   // in the order of fieldLists
+    std::array<QCheckBox*, velmora::unlockChecks.size()> unlockChecks{}; // in the order of velmora::unlockChecks
+    std::array<QWidget*, 6> switchedByLoad{};                            // the option frames and the option Save button
     QPushButton* relink = nullptr;
     QPushButton* openML = nullptr;
     QPushButton* openLegend = nullptr;
@@ -43,7 +41,7 @@ struct MainControls {
     std::array<QLineEdit*, txtCount> txt{};
 };
 
-// Throws std::runtime_error naming the first control that is missing or of another kind than expected.
+// A control that is missing or of another kind than expected stays null and is noted (takeMissingControls()).
 MainControls findMainControls(const QHash<QString, QWidget*>& controls);
 
 } // namespace velmora

@@ -24,7 +24,7 @@ QString Scn_Common_Dialog::OpenFileName(QWidget* FrmName, const QString& DialogT
                                         const QString& Filter) {
     const QString chosen = m_platform.chooseOpenFile(FrmName, DialogTitle, qtFileFilter(Filter), DirPath);
     if (chosen.isEmpty())
-        return QStringLiteral("-1");
+        return cancelled();
     m_lastPath = QDir::toNativeSeparators(chosen);
     return m_lastPath;
 }

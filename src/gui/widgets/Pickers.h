@@ -17,7 +17,10 @@ public:
     explicit Scn_Common_Dialog(Platform& platform)
         : m_platform(platform) {}
 
-    // The chosen path, or "-1" when the user cancelled. The picker opens in `DirPath` where that is a folder.
+    // What OpenFileName() gives when the user cancelled.
+    static QString cancelled() { return QStringLiteral("-1"); }
+    // The chosen path, or cancelled() ("-1") when the user cancelled. The picker opens in `DirPath` where that is a
+    // folder.
     QString OpenFileName(QWidget* FrmName, const QString& DialogTitle, const QString& DirPath,
                          const QString& Filter = QString());
     // The file-name part of the last chosen path; empty before any choice.

@@ -1,15 +1,23 @@
 #include "gui/widgets/TxtBoxes.h"
 
-#include "save/TextCodec.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
 #include <QScopedValueRollback>
-#include <QStringList>
 
 namespace velmora {
+
+namespace {
+
+int txtOfField(const Field& field) {
+    for (const auto& box : fieldBoxes)
+        if (box.record == field.record && box.field == field.name)
+            return box.txt;
+    return -1; // every field has a box: FieldControls.h checks it as it compiles
+}
+
+} // namespace
 
 NumberFormat localNumberFormat() {
     const QLocale locale;
@@ -17,69 +25,60 @@ NumberFormat localNumberFormat() {
             locale.negativeSign().toStdString()};
 }
 
-TxtBoxes::TxtBoxes(const std::array<QLineEdit*, txtCount>& boxes, Records records, std::function<void()> swept,
-                   QObject* parent)
+TxtBoxes::TxtBoxes(const std::array<QLineEdit*, txtCount>& boxes, Records records, QObject* parent)
     : QObject(parent)
     , m_boxes(boxes)
-    , m_records(records)
-    , m_swept(std::move(swept)) {
-    for (auto* box : m_boxes)
-        connect(box, &QLineEdit::textChanged, this, &TxtBoxes::sweep);
-}
-
-QString TxtBoxes::text(int index) const {
-    return box(index)->text();
-}
-
-void TxtBoxes::set(int index, const QString& text) {
-    box(index)->setText(text);
-}
-
-void TxtBoxes::sweep() {
-    if (m_filling)
-        return;
-    TxtTexts texts;
-    for (std::size_t i = 0; i < m_boxes.size(); ++i)
-        texts[i] = m_boxes[i]->text().toStdString();
-    sweepFields(texts, m_records, localNumberFormat());
-    if (m_swept)
-        m_swept();
-}
-
-void TxtBoxes::fill(TxtRange range, const std::function<void()>& showControls) {
-    const auto format = localNumberFormat();
-    QStringList shown;
-    for (int i = range.first; i <= range.last; ++i) {
-        if (i == nameTxt) {
-            // A text box cannot hold a zero character: the name shows up to its first one.
-            const auto name = m_records.legend.Name();
-            shown << fromCodePage(std::string_view(name).substr(0, name.find('\0')));
-        } else {
-            shown << QString::fromStdString(displayText(txtBindings[static_cast<std::size_t>(i)], m_records, format));
-        }
+    , m_records(records) {
+    for (const auto& row : fieldBoxes) {
+        const Field* field = fieldOf(row.record, row.field);
+        connect(box(row.txt), &QLineEdit::textChanged, this, [this, field](const QString& text) {
+            if (const auto& handler = m_handlers[static_cast<std::size_t>(field->record)]; handler && !m_showing)
+                handler(*field, text);
+        });
     }
-    {
-        const QScopedValueRollback filling(m_filling, true);
-        for (int i = range.first; i <= range.last; ++i)
-            set(i, shown[i - range.first]);
-        if (showControls)
-            showControls();
-    }
-    sweep();
+}
+
+QLineEdit* TxtBoxes::box(const Field& field) const {
+    return box(txtOfField(field));
+}
+
+QString TxtBoxes::text(int txt) const {
+    return box(txt)->text();
+}
+
+QString TxtBoxes::text(const Field& field) const {
+    return box(field)->text();
+}
+
+void TxtBoxes::set(int txt, const QString& text) {
+    box(txt)->setText(text);
+}
+
+void TxtBoxes::set(const Field& field, const QString& text) {
+    box(field)->setText(text);
+}
+
+void TxtBoxes::onEdit(RecordKind kind, EditHandler handler) {
+    m_handlers[static_cast<std::size_t>(kind)] = std::move(handler);
+}
+
+void TxtBoxes::showing(const std::function<void()>& show) {
+    const QScopedValueRollback showing(m_showing, true);
+    show();
 }
 
 void TxtBoxes::onListChange(QComboBox* combo, const std::function<void()>& rule) {
-    const auto unlessFilling = [this, rule] {
-        if (!m_filling)
+    const auto unlessShowing = [this, rule] {
+        if (!m_showing)
             rule();
     };
-    connect(combo, &QComboBox::currentTextChanged, this, unlessFilling);
-    connect(combo, &QComboBox::activated, this, unlessFilling);
+    connect(combo, &QComboBox::currentTextChanged, this, unlessShowing);
+    connect(combo, &QComboBox::activated, this, unlessShowing);
 }
 
 void TxtBoxes::onToggle(QCheckBox* check, const std::function<void()>& rule) {
     connect(check, &QCheckBox::toggled, this, [this, rule] {
-        if (!m_filling)
+        if (!m_showing)
             rule();
     });
 }

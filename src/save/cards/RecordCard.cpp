@@ -1,6 +1,6 @@
 #include "save/cards/RecordCard.h"
 
-#include "core/fields/FieldSweep.h"
+#include "core/fields/FieldText.h"
 #include "save/TextCodec.h"
 #include "save/WholeFile.h"
 
@@ -16,17 +16,10 @@ namespace velmora {
 
 namespace {
 
-const NumberFormat plain{};
+const NumberFormat& plain = plainNumbers;
 
-std::string nameBytes(const Baza_BL& legend) {
-    std::string name = legend.Name();
-    name.resize(std::min(name.size(), name.find('\0')));
-    name.resize(name.find_last_not_of(' ') + 1);
-    return name;
-}
-
-QString fieldName(const TxtBinding& binding) {
-    return QString::fromLatin1(binding.field);
+QString fieldName(const Field& field) {
+    return QString::fromLatin1(field.name.data(), static_cast<qsizetype>(field.name.size()));
 }
 
 } // namespace
@@ -45,14 +38,12 @@ QString shownDescription(const CardKindInfo& info) {
 Card cardOf(CardKind kind, const Records& records) {
     Card card{kind, {}, std::nullopt};
     const RecordKind record = infoOf(kind).record;
-    for (const auto& binding : txtBindings) {
-        if (binding.record != record)
-            continue;
-        if (isNameField(binding)) {
+    for (const Field& field : fieldsOf(record)) {
+        if (isNameField(field)) {
             card.name = legendNameText(records.legend);
             continue;
         }
-        card.values.emplace_back(binding.field, displayText(binding, records, plain));
+        card.values.emplace_back(field.name, displayText(field, field.read(records), plain));
     }
     return card;
 }
@@ -101,9 +92,7 @@ Result<Card> cardFromJson(const QByteArray& json, CardKind kind) {
     const QJsonObject values = root.value(QStringLiteral("values")).toObject();
 
     Card card{kind, {}, std::nullopt};
-    for (const auto& binding : txtBindings) {
-        if (binding.record != info.record)
-            continue;
+    for (const Field& binding : fieldsOf(info.record)) {
         if (isNameField(binding)) {
             const QJsonValue name = root.value(QStringLiteral("name"));
             if (!name.isString())
@@ -118,15 +107,17 @@ Result<Card> cardFromJson(const QByteArray& json, CardKind kind) {
         else if (value.isString())
             text = value.toString();
         else if (value.isUndefined())
-            return problem(
-                QCoreApplication::translate("velmora::Cards", "it lacks the field %1").arg(fieldName(binding)));
+            continue; // written before the field was known: the field keeps its value
         // A box holds a few digits: a longer text is no number of its, and would only cost time to weigh.
         constexpr qsizetype longestValue = 40;
         if (text.isEmpty() || text.size() > longestValue || !DecimalNumber::parse(text.toStdString(), plain))
             return problem(
                 QCoreApplication::translate("velmora::Cards", "its field %1 holds no number").arg(fieldName(binding)));
-        card.values.emplace_back(binding.field, text.toStdString());
+        card.values.emplace_back(binding.name, text.toStdString());
     }
+    if (card.values.empty())
+        return problem(QCoreApplication::translate("velmora::Cards", "it holds none of the fields of a %1")
+                           .arg(shownDescription(info)));
     return card;
 }
 
@@ -147,11 +138,7 @@ Result<> writeCardFile(const QString& path, const QByteArray& json) {
 }
 
 QString legendNameText(const Baza_BL& legend) {
-    return fromCodePage(nameBytes(legend));
-}
-
-bool isLegendName(const Baza_BL& legend, const QString& name) {
-    return toCodePage(name) == nameBytes(legend);
+    return fromCodePage(legend.nameWithoutPadding());
 }
 
 QString localisedNumber(const std::string& text, const NumberFormat& format) {

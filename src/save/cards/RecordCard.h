@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/fields/Fields.h"
 #include "core/fields/NumberText.h"
-#include "core/fields/TxtBindings.h"
 #include "save/Result.h"
 
 #include <QByteArray>
@@ -47,8 +47,9 @@ struct Card {
 // The card of the record `kind` stands for, as the boxes would show it.
 Card cardOf(CardKind kind, const Records& records);
 QByteArray toJson(const Card& card);
-// The card in `json`, or what is wrong with it: not JSON, not a card, another kind or version, a field missing
-// or holding no number. Values outside a box's range are kept: the edit rules deal with them.
+// The card in `json`, or what is wrong with it: not JSON, not a card, another kind or version, a field holding no
+// number, no field at all. A field the card lacks (it was written before the field was known) is left out, and
+// keeps its value. Values outside a box's range are kept: the edit rules deal with them.
 Result<Card> cardFromJson(const QByteArray& json, CardKind kind);
 
 // The card file at `path`: a regular file no larger than a card can be; or why it cannot be read.
@@ -59,8 +60,6 @@ Result<> writeCardFile(const QString& path, const QByteArray& json);
 
 // The legend's name as text, without the padding (blanks or zeros) after it.
 QString legendNameText(const Baza_BL& legend);
-// True when `name` is the legend's name already, so that taking it over would change only its padding.
-bool isLegendName(const Baza_BL& legend, const QString& name);
 
 // `text` (plain number format) as the boxes of the user's locale read it.
 QString localisedNumber(const std::string& text, const NumberFormat& format);

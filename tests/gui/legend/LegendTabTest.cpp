@@ -28,10 +28,10 @@ TEST_F(LegendTabTest, OpeningShowsIdentityNameAndAbilities) {
     Baza_BL file;
     ASSERT_TRUE(file.Wczytaj(files.bl));
     for (int i = 27; i <= 52; ++i) {
-        const auto& binding = txtBindings[static_cast<std::size_t>(i)];
+        const auto& binding = fieldOfBox(i);
         const auto stored = binding.read({window->optionRecord(), window->mlRecord(), file});
         const auto shown = binding.rule == EditRule::OffsetAbility ? stored - 128 : stored;
-        EXPECT_EQ(text(i), QString::number(shown)) << "txt " << i << " " << binding.field;
+        EXPECT_EQ(text(i), QString::number(shown)) << "txt " << i << " " << binding.name;
     }
     EXPECT_EQ(text(49), QString::number(file.TW() - 128)) << "the box labelled Technique shows TW";
     EXPECT_EQ(text(48), QString::number(file.Tech() - 128));
@@ -109,8 +109,8 @@ TEST_F(LegendTabTest, AnUnreadableFileChangesNothingAndCannotBeSavedInto) {
 TEST_F(LegendTabTest, AcceptNameStoresTheBoxThroughTheWriteAccessor) {
     storeSampleLocations();
     start();
-    EXPECT_FALSE(window->txt(nameTxt)->isEnabled());
-    window->txt(nameTxt)->setText(QString::fromUtf8("Zo\u00eb"));
+    EXPECT_FALSE(window->txt(txtOf(RecordKind::Legend, "Name"))->isEnabled());
+    window->txt(txtOf(RecordKind::Legend, "Name"))->setText(QString::fromUtf8("Zo\u00eb"));
     EXPECT_EQ(window->legendRecord().Name().substr(0, 3), "Tar") << "the name is not swept";
     window->legendTab().cmd_AcceptName_Click();
     EXPECT_EQ(window->legendRecord().Name(), std::string("Zo\xEB") + std::string(43, ' '));

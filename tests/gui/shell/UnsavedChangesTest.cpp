@@ -46,7 +46,7 @@ TEST_F(UnsavedChangesTest, TheTitleIsMarkedWhileARecordDiffersFromItsFile) {
     window->txt(attackTxt)->setText(attack + "x");
     EXPECT_FALSE(marked()) << "a text the rules refuse leaves the value";
 
-    window->txt(nameTxt)->setText("Someone Else");
+    window->txt(txtOf(RecordKind::Legend, "Name"))->setText("Someone Else");
     EXPECT_FALSE(marked()) << "the name reaches the record only through Accept";
     window->legendTab().cmd_AcceptName_Click(); // its frame starts disabled
 

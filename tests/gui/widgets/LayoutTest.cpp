@@ -4,6 +4,7 @@
 #include "gui/shell/InstructionText.h"
 #include "gui/shell/InstructionWindow.h"
 #include "gui/widgets/Contrast.h"
+#include "gui/widgets/ControlTable.h"
 #include "gui/widgets/MainControls.h"
 
 #include <QApplication>
@@ -328,25 +329,24 @@ TEST_F(LayoutTest, NothingSitsOnAFramesTitleBandOrPastItsBottom) {
     EXPECT_GE(framesWithTitles, 10);
 }
 
-TEST_F(LayoutTest, AControlTableLackingAControlTheHandlersNeedIsRefusedByName) {
+TEST_F(LayoutTest, EveryControlTheHandlersNeedIsInItsWindowAndALackingOneIsNamed) {
+    takeMissingControls();
     auto& main = start();
+    main.legendTab().cmd_Relink_Click();
+    main.RestoreBackup_Click();
+    main.Instruction_Click();
+    EXPECT_EQ(takeMissingControls(), QStringList()) << "every window finds the controls its handlers use";
+
     QHash<QString, QWidget*> controls;
     for (auto* widget : main.findChildren<QWidget*>())
         if (!widget->objectName().isEmpty())
             controls.insert(widget->objectName(), widget);
-    EXPECT_NO_THROW(findMainControls(controls));
-    const auto refusal = [&] {
-        try {
-            findMainControls(controls);
-        } catch (const std::runtime_error& error) {
-            return std::string(error.what());
-        }
-        return std::string("accepted");
-    };
     controls.remove("cmd_SaveML");
-    EXPECT_EQ(refusal(), "the window has no control cmd_SaveML of kind QPushButton");
+    findMainControls(controls);
+    EXPECT_EQ(takeMissingControls(), QStringList{"cmd_SaveML of kind QPushButton"});
     controls.insert("cmd_SaveML", main.txt(0));
-    EXPECT_EQ(refusal(), "the window has no control cmd_SaveML of kind QPushButton") << "a box is no button";
+    findMainControls(controls);
+    EXPECT_EQ(takeMissingControls(), QStringList{"cmd_SaveML of kind QPushButton"}) << "a box is no button";
 }
 
 } // namespace

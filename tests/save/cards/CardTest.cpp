@@ -45,8 +45,8 @@ protected:
     std::vector<std::int64_t> valuesOf(RecordKind record) {
         const Records records{window->optionRecord(), window->mlRecord(), window->legendRecord()};
         std::vector<std::int64_t> values;
-        for (const auto& binding : txtBindings)
-            if (binding.record == record && binding.rule != EditRule::NotSwept)
+        for (const auto& binding : velmora::fieldsOf(record))
+            if (binding.rule != EditRule::NotSwept)
                 values.push_back(binding.read(records));
         return values;
     }
@@ -57,8 +57,8 @@ TEST_F(CardTest, APlayerCardHoldsTheValuesAsShownAndTheNameAsText) {
     const QJsonObject card = objectIn(path);
     EXPECT_EQ(card.value("card").toString(), "velmora-player");
     EXPECT_EQ(card.value("version").toInt(), 1);
-    EXPECT_EQ(card.value("name").toString(), text(nameTxt));
-    EXPECT_FALSE(text(nameTxt).isEmpty());
+    EXPECT_EQ(card.value("name").toString(), text(txtOf(RecordKind::Legend, "Name")));
+    EXPECT_FALSE(text(txtOf(RecordKind::Legend, "Name")).isEmpty());
     const QJsonObject values = card.value("values").toObject();
     EXPECT_EQ(values.size(), 29); // ID, face, hair and the 26 abilities
     EXPECT_EQ(values.value("Atack").toInt(), text(attackTxt).toInt());
@@ -102,10 +102,26 @@ TEST_F(CardTest, ImportedValuesGoThroughTheEditRulesAndNothingReachesTheSave) {
     importCard("Player", writeCard("edited.json", QJsonDocument(card).toJson()));
     EXPECT_EQ(window->legendRecord().Atack(), 99);
     EXPECT_EQ(text(attackTxt), "99");
-    EXPECT_EQ(text(nameTxt).trimmed(), "Card Player") << "as Accept would take it";
+    EXPECT_EQ(text(txtOf(RecordKind::Legend, "Name")).trimmed(), "Card Player") << "as Accept would take it";
     EXPECT_EQ(std::string(window->legendRecord().Name().data(), 11), "Card Player");
     EXPECT_TRUE(window->legendTab().hasUnsavedChanges());
     EXPECT_EQ(readBytes(files.bl), saveBefore);
+}
+
+TEST_F(CardTest, ACardMadeBeforeAFieldExistedLeavesThatFieldAsItIs) {
+    QJsonObject card = objectIn(exportCard("MasterLeague", "older.json"));
+    QJsonObject values = card.value("values").toObject();
+    values.remove("Tran");
+    values.insert("Money", 4321);
+    card.insert("values", values);
+    const int transfers = txtOf(RecordKind::ML, "Tran");
+    const int edited = (window->mlRecord().Tran() + 1) % 3; // not what the file holds
+    window->txt(transfers)->setText(QString::number(edited));
+
+    importCard("MasterLeague", writeCard("older.json", QJsonDocument(card).toJson()));
+    EXPECT_TRUE(platform.messages.isEmpty()) << platform.messageTexts().join("|").toStdString();
+    EXPECT_EQ(text(txtOf(RecordKind::ML, "Money")), "4321");
+    EXPECT_EQ(window->mlRecord().Tran(), edited) << "the card says nothing of it";
 }
 
 TEST_F(CardTest, ACardThatCannotBeUsedIsRefusedNamingTheFileAndTheProblem) {
@@ -124,12 +140,10 @@ TEST_F(CardTest, ACardThatCannotBeUsedIsRefusedNamingTheFileAndTheProblem) {
         {"not JSON", "{\"card\": ", "it is not valid JSON"},
         {"a newer version", variant([](QJsonObject& card) { card.insert("version", 2); }),
          "it is of version 2; this Velmora reads version 1"},
-        {"a field missing", variant([](QJsonObject& card) {
-             auto values = card.value("values").toObject();
-             values.remove("Tran");
-             card.insert("values", values);
+        {"no field of its kind", variant([](QJsonObject& card) {
+             card.insert("values", QJsonObject{{"Atack", 5}});
          }),
-         "it lacks the field Tran"},
+         "it holds none of the fields of a Master League card"},
         {"no number", variant([](QJsonObject& card) {
              auto values = card.value("values").toObject();
              values.insert("Money", "lots");

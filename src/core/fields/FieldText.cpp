@@ -1,4 +1,6 @@
-#include "core/fields/FieldSweep.h"
+#include "core/fields/FieldText.h"
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -29,27 +31,27 @@ std::optional<std::int64_t> checked(FieldType type, std::optional<std::int64_t> 
 
 } // namespace
 
-std::optional<std::int64_t> storedValue(const TxtBinding& binding, std::string_view text, const NumberFormat& format) {
+std::optional<std::int64_t> storedValue(const Field& field, std::string_view text, const NumberFormat& format) {
     const auto number = DecimalNumber::parse(text, format);
     if (!number)
         return std::nullopt;
     const auto whole = number->scaled(0, Rounding::HalfEven);
-    switch (binding.rule) {
+    switch (field.rule) {
     case EditRule::Plain:
-        if (binding.type == FieldType::Currency)
+        if (field.type == FieldType::Currency)
             return number->scaled(4, Rounding::HalfEven);
-        return checked(binding.type, whole);
+        return checked(field.type, whole);
     case EditRule::Face:
         if (!whole)
             return std::nullopt;
         if (*whole > 255)
-            return checked(binding.type, whole);
-        return checked(binding.type, number->scaled(0, Rounding::Floor));
+            return checked(field.type, whole);
+        return checked(field.type, number->scaled(0, Rounding::Floor));
     case EditRule::Ability:
     case EditRule::OffsetAbility: {
         if (whole ? *whole < 0 : number->negative())
             return std::nullopt;
-        const auto offset = binding.rule == EditRule::OffsetAbility ? abilityOffset : 0;
+        const auto offset = field.rule == EditRule::OffsetAbility ? abilityOffset : 0;
         // A number too large for 64 bits is still above the cap.
         return std::min<std::int64_t>(whole.value_or(abilityMax), abilityMax) + offset;
     }
@@ -59,20 +61,10 @@ std::optional<std::int64_t> storedValue(const TxtBinding& binding, std::string_v
     return std::nullopt;
 }
 
-void sweepFields(const TxtTexts& texts, Records& records, const NumberFormat& format) {
-    for (const auto& binding : txtBindings) {
-        if (binding.rule == EditRule::NotSwept)
-            continue;
-        if (const auto value = storedValue(binding, texts[static_cast<std::size_t>(binding.index)], format))
-            binding.write(records, *value);
-    }
-}
-
-std::string displayText(const TxtBinding& binding, const Records& records, const NumberFormat& format) {
-    const auto value = binding.read(records);
-    if (binding.type == FieldType::Currency)
+std::string displayText(const Field& field, std::int64_t value, const NumberFormat& format) {
+    if (field.type == FieldType::Currency)
         return formatMoney(value, format);
-    if (binding.rule == EditRule::OffsetAbility)
+    if (field.rule == EditRule::OffsetAbility)
         return std::to_string(value - abilityOffset);
     return std::to_string(value);
 }

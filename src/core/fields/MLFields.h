@@ -1,14 +1,17 @@
 #pragma once
 
-#include "core/fields/CodeTable.h"
-#include "core/option/OptionCodes.h"
-#include "core/record/Translatable.h"
+#include "core/Translatable.h"
+#include "core/fields/Field.h"
+#include "core/fields/MatchCodes.h"
+#include "core/masterleague/Baza_ML.h"
 
 #include <array>
 #include <string_view>
 
-// The Master League settings: each is a code box behind a list that shows the code as a name.
-namespace velmora::ML {
+namespace velmora {
+
+// The Master League settings: each is a code the window shows as a list entry.
+namespace ML {
 
 inline constexpr std::array<std::string_view, 2> negoTexts{QT_TRANSLATE_NOOP("velmora::CodeList", "Direct Negotiating"),
                                                            QT_TRANSLATE_NOOP("velmora::CodeList", "Instruct Scout")};
@@ -24,17 +27,19 @@ inline constexpr std::array<std::string_view, 3> frequencyTexts{QT_TRANSLATE_NOO
                                                                 QT_TRANSLATE_NOOP("velmora::CodeList", "Normal"),
                                                                 QT_TRANSLATE_NOOP("velmora::CodeList", "High")};
 
-// In the order of their ...ToCode procedures: MLLevelToCode, MLTimeToCode, MLNegoToCode, MLCPlayerToCode,
-// MLPlayerDToCode, MLUnitToCode, MLPreveToCode, MLTranToCode.
-inline constexpr std::array<CodeList, 8> settings{{
-    {"Combo4", txtOf(RecordKind::ML, "Level"), Extra::levelTexts},
-    {"Combo5", txtOf(RecordKind::ML, "Time"), Extra::timeTexts},
-    {"Combo6", txtOf(RecordKind::ML, "Nego"), negoTexts},
-    {"Combo7", txtOf(RecordKind::ML, "CPlayer"), noYesTexts},
-    {"Combo8", txtOf(RecordKind::ML, "PlayerD"), developmentTexts},
-    {"Combo9", txtOf(RecordKind::ML, "Unit"), unitTexts},
-    {"Combo10", txtOf(RecordKind::ML, "Preve"), noYesTexts},
-    {"Combo11", txtOf(RecordKind::ML, "Tran"), frequencyTexts},
-}};
+} // namespace ML
 
-} // namespace velmora::ML
+// The fields of a Master League save, in the order the window lists them.
+inline constexpr auto mlFields = std::to_array<Field>({
+    VELMORA_FIELD(ML, ml, Money, Plain, "Money", {}),
+    VELMORA_FIELD(ML, ml, Level, Plain, "Match Level", Extra::levelTexts),
+    VELMORA_FIELD(ML, ml, Time, Plain, "Match Time", Extra::timeTexts),
+    VELMORA_FIELD(ML, ml, Nego, Plain, "Negotiation", ML::negoTexts),
+    VELMORA_FIELD(ML, ml, CPlayer, Plain, "Classic Players", ML::noYesTexts),
+    VELMORA_FIELD(ML, ml, PlayerD, Plain, "Player Development", ML::developmentTexts),
+    VELMORA_FIELD(ML, ml, Unit, Plain, "Currency Unit", ML::unitTexts),
+    VELMORA_FIELD(ML, ml, Preve, Plain, "Reset Prevention", ML::noYesTexts),
+    VELMORA_FIELD(ML, ml, Tran, Plain, "Transfer Fraquency", ML::frequencyTexts),
+});
+
+} // namespace velmora

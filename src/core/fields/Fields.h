@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/fields/LegendFields.h"
+#include "core/fields/MLFields.h"
+#include "core/fields/OptionFields.h"
+
+#include <span>
+#include <string_view>
+
+namespace velmora {
+
+// The fields of a record of `kind`, in the order the window lists them.
+constexpr std::span<const Field> fieldsOf(RecordKind kind) {
+    switch (kind) {
+    case RecordKind::Option:
+        return optionFields;
+    case RecordKind::ML:
+        return mlFields;
+    case RecordKind::Legend:
+        break;
+    }
+    return legendFields;
+}
+
+// A record's field by the record's name for it; nullptr when the record has none of that name.
+constexpr const Field* fieldOf(RecordKind kind, std::string_view name) {
+    for (const Field& field : fieldsOf(kind))
+        if (field.name == name)
+            return &field;
+    return nullptr;
+}
+
+inline constexpr const Field& legendNameField = *fieldOf(RecordKind::Legend, "Name");
+static_assert(isNameField(legendNameField));
+
+namespace detail {
+
+// Equal as the command line compares words: ASCII case and blanks aside.
+constexpr bool sameWord(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (true) {
+        while (i < a.size() && a[i] == ' ')
+            ++i;
+        while (j < b.size() && b[j] == ' ')
+            ++j;
+        if (i == a.size() || j == b.size())
+            return i == a.size() && j == b.size();
+        if (lower(a[i++]) != lower(b[j++]))
+            return false;
+    }
+}
+
+// Within a record, no word names two fields, and only the name is text.
+constexpr bool wordsAreUnique(std::span<const Field> fields) {
+    for (const auto& one : fields) {
+        if (isNameField(one) != (one.rule == EditRule::NotSwept))
+            return false;
+        for (const auto& other : fields) {
+            if (&one == &other)
+                continue;
+            for (const auto word : {one.name, one.label})
+                if (!word.empty() && (sameWord(word, other.name) || sameWord(word, other.label)))
+                    return false;
+        }
+    }
+    return true;
+}
+
+} // namespace detail
+
+static_assert(detail::wordsAreUnique(optionFields) && detail::wordsAreUnique(mlFields) &&
+              detail::wordsAreUnique(legendFields));
+
+} // namespace velmora
