@@ -13,10 +13,10 @@ mkdir -p "$work/home/.config"
 "$build/make-sample-saves" "$work/Zapisy gier" >/dev/null
 printf '[Opcje]\nVelmora=%s\nVelmoraML=%s\nVelmoraBL=%s\n' "$work/Zapisy gier" "$work/Zapisy gier/ML01.bin" \
     "$work/Zapisy gier/BL01.bin" > "$work/home/.config/Kordavin.conf"
-for language in en pl de es it; do
+for language in $(cat "$build/languages"); do
     rm -rf "${out:?}/$language"
     mkdir -p "$out/$language"
     HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" \
         env QT_QPA_PLATFORM=xcb "$build/velmora-screenshots" "$out/$language" --language "$language" "$@"
 done
-echo "screenshots: $out/{en,pl,de,es,it}"
+echo "screenshots: $out/{$(sed "s/ /,/g" "$build/languages")}"

@@ -14,13 +14,10 @@ struct Language {
 };
 
 // English, the texts as the program is written, and the translations built into the program.
-inline constexpr std::array<Language, 5> languages{{
+inline constexpr auto languages = std::to_array<Language>({
     {"en", "English"},
-    {"pl", "Polski"},
-    {"de", "Deutsch"},
-    {"es", "Espa\u00f1ol"},
-    {"it", "Italiano"},
-}};
+#include "gui/SpokenLanguages.inc"
+});
 
 namespace settingKeys {
 // The language picked in the menu; absent or empty follows the system.

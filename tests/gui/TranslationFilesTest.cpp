@@ -1,5 +1,6 @@
 // The translation files as they are committed: every text the program marks is in each of them, translated, and
 // keeps what the program fills in or relies on (placeholders, line breaks, blanks, filter separators, file names).
+#include "Speaking.h"
 #include "TempDir.h"
 
 #include <QDir>
@@ -94,14 +95,35 @@ QStringList faults(const QString& source, const QString& translation) {
 }
 
 const QDir translations(QStringLiteral(VELMORA_TRANSLATIONS_DIR));
-const QStringList languages{QStringLiteral("pl"), QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("it")};
+// Every translation the program is built with: each language but English.
+const QStringList translated = [] {
+    QStringList codes;
+    for (const char* code : spokenLanguages())
+        if (code != std::string_view("en"))
+            codes << QString::fromLatin1(code);
+    return codes;
+}();
 
 QString tsFile(const QString& language) {
     return translations.filePath(QStringLiteral("velmora_%1.ts").arg(language));
 }
 
+// A translation the menu does not offer, or one the tests below do not read, is a language half added.
+TEST(TranslationFilesTest, TheProgramSpeaksEachTranslationWithItsGlossaryAndNoOther) {
+    QStringList onDisk;
+    for (const QString& file : translations.entryList({QStringLiteral("velmora_*.ts")}, QDir::Files))
+        onDisk << file.mid(8).chopped(3);
+    QStringList spoken = translated;
+    onDisk.sort();
+    spoken.sort();
+    EXPECT_EQ(onDisk, spoken);
+    for (const QString& language : translated)
+        EXPECT_TRUE(translations.exists(QStringLiteral("glossary_%1.tsv").arg(language))) << language.toStdString();
+    EXPECT_EQ(languages.front().code, std::string_view("en"));
+}
+
 TEST(TranslationFilesTest, EveryMessageIsTranslatedAndKeepsWhatTheProgramFillsIn) {
-    for (const QString& language : languages) {
+    for (const QString& language : translated) {
         const auto messages = readTs(tsFile(language));
         ASSERT_GT(messages.size(), 300u) << language.toStdString();
         QStringList problems;
@@ -120,7 +142,7 @@ TEST(TranslationFilesTest, EveryMessageIsTranslatedAndKeepsWhatTheProgramFillsIn
 // Each language names the game's terms with one word each, in every window: translations/glossary_<language>.tsv
 // lists, for an English term, the beginnings one of which every translation of a text holding it contains.
 TEST(TranslationFilesTest, EveryTranslationUsesTheGlossarysWordForEachTerm) {
-    for (const QString& language : languages) {
+    for (const QString& language : translated) {
         QFile glossaryFile(translations.filePath(QStringLiteral("glossary_%1.tsv").arg(language)));
         ASSERT_TRUE(glossaryFile.open(QIODevice::ReadOnly | QIODevice::Text)) << language.toStdString();
         std::vector<std::pair<QRegularExpression, QStringList>> glossary;
@@ -167,7 +189,7 @@ TEST(TranslationFilesTest, TheFilesHoldEveryTextTheSourcesMark) {
     for (const Message& message : readTs(fresh))
         marked.insert(message.context + '\n' + message.source);
     ASSERT_GT(marked.size(), 300);
-    for (const QString& language : languages) {
+    for (const QString& language : translated) {
         QSet<QString> held;
         for (const Message& message : readTs(tsFile(language)))
             held.insert(message.context + '\n' + message.source);

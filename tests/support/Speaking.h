@@ -3,6 +3,7 @@
 #include "gui/Language.h"
 
 #include <QString>
+#include <vector>
 
 namespace velmora::test {
 
@@ -18,5 +19,13 @@ public:
 private:
     bool m_complete = false;
 };
+
+// The codes of every language the program speaks, English first: what a test of every language runs through.
+inline std::vector<const char*> spokenLanguages() {
+    std::vector<const char*> codes;
+    for (const Language& language : languages)
+        codes.push_back(language.code);
+    return codes;
+}
 
 } // namespace velmora::test

@@ -155,7 +155,7 @@ TEST_P(CaptionsFitTest, EveryTextReadsWholeAndClearOfItsNeighbours) {
     EXPECT_TRUE(found.isEmpty()) << found.join('\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, CaptionsFitTest, ::testing::Values("en", "pl", "de", "es", "it"));
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, CaptionsFitTest, ::testing::ValuesIn(spokenLanguages()));
 
 } // namespace
 } // namespace velmora::test

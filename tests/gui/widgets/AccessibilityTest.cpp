@@ -80,7 +80,7 @@ TEST_P(EveryLanguageAccessibilityTest, EveryFocusStopOfEveryWindowHasANameOfItsO
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, EveryLanguageAccessibilityTest,
-                         ::testing::Values("en", "pl", "de", "es", "it"));
+                         ::testing::ValuesIn(spokenLanguages()));
 
 TEST_F(AccessibilityTest, SecondaryWindowsAreWindowsWithTitlesAndStatusLinesAreLabels) {
     storeSampleLocations();
