@@ -2,6 +2,7 @@
 #include "FloorRatios.h"
 #include "WindowSizeText.h"
 #include "gui/QtPlatform.h"
+#include "gui/desktop/Platform.h"
 #include "gui/legend/LegendTab.h"
 #include "gui/relink/RelinkWindow.h"
 #include "gui/restore/BackupListModel.h"
@@ -10,7 +11,6 @@
 #include "gui/widgets/ControlTable.h"
 #include "gui/widgets/TxtBoxes.h"
 #include "gui/widgets/WindowLayouts.h"
-#include "save/Platform.h"
 #include "save/backups/BackupStore.h"
 
 #include <QApplication>

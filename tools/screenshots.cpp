@@ -3,9 +3,9 @@
 // user, and photographs the screen with the desktop's file and folder pickers open. For checking the layout by eye;
 // --dark paints everything with a dark palette, as a desktop in a dark colour scheme does; --language shows the
 // windows in that language (en, pl, de, es, it) instead of the one the user's settings and system choose.
-#include "gui/Language.h"
 #include "gui/QtPlatform.h"
 #include "gui/SaveProgress.h"
+#include "gui/desktop/Language.h"
 #include "gui/legend/LegendTab.h"
 #include "gui/relink/RelinkWindow.h"
 #include "gui/restore/RestoreWindow.h"

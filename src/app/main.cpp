@@ -1,6 +1,6 @@
 #include "app/FirstPaint.h"
-#include "gui/Language.h"
 #include "gui/QtPlatform.h"
+#include "gui/desktop/Language.h"
 #include "gui/shell/MainWindow.h"
 
 #include <QApplication>

@@ -2,10 +2,10 @@
 
 #include "cli/SaveFile.h"
 #include "core/relink/Baza_Relink.h"
-#include "save/NameFolding.h"
 #include "save/SaveFolders.h"
-#include "save/TextCodec.h"
 #include "save/cards/RecordCard.h"
+#include "save/common/NameFolding.h"
+#include "save/common/TextCodec.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

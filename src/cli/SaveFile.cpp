@@ -2,9 +2,9 @@
 
 #include "save/SaveCommand.h"
 #include "save/SaveLocations.h"
-#include "save/TextCodec.h"
 #include "save/ToolProcess.h"
 #include "save/cards/RecordCard.h"
+#include "save/common/TextCodec.h"
 
 #ifdef _WIN32
 #ifndef NOMINMAX

@@ -2,8 +2,8 @@
 
 #include "core/fields/Fields.h"
 #include "core/fields/NumberText.h"
-#include "save/Result.h"
 #include "save/SaveDocument.h"
+#include "save/common/Result.h"
 
 #include <QString>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "save/Platform.h"
+#include "gui/desktop/Platform.h"
 
 #include <memory>
 

@@ -3,12 +3,12 @@
 #include "core/file/ReplaceFile.h"
 #include "core/record/SaveRecord.h"
 #include "gui/SaveRunner.h"
+#include "gui/desktop/Platform.h"
 #include "gui/widgets/Accessibility.h"
 #include "gui/widgets/Pickers.h"
 #include "gui/widgets/TxtBoxes.h"
-#include "save/Platform.h"
 #include "save/SaveFolders.h"
-#include "save/TextCodec.h"
+#include "save/common/TextCodec.h"
 
 #include <QCoreApplication>
 #include <QDir>

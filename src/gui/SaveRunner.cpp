@@ -1,7 +1,7 @@
 #include "gui/SaveRunner.h"
 
 #include "gui/SaveProgress.h"
-#include "save/Platform.h"
+#include "gui/desktop/Platform.h"
 #include "save/SaveDocument.h"
 
 #include <QFileInfo>

@@ -3,10 +3,10 @@
 #include "core/file/RawFile.h"
 #include "core/file/ReplaceFile.h"
 #include "save/SaveIdentity.h"
-#include "save/TextCodec.h"
 #include "save/ToolProcess.h"
-#include "save/WholeFile.h"
 #include "save/backups/BackupStore.h"
+#include "save/common/TextCodec.h"
+#include "save/common/WholeFile.h"
 #include "tool/Stamp.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "save/Result.h"
 #include "save/SaveLocations.h"
 #include "save/backups/BackupStore.h"
+#include "save/common/Result.h"
 
 #include <QString>
 #include <filesystem>

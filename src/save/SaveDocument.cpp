@@ -2,8 +2,8 @@
 
 #include "core/fields/FieldText.h"
 #include "core/file/ReplaceFile.h"
-#include "save/TextCodec.h"
-#include "save/WholeFile.h"
+#include "save/common/TextCodec.h"
+#include "save/common/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

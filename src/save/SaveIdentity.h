@@ -1,6 +1,6 @@
 #pragma once
 
-#include "save/Result.h"
+#include "save/common/Result.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

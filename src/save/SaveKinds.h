@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/fields/Field.h"
-#include "save/TextCodec.h"
 #include "save/cards/RecordCard.h"
+#include "save/common/TextCodec.h"
 
 #include <array>
 

@@ -5,8 +5,8 @@
 #include "ToolRunner.h"
 #include "WindowFixture.h"
 #include "core/file/ReplaceFile.h"
-#include "save/TextCodec.h"
 #include "save/backups/BackupStore.h"
+#include "save/common/TextCodec.h"
 
 #include <QDir>
 #include <QFile>

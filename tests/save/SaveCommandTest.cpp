@@ -4,8 +4,8 @@
 #include "WindowFixture.h"
 #include "core/legend/Baza_BL.h"
 #include "save/SaveIdentity.h"
-#include "save/TextCodec.h"
 #include "save/backups/BackupStore.h"
+#include "save/common/TextCodec.h"
 #include "tool/Stamp.h"
 
 #include <QAction>

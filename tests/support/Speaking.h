@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/Language.h"
+#include "gui/desktop/Language.h"
 
 #include <QString>
 #include <vector>

@@ -9,7 +9,7 @@
 #include "gui/option/OptionTab.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/widgets/TxtBoxes.h"
-#include "save/TextCodec.h"
+#include "save/common/TextCodec.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "gui/legend/LegendTab.h"
 
+#include "gui/desktop/Platform.h"
 #include "gui/relink/RelinkWindow.h"
 #include "gui/widgets/TxtBoxes.h"
-#include "save/Platform.h"
-#include "save/TextCodec.h"
+#include "save/common/TextCodec.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

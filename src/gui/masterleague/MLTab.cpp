@@ -1,8 +1,8 @@
 #include "gui/masterleague/MLTab.h"
 
+#include "gui/desktop/Platform.h"
 #include "gui/widgets/CodeLists.h"
 #include "gui/widgets/TxtBoxes.h"
-#include "save/Platform.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

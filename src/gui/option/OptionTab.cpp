@@ -1,9 +1,9 @@
 #include "gui/option/OptionTab.h"
 
+#include "gui/desktop/Platform.h"
 #include "gui/widgets/CodeLists.h"
 #include "gui/widgets/TxtBoxes.h"
-#include "save/Platform.h"
-#include "save/TextCodec.h"
+#include "save/common/TextCodec.h"
 
 #include <QCheckBox>
 #include <QComboBox>

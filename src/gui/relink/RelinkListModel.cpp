@@ -1,8 +1,8 @@
 #include "gui/relink/RelinkListModel.h"
 
 #include "core/relink/Baza_Relink.h"
-#include "save/NameFolding.h"
-#include "save/TextCodec.h"
+#include "save/common/NameFolding.h"
+#include "save/common/TextCodec.h"
 
 #include <algorithm>
 #include <array>

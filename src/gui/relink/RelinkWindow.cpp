@@ -1,12 +1,12 @@
 #include "gui/relink/RelinkWindow.h"
 
+#include "gui/desktop/Platform.h"
 #include "gui/relink/RelinkListModel.h"
 #include "gui/widgets/Contrast.h"
 #include "gui/widgets/ControlTable.h"
 #include "gui/widgets/WindowFrame.h"
 #include "gui/widgets/WindowLayouts.h"
-#include "save/Platform.h"
-#include "save/TextCodec.h"
+#include "save/common/TextCodec.h"
 
 #include <QDir>
 #include <QItemSelectionModel>

@@ -1,6 +1,6 @@
 #include "gui/restore/BackupListModel.h"
 
-#include "gui/Language.h"
+#include "gui/desktop/Language.h"
 
 #include <QDir>
 #include <QLocale>

@@ -1,11 +1,11 @@
 #include "gui/restore/RestoreWindow.h"
 
+#include "gui/desktop/Platform.h"
 #include "gui/restore/BackupListModel.h"
 #include "gui/widgets/Contrast.h"
 #include "gui/widgets/ControlTable.h"
 #include "gui/widgets/WindowFrame.h"
 #include "gui/widgets/WindowLayouts.h"
-#include "save/Platform.h"
 
 #include <QDir>
 #include <QHeaderView>

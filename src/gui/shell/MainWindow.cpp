@@ -1,7 +1,8 @@
 #include "gui/shell/MainWindow.h"
 
 #include "Version.h"
-#include "gui/Language.h"
+#include "gui/desktop/Language.h"
+#include "gui/desktop/Platform.h"
 #include "gui/legend/LegendTab.h"
 #include "gui/masterleague/MLTab.h"
 #include "gui/option/OptionTab.h"
@@ -15,7 +16,6 @@
 #include "gui/widgets/TxtBoxes.h"
 #include "gui/widgets/WindowFrame.h"
 #include "gui/widgets/WindowLayouts.h"
-#include "save/Platform.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #include "gui/widgets/CodeLists.h"
 
 #include "gui/widgets/TxtBoxes.h"
-#include "save/TextCodec.h"
+#include "save/common/TextCodec.h"
 
 #include <QComboBox>
 #include <QLineEdit>

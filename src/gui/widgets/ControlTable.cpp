@@ -2,7 +2,7 @@
 
 #include "gui/widgets/Accessibility.h"
 #include "gui/widgets/Contrast.h"
-#include "save/TextCodec.h"
+#include "save/common/TextCodec.h"
 
 #include <QCheckBox>
 #include <QComboBox>

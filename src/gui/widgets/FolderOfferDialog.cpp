@@ -1,6 +1,6 @@
 #include "gui/widgets/FolderOfferDialog.h"
 
-#include "gui/Language.h"
+#include "gui/desktop/Language.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #include "gui/widgets/Pickers.h"
 
-#include "save/Platform.h"
+#include "gui/desktop/Platform.h"
 
 #include <QDir>
 #include <QStringList>

@@ -2,9 +2,9 @@
 
 #include "core/file/RawFile.h"
 #include "core/file/ReplaceFile.h"
-#include "save/TextCodec.h"
-#include "save/WholeFile.h"
 #include "save/backups/BackupStore.h"
+#include "save/common/TextCodec.h"
+#include "save/common/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "save/cards/RecordCard.h"
 
 #include "core/fields/FieldText.h"
-#include "save/TextCodec.h"
-#include "save/WholeFile.h"
+#include "save/common/TextCodec.h"
+#include "save/common/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "core/fields/Fields.h"
 #include "core/fields/NumberText.h"
-#include "save/Result.h"
+#include "save/common/Result.h"
 
 #include <QByteArray>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "Bytes.h"
 #include "WindowFixture.h"
 #include "gui/relink/RelinkListModel.h"
-#include "save/NameFolding.h"
+#include "save/common/NameFolding.h"
 
 #include <QDir>
 #include <QListView>

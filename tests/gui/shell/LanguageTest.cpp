@@ -1,6 +1,6 @@
 // The windows in each language they speak: the choice of language, the translated window with its lists still
 // writing the same codes, Qt's own buttons, and every caption fitting its place.
-#include "gui/Language.h"
+#include "gui/desktop/Language.h"
 
 #include "InFace.h"
 #include "ShownText.h"

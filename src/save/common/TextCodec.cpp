@@ -1,4 +1,4 @@
-#include "save/TextCodec.h"
+#include "save/common/TextCodec.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "gui/Language.h"
+#include "gui/desktop/Language.h"
 
 #include <QCoreApplication>
 #include <QLocale>

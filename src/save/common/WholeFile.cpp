@@ -1,7 +1,7 @@
-#include "save/WholeFile.h"
+#include "save/common/WholeFile.h"
 
 #include "core/file/RawFile.h"
-#include "save/TextCodec.h"
+#include "save/common/TextCodec.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

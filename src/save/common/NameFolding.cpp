@@ -1,6 +1,6 @@
-#include "save/NameFolding.h"
+#include "save/common/NameFolding.h"
 
-#include "save/TextCodec.h"
+#include "save/common/TextCodec.h"
 
 #include <array>
 
