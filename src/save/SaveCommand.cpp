@@ -199,10 +199,10 @@ SaveOutcome SaveCommand::run(const SaveKind& kind, const QString& savePath) {
         return end(Result::NotWritten, loaded.problem().reason);
     const QByteArray& original = *loaded;
     const auto backup = m_backups.backUpOnce(canonical, m_locations.backupFolder);
-    if (!backup.error.isEmpty())
-        return end(Result::BackupFailed, backup.error);
-    outcome.backup = backup.backup;
-    outcome.backupMadeNow = backup.madeNow;
+    if (!backup)
+        return end(Result::BackupFailed, backup.problem().reason);
+    outcome.backup = backup->path;
+    outcome.backupMadeNow = backup->madeNow;
     const QString workFile = QDir(m_locations.workFolder).filePath(kind.workFileName);
     if (const auto prepared = prepareWorkCopy(kind, original, workFile); !prepared)
         return end(Result::NotWritten, prepared.problem().reason);
@@ -220,11 +220,12 @@ SaveOutcome SaveCommand::run(const SaveKind& kind, const QString& savePath) {
     for (int run = 1; run <= stampingRuns; ++run) {
         if (onRun)
             onRun(run);
-        if (const auto failure = stampingRun(kind, savePath, canonical, workFile, current)) {
-            if (failure->saveTouched)
-                return end(Result::Damaged, failure->reason);
+        if (const auto stamped = stampingRun(kind, savePath, canonical, workFile, current); !stamped) {
+            const Failure& failure = stamped.problem();
+            if (failure.saveTouched)
+                return end(Result::Damaged, failure.reason);
             outcome.stampedEarlier = run > 1;
-            return end(current != original ? Result::EarlierStamp : Result::NotChanged, failure->reason);
+            return end(current != original ? Result::EarlierStamp : Result::NotChanged, failure.reason);
         }
         if (run == 1 && onConfirmed)
             onConfirmed(kind.confirmation);
@@ -257,9 +258,9 @@ Result<> SaveCommand::prepareWorkCopy(const SaveKind& kind, const QByteArray& or
     return {};
 }
 
-std::optional<SaveCommand::Failure> SaveCommand::stampingRun(const SaveKind& kind, const QString& savePath,
-                                                             const QString& canonical, const QString& workFile,
-                                                             QByteArray& current) {
+Result<void, SaveCommand::Failure> SaveCommand::stampingRun(const SaveKind& kind, const QString& savePath,
+                                                            const QString& canonical, const QString& workFile,
+                                                            QByteArray& current) {
     QFile handOver(QDir(m_locations.workFolder).filePath(handOverFile));
     if (!handOver.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         handOver.write(toLocal8BitPath(savePath) + "\r\n") < 0 || !handOver.flush())
@@ -292,7 +293,7 @@ std::optional<SaveCommand::Failure> SaveCommand::stampingRun(const SaveKind& kin
                                                    "the checksum tool wrote a wrong stamp into the work file %1")
                            .arg(native(workFile))};
     if (stamped == current)
-        return std::nullopt; // nothing was edited, or a repeated run that stamped nothing new
+        return {}; // nothing was edited, or a repeated run that stamped nothing new
     // This program's own tool is judged by its stamp; another tool only by whether it changed anything.
     if (!m_checkStamps && stamped == m_written)
         return Failure{QCoreApplication::translate("velmora::SaveCommand", "the checksum tool stamped nothing")};
@@ -314,7 +315,7 @@ std::optional<SaveCommand::Failure> SaveCommand::stampingRun(const SaveKind& kin
     }
     current = stamped;
     *kind.loadedFile = SaveIdentity::of(canonical, stamped);
-    return std::nullopt;
+    return {};
 }
 
 } // namespace velmora

@@ -85,8 +85,8 @@ private:
     // One stamping run: write Checksum.txt with `savePath` as the user named it, run the tool and wait for it,
     // check its result and replace the save at `canonical` with it when it differs from what the save holds
     // (`current`, updated).
-    std::optional<Failure> stampingRun(const SaveKind& kind, const QString& savePath, const QString& canonical,
-                                       const QString& workFile, QByteArray& current);
+    Result<void, Failure> stampingRun(const SaveKind& kind, const QString& savePath, const QString& canonical,
+                                      const QString& workFile, QByteArray& current);
     // The save as it is now, read whole; or why it must not be saved into (not the loaded file, changed, short).
     Result<QByteArray> readLoadedSave(const SaveKind& kind, const QString& canonical) const;
     // The work file: the save's bytes with the record written into them; or why it could not be made.

@@ -457,13 +457,14 @@ TEST(BackupStoreTest, TheBackupJustMadeSurvivesBackupsDatedInTheFuture) {
 
     BackupStore store;
     const auto first = store.backUpOnce(save, root);
-    ASSERT_EQ(first.error, "");
-    EXPECT_TRUE(first.madeNow);
-    EXPECT_EQ(readBytes(toPath(first.backup)), (Bytes{7, 7})) << "the copy of the original is kept";
+    ASSERT_TRUE(first) << first.problem().reason.toStdString();
+    EXPECT_TRUE(first->madeNow);
+    EXPECT_EQ(readBytes(toPath(first->path)), (Bytes{7, 7})) << "the copy of the original is kept";
     writeBytes(dir / "saves" / "BL01.bin", Bytes{8});
     const auto again = store.backUpOnce(save, root);
-    EXPECT_FALSE(again.madeNow) << "once per run";
-    EXPECT_EQ(again.backup, first.backup);
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(again->madeNow) << "once per run";
+    EXPECT_EQ(again->path, first->path);
 
     const auto names = QDir(folder).entryList({"BL01.bin.*"}, QDir::Files);
     EXPECT_EQ(names.size(), BackupStore::kept);
@@ -481,9 +482,9 @@ TEST(BackupStoreTest, SavesOfOneNameFromTwoFoldersAreKeptApartAndSayWhereTheyCam
         std::filesystem::create_directories(dir / folder / "saves");
         writeBytes(dir / folder / "saves" / "BL01.bin", Bytes{static_cast<std::uint8_t>(folder[8])});
         const auto made = store.backUpOnce(qPath(dir / folder / "saves" / "BL01.bin"), root);
-        ASSERT_EQ(made.error, "");
-        backups.push_back(made.backup);
-        QFile origin(QFileInfo(made.backup).absolutePath() + "/save-folder.txt");
+        ASSERT_TRUE(made) << made.problem().reason.toStdString();
+        backups.push_back(made->path);
+        QFile origin(QFileInfo(made->path).absolutePath() + "/save-folder.txt");
         ASSERT_TRUE(origin.open(QIODevice::ReadOnly));
         EXPECT_EQ(origin.readAll(), qPath(dir / folder / "saves").toUtf8() + "\n");
     }

@@ -1,7 +1,7 @@
 #include "save/SaveDocument.h"
 
 #include "Bytes.h"
-#include "FakePlatform.h"
+#include "RecordingToolRunner.h"
 #include "TempDir.h"
 #include "ToolRunner.h"
 #include "save/cards/RecordCard.h"
@@ -23,7 +23,7 @@ QString qPath(const std::filesystem::path& path) {
     return QString::fromStdString(path.string());
 }
 
-// A document over records of its own, on real files; the checksum tool runs through a fake platform that
+// A document over records of its own, on real files; the checksum tool runs through a recording runner that
 // counts its runs and may stand in for it.
 class SaveDocumentTest : public ::testing::Test {
 protected:
@@ -34,7 +34,7 @@ protected:
     Baza_BL legend;
     SaveDocument bl{RecordKind::Legend, {option, ml, legend}};
     SaveDocument league{RecordKind::ML, {option, ml, legend}};
-    FakePlatform platform;
+    RecordingToolRunner tools;
     BackupStore backups;
 
     SaveCommand command() {
@@ -42,7 +42,7 @@ protected:
         locations.workFolder = qPath(dir / "work");
         locations.backupFolder = qPath(dir / "backups");
         locations.toolPath = checksumToolPath();
-        return SaveCommand(platform, locations, backups);
+        return SaveCommand(tools, locations, backups);
     }
 };
 
@@ -79,7 +79,7 @@ TEST_F(SaveDocumentTest, OpensTracksEditsRevertsAndSavesThroughTheRealTool) {
     EXPECT_EQ(readBytes(outcome.backup.toStdString()), beforeSave) << "the backup holds the save as it was";
     EXPECT_EQ(events, (QStringList{"1", "Save BL.bin", "2", "3", "4", "5", "6"}));
     EXPECT_EQ(ends, QList<bool>{true});
-    EXPECT_EQ(platform.toolRuns.size(), 6);
+    EXPECT_EQ(tools.toolRuns.size(), 6);
     EXPECT_FALSE(bl.isModified()) << "what was saved is what the file holds";
     EXPECT_EQ(readBytes(files.bl)[0x3082], 61);
     EXPECT_EQ(runChecksumTool({"--verify", qPath(files.bl)}).exitCode, 0);
@@ -172,7 +172,7 @@ TEST_F(SaveDocumentTest, EditsAreReportedByFieldAndListedWithTheirValuesAsLoaded
 TEST_F(SaveDocumentTest, AFailedSaveKeepsTheEditsUnsaved) {
     ASSERT_EQ(league.open(qPath(files.ml)).status, OpenOutcome::Status::Opened);
     ASSERT_TRUE(league.apply(unit, "3"));
-    platform.tool = [](const QString&, const QStringList&, const QString&, int) {
+    tools.tool = [](const QString&, const QStringList&, const QString&, int) {
         return ToolRun{ToolRun::Outcome::Finished, 2, QStringLiteral("broken")};
     };
     QList<bool> ends;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "RecordingToolRunner.h"
 #include "gui/desktop/Platform.h"
-#include "save/ToolProcess.h"
 
 #include <QHash>
 #include <QList>
@@ -12,7 +12,7 @@ namespace velmora::test {
 
 // A scripted desktop: dialogs answer from queues, messages and settings are recorded; and the checksum tool's
 // runner, which runs it for real unless a test scripts it.
-class FakePlatform final : public Platform, public ToolRunner {
+class FakePlatform final : public Platform, public RecordingToolRunner {
 public:
     struct Message {
         QString text;
@@ -34,8 +34,6 @@ public:
     QStringList questions;         // every question asked, in order
     QStringList shownFolders;
     QHash<QString, QString> settings;
-    QList<QStringList> toolRuns; // program, then the arguments
-    std::function<ToolRun(const QString&, const QStringList&, const QString&, int)> tool;
 
     QString chooseOpenFile(QWidget*, const QString& title, const QString& filter, const QString& startIn) override {
         dialogTitles << title;
@@ -78,13 +76,6 @@ public:
     }
     QString readSetting(const QString& key, const QString& fallback) override { return settings.value(key, fallback); }
     void writeSetting(const QString& key, const QString& value) override { settings.insert(key, value); }
-    ToolRun run(const QString& program, const QStringList& arguments, const QString& workFolder,
-                int timeoutMs) override {
-        toolRuns.append(QStringList{program} + arguments);
-        if (tool)
-            return tool(program, arguments, workFolder, timeoutMs);
-        return runToolProcess(program, arguments, workFolder, timeoutMs);
-    }
 
     // The player passes over the found folders to the desktop's folder picker, and answers it with `folder`.
     void browseTo(const QString& folder) {

@@ -157,9 +157,9 @@ RestoreOutcome restoreBackup(const BackupEntry& backup, const QString& backupFol
     if (const QString size = wrongSize(bytes->size(), backup.sizeNeeded); !size.isEmpty())
         return end(Result::BackupUnusable, size); // it may have changed since it was listed
     const auto current = store.backUpNow(backup.save, backupFolder);
-    if (!current.error.isEmpty())
-        return end(Result::NotBackedUp, current.error);
-    outcome.saveBackup = native(current.backup);
+    if (!current)
+        return end(Result::NotBackedUp, current.problem().reason);
+    outcome.saveBackup = native(current->path);
     try {
         replaceFileContents(toPath(backup.save), std::span(reinterpret_cast<const std::uint8_t*>(bytes->constData()),
                                                            static_cast<std::size_t>(bytes->size())));

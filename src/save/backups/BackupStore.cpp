@@ -33,10 +33,10 @@ QString BackupStore::folderFor(const QString& saveFolder, const QString& backupF
                   QString::fromLatin1(hash.left(10)));
 }
 
-BackupStore::Result BackupStore::backUpOnce(const QString& saveFile, const QString& backupFolder) {
+Result<BackupStore::Backup> BackupStore::backUpOnce(const QString& saveFile, const QString& backupFolder) {
     const QString key = QFileInfo(saveFile).canonicalFilePath();
     if (const auto earlier = m_backups.constFind(key); !key.isEmpty() && earlier != m_backups.constEnd())
-        return {{}, *earlier, false};
+        return Backup{*earlier, false};
     return backUpNow(saveFile, backupFolder);
 }
 
@@ -48,29 +48,26 @@ std::optional<BackupStore::NameParts> BackupStore::partsOf(const QString& backup
     return NameParts{match.captured(1), match.captured(2)};
 }
 
-BackupStore::Result BackupStore::backUpNow(const QString& saveFile, const QString& backupFolder) {
+Result<BackupStore::Backup> BackupStore::backUpNow(const QString& saveFile, const QString& backupFolder) {
     const QFileInfo info(saveFile);
     const QString key = info.canonicalFilePath();
     if (key.isEmpty())
-        return {QCoreApplication::translate("velmora::Backups", "the file does not exist"), {}, false};
+        return Problem{saveFile, QCoreApplication::translate("velmora::Backups", "the file does not exist")};
 
     const QString saveFolder = QFileInfo(key).absolutePath();
     const QString folder = folderFor(saveFolder, backupFolder);
     if (!QDir().mkpath(folder))
-        return {
-            QCoreApplication::translate("velmora::Backups", "cannot create the backup folder %1").arg(native(folder)),
-            {},
-            false};
+        return Problem{
+            folder,
+            QCoreApplication::translate("velmora::Backups", "cannot create the backup folder %1").arg(native(folder))};
     const QString origin = QDir(folder).filePath(QString::fromLatin1(originFileName));
     try {
         const QByteArray line = native(saveFolder).toUtf8() + '\n';
         writeWholeFile(toPath(origin), std::span(reinterpret_cast<const std::uint8_t*>(line.constData()),
                                                  static_cast<std::size_t>(line.size())));
     } catch (const std::system_error& error) {
-        return {QCoreApplication::translate("velmora::Backups", "cannot write %1: %2")
-                    .arg(native(origin), reasonText(error.code())),
-                {},
-                false};
+        return Problem{origin, QCoreApplication::translate("velmora::Backups", "cannot write %1: %2")
+                                   .arg(native(origin), reasonText(error.code()))};
     }
 
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
@@ -81,17 +78,15 @@ BackupStore::Result BackupStore::backUpNow(const QString& saveFile, const QStrin
 
     QFile source(key);
     if (!source.copy(target))
-        return {QCoreApplication::translate("velmora::Backups", "cannot copy it to %1: %2")
-                    .arg(native(target), source.errorString()),
-                {},
-                false};
+        return Problem{target, QCoreApplication::translate("velmora::Backups", "cannot copy it to %1: %2")
+                                   .arg(native(target), source.errorString())};
     // The copy's time is when it was made, whatever time the save had: pruning goes by it.
     QFile copy(target);
     if (copy.open(QIODevice::ReadWrite))
         copy.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
     m_backups.insert(key, target);
     pruneOldBackups(info.fileName(), folder, target);
-    return {{}, target, true};
+    return Backup{target, true};
 }
 
 void BackupStore::pruneOldBackups(const QString& fileName, const QString& folder, const QString& justMade) {

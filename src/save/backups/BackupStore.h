@@ -1,5 +1,7 @@
 #pragma once
 
+#include "save/common/Result.h"
+
 #include <QHash>
 #include <QString>
 #include <optional>
@@ -16,16 +18,16 @@ public:
     static constexpr int kept = 10;
     static constexpr const char* originFileName = "save-folder.txt";
 
-    struct Result {
-        QString error;  // empty on success
-        QString backup; // the backup of the save from this run, empty when there is none
+    // The backup of a save from this run, and whether this call made it.
+    struct Backup {
+        QString path;
         bool madeNow = false;
     };
 
     // Backs `saveFile` up unless that happened earlier in this run.
-    Result backUpOnce(const QString& saveFile, const QString& backupFolder);
+    Result<Backup> backUpOnce(const QString& saveFile, const QString& backupFolder);
     // Backs `saveFile` up now, whatever happened earlier (before a backup is put back in its place).
-    Result backUpNow(const QString& saveFile, const QString& backupFolder);
+    Result<Backup> backUpNow(const QString& saveFile, const QString& backupFolder);
 
     // The folder that holds the backups of saves from `saveFolder` (a canonical path).
     static QString folderFor(const QString& saveFolder, const QString& backupFolder);
