@@ -79,8 +79,7 @@ TEST_P(EveryLanguageAccessibilityTest, EveryFocusStopOfEveryWindowHasANameOfItsO
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, EveryLanguageAccessibilityTest,
-                         ::testing::ValuesIn(spokenLanguages()));
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, EveryLanguageAccessibilityTest, ::testing::ValuesIn(spokenLanguages()));
 
 TEST_F(AccessibilityTest, SecondaryWindowsAreWindowsWithTitlesAndStatusLinesAreLabels) {
     storeSampleLocations();
