@@ -86,6 +86,14 @@ Outcome<RecordKind> kindFor(const QString& path, const Arguments& arguments) {
     return kindOf(path, arguments.value(QStringLiteral("kind")));
 }
 
+// The save at `path`, opened as the kind --kind gives or its name tells.
+Outcome<std::unique_ptr<SaveFile>> openSave(const QString& path, const Arguments& arguments) {
+    const auto kind = kindFor(path, arguments);
+    if (!kind)
+        return kind.problem();
+    return SaveFile::open(path, *kind);
+}
+
 CardKind cardKindOf(RecordKind kind) {
     for (const auto& info : cardKinds)
         if (info.record == kind)
@@ -171,16 +179,14 @@ int show(const QStringList& arguments) {
         return *early;
     return finish([&]() -> Outcome<int> {
         const QString path = parsed.positionals().first();
-        const auto kind = kindFor(path, parsed);
-        if (!kind)
-            return kind.problem();
-        const auto save = SaveFile::open(path, *kind);
+        const auto save = openSave(path, parsed);
         if (!save)
             return save.problem();
+        const RecordKind kind = (*save)->kind();
         const auto values = (*save)->shownValues();
         if (parsed.isSet(QStringLiteral("json"))) {
             const QJsonObject root{{QStringLiteral("file"), native(path)},
-                                   {QStringLiteral("kind"), kindName(*kind)},
+                                   {QStringLiteral("kind"), kindName(kind)},
                                    {QStringLiteral("values"), valuesObject(values)}};
             print(QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented)).trimmed());
         } else {
@@ -238,13 +244,11 @@ int exportCard(const QStringList& arguments) {
     return finish([&]() -> Outcome<int> {
         const QString path = parsed.positionals().at(0);
         const QString cardPath = parsed.positionals().at(1);
-        const auto kind = kindFor(path, parsed);
-        if (!kind)
-            return kind.problem();
-        const auto save = SaveFile::open(path, *kind);
+        const auto save = openSave(path, parsed);
         if (!save)
             return save.problem();
-        const QByteArray json = toJson(cardOf(cardKindOf(*kind), (*save)->records()));
+        const RecordKind kind = (*save)->kind();
+        const QByteArray json = toJson(cardOf(cardKindOf(kind), (*save)->records()));
         if (const auto written = writeCardFile(cardPath, json); !written)
             return Failure{SaveFailed,
                            QStringLiteral("cannot write %1: %2").arg(native(cardPath), written.problem().reason)};
