@@ -14,6 +14,7 @@ packages=(
     fonts-liberation              # metric-compatible stand-in for Arial
     fonts-dejavu-core             # the wider sans a desktop without it shows; the layout is checked in both
     clang-format                  # the formatting gate (make format-check)
+    wine64                        # a real Wine server, which the tests start for a made-up prefix
 )
 
 # make fuzz also needs clang and its sanitizer and libFuzzer runtimes.

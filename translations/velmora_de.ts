@@ -1461,4 +1461,11 @@ Das Fenster schließt sich, sobald das Speichern abgeschlossen ist.</translation
         <translation>%1 wird gespeichert: warte, bis ein anderes Speichern (%2) fertig ist...</translation>
     </message>
 </context>
+<context>
+    <name>velmora::WineServer</name>
+    <message>
+        <source>%1 lies in the Wine prefix %2, where a program is running, most likely the game: the game may write over this edit when it next saves.</source>
+        <translation>%1 liegt im Wine-Präfix %2, in dem ein Programm läuft, wahrscheinlich das Spiel: Das Spiel kann diese Änderung überschreiben, wenn es das nächste Mal speichert.</translation>
+    </message>
+</context>
 </TS>

@@ -1461,4 +1461,11 @@ La ventana se cerrará cuando termine el guardado.</translation>
         <translation>Guardando %1: esperando a que termine otro guardado (%2)...</translation>
     </message>
 </context>
+<context>
+    <name>velmora::WineServer</name>
+    <message>
+        <source>%1 lies in the Wine prefix %2, where a program is running, most likely the game: the game may write over this edit when it next saves.</source>
+        <translation>%1 está en el prefijo de Wine %2, donde se está ejecutando un programa, probablemente el juego: el juego puede sobrescribir este cambio la próxima vez que guarde.</translation>
+    </message>
+</context>
 </TS>

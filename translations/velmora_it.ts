@@ -1461,4 +1461,11 @@ La finestra si chiuderà al termine del salvataggio.</translation>
         <translation>Salvataggio di %1: in attesa che finisca un altro salvataggio (%2)...</translation>
     </message>
 </context>
+<context>
+    <name>velmora::WineServer</name>
+    <message>
+        <source>%1 lies in the Wine prefix %2, where a program is running, most likely the game: the game may write over this edit when it next saves.</source>
+        <translation>%1 si trova nel prefisso Wine %2, dove è in esecuzione un programma, molto probabilmente il gioco: il gioco potrebbe sovrascrivere questa modifica al prossimo salvataggio.</translation>
+    </message>
+</context>
 </TS>

@@ -1461,4 +1461,11 @@ Okno zamknie się po zakończeniu zapisu.</translation>
         <translation>Zapisywanie %1: czekam na zakończenie innego zapisu (%2)...</translation>
     </message>
 </context>
+<context>
+    <name>velmora::WineServer</name>
+    <message>
+        <source>%1 lies in the Wine prefix %2, where a program is running, most likely the game: the game may write over this edit when it next saves.</source>
+        <translation>%1 leży w prefiksie Wine %2, w którym działa program, najpewniej gra: gra może nadpisać tę zmianę, gdy następnym razem zapisze stan.</translation>
+    </message>
+</context>
 </TS>

@@ -3,6 +3,7 @@
 #include "cli/SaveFile.h"
 #include "core/relink/Baza_Relink.h"
 #include "save/SaveFolders.h"
+#include "save/WineServer.h"
 #include "save/cards/RecordCard.h"
 #include "save/common/NameFolding.h"
 #include "save/common/TextCodec.h"
@@ -139,6 +140,9 @@ Outcome<Edit> checkedEdit(RecordKind kind, const QString& name, const QString& g
 // Applies the edits as the boxes would (the name as "Accept" would), asks the document what changed and prints
 // it; saves when anything did.
 int applyAndSave(SaveFile& save, const std::vector<Edit>& edits) {
+    // A game running in the save's Wine prefix may write its own copy over this edit when it next saves.
+    if (const QString warning = runningPrefixWarning(save.path()); !warning.isEmpty())
+        print(QStringLiteral("velmora-cli: warning: ") + warning, stderr);
     SaveDocument& document = save.document();
     for (const auto& edit : edits)
         document.applyValue(*edit.field, edit.value);

@@ -4,6 +4,7 @@
 #include "Bytes.h"
 #include "QtPrinters.h"
 #include "TempDir.h"
+#include "WineServerProcess.h"
 #include "save/backups/BackupStore.h"
 
 #include <QCoreApplication>
@@ -140,6 +141,39 @@ TEST_F(CliTest, ShowPrintsEveryFieldAsSetTakesIt) {
     EXPECT_EQ(cli({"show", qPath(dir / "legend.sav")}).exitCode, 2);
     EXPECT_EQ(cli({"show", qPath(dir / "legend.sav"), "--kind", "bl"}).out, shown.out);
 }
+
+#ifndef _WIN32
+// A save in a Wine prefix whose server runs (the game, most likely): set and import say so on standard error, and
+// their exit status stays what the Save made it.
+TEST_F(CliTest, SetAndImportWarnOfARunningGameInTheSavesPrefix) {
+    if (WineServerProcess::program().isEmpty())
+        GTEST_SKIP() << "no wineserver here (Debian's wine64)";
+    const auto prefix = dir / "Gry" / "pfx";
+    const auto saves = prefix / "drive_c" / "users" / "gracz" / "Documents" / "Zapisy";
+    std::filesystem::create_directories(saves);
+    std::filesystem::create_directories(dir / "tmp");
+    std::filesystem::copy_file(files.bl, saves / "BL01.bin");
+    const QString save = qPath(saves / "BL01.bin");
+    const TemporaryFolderSetting temporary(qPath(dir / "tmp")); // where Wine and velmora-cli both look
+
+    const CliRun quiet = cli({"set", save, "Atack=70"});
+    EXPECT_EQ(quiet.exitCode, 0) << quiet.err.toStdString();
+    EXPECT_FALSE(quiet.err.contains("warning")) << quiet.err.toStdString();
+
+    WineServerProcess server(qPath(prefix), qPath(dir / "tmp"));
+    ASSERT_TRUE(server.started());
+    const CliRun set = cli({"set", save, "Atack=71"});
+    EXPECT_EQ(set.exitCode, 0) << set.err.toStdString();
+    EXPECT_TRUE(set.err.contains("warning: " + save + " lies in the Wine prefix " + qPath(prefix)))
+        << set.err.toStdString();
+    EXPECT_TRUE(set.out.contains("Atack: 70 -> 71")) << set.out.toStdString();
+
+    ASSERT_EQ(cli({"export", save, qPath(dir / "card.json")}).exitCode, 0);
+    const CliRun imported = cli({"import", save, qPath(dir / "card.json")});
+    EXPECT_EQ(imported.exitCode, 0) << imported.err.toStdString();
+    EXPECT_TRUE(imported.err.contains("Wine prefix")) << imported.err.toStdString();
+}
+#endif
 
 TEST_F(CliTest, SetFollowsTheEditRulesSavesWithABackupAndTheToolVerifiesIt) {
     const auto before = readBytes(files.bl);

@@ -30,6 +30,23 @@ constexpr const Field* fieldOf(RecordKind kind, std::string_view name) {
     return nullptr;
 }
 
+// Whether a record has a field of that name; by name alone, so that a compile-time check never compares a
+// field's address with null (a build that checks pointers cannot do that at compile time).
+constexpr bool hasField(RecordKind kind, std::string_view name) {
+    for (const Field& field : fieldsOf(kind))
+        if (field.name == name)
+            return true;
+    return false;
+}
+
+// Whether a record's field of that name is shown by a list: it has list entries.
+constexpr bool hasListEntries(RecordKind kind, std::string_view name) {
+    for (const Field& field : fieldsOf(kind))
+        if (field.name == name)
+            return !field.entries.empty();
+    return false;
+}
+
 inline constexpr const Field& legendNameField = *fieldOf(RecordKind::Legend, "Name");
 static_assert(isNameField(legendNameField));
 

@@ -90,7 +90,7 @@ constexpr const Field& fieldOfBox(int txt) {
 // Every field has one box, numbered from 0 without a gap.
 static_assert([] {
     for (std::size_t i = 0; i < fieldBoxes.size(); ++i) {
-        if (fieldBoxes[i].txt != static_cast<int>(i) || !fieldOf(fieldBoxes[i].record, fieldBoxes[i].field))
+        if (fieldBoxes[i].txt != static_cast<int>(i) || !hasField(fieldBoxes[i].record, fieldBoxes[i].field))
             return false;
     }
     for (const auto kind : {RecordKind::Option, RecordKind::ML, RecordKind::Legend})
@@ -126,7 +126,7 @@ inline constexpr auto fieldLists = std::to_array<FieldList>({
 
 static_assert([] {
     for (const auto& list : fieldLists)
-        if (!fieldOf(list.record, list.field) || fieldOf(list.record, list.field)->entries.empty())
+        if (!hasListEntries(list.record, list.field))
             return false;
     return true;
 }());
