@@ -51,9 +51,14 @@ public:
             if (figure == m_figures.end() || floor == m_figures.end())
                 continue; // not run (a --benchmark_filter)
             const char* unit = figureMeasure.counter.ends_with("MiB") ? "MiB" : "ms";
-            std::printf("%-64s %9.3f %-3s %9.3f %-3s %7.2fx\n",
-                        (figureMeasure.label() + " / " + floorMeasure.label()).c_str(), figure->second, unit,
-                        floor->second, unit, figure->second / floor->second);
+            const std::string label = figureMeasure.label() + " / " + floorMeasure.label();
+            // A floor of nothing (an idle window that used no CPU tick) has no ratio: the figures stand alone.
+            if (floor->second > 0)
+                std::printf("%-64s %9.3f %-3s %9.3f %-3s %7.2fx\n", label.c_str(), figure->second, unit, floor->second,
+                            unit, figure->second / floor->second);
+            else
+                std::printf("%-64s %9.3f %-3s %9.3f %-3s %8s\n", label.c_str(), figure->second, unit, floor->second,
+                            unit, "-");
         }
     }
 

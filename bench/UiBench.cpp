@@ -23,8 +23,10 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStringListModel>
+#include <QThread>
 #include <QTreeView>
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 #include <zlib.h>
 
 namespace velmora::bench {
@@ -255,6 +257,60 @@ void StartUpToFirstPaint(benchmark::State& state) {
     state.counters["same_size_floor_ms"] = benchmark::Counter(sameSizeWindow, benchmark::Counter::kAvgIterations);
 }
 
+// CPU time, in milliseconds, that process `pid` has used so far (user and system, from /proc/<pid>/stat); negative
+// when it cannot be read.
+double cpuMsOf(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    // The name, field 2, may hold blanks: the fields are counted from after its closing parenthesis.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    const double ticks = fields[11].toDouble() + fields[12].toDouble(); // utime and stime, fields 14 and 15
+    return ticks * 1000.0 / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+// The editor's idle CPU over a minute with its three saves open (what watching them costs), beside a bare window
+// of the same size idle as long; both run at once, and the minute starts once both have settled.
+void IdleCpuThreeSavesOpen(benchmark::State& state) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", settingsFolder());
+    constexpr int settleMs = 5000;
+    constexpr int idleMs = 60000;
+    double floorMs = 0;
+    for (auto _ : state) {
+        QProcess editor;
+        QProcess bare;
+        for (QProcess* process : {&editor, &bare})
+            process->setProcessEnvironment(environment);
+        editor.start(QCoreApplication::applicationDirPath() + "/velmora");
+        bare.start(QCoreApplication::applicationDirPath() + "/velmora-bare-window", {"--size", editorWindowSize()});
+        if (!editor.waitForStarted() || !bare.waitForStarted()) {
+            state.SkipWithError("a program did not start");
+            return;
+        }
+        QThread::msleep(settleMs);
+        const double editorStart = cpuMsOf(editor.processId());
+        const double bareStart = cpuMsOf(bare.processId());
+        QThread::msleep(idleMs);
+        const double editorUsed = cpuMsOf(editor.processId()) - editorStart;
+        const double bareUsed = cpuMsOf(bare.processId()) - bareStart;
+        for (QProcess* process : {&editor, &bare}) {
+            process->kill();
+            process->waitForFinished(10000);
+        }
+        if (editorStart < 0 || bareStart < 0 || editorUsed < 0 || bareUsed < 0) {
+            state.SkipWithError("the programs' CPU time could not be read");
+            return;
+        }
+        state.SetIterationTime(editorUsed / 1e3);
+        floorMs += bareUsed;
+    }
+    state.counters["bare_window_idle_ms"] = benchmark::Counter(floorMs, benchmark::Counter::kAvgIterations);
+}
+
 // Peak memory with the saves loaded and the relink window open and painted, beside a bare window and a second
 // window listing as many names; each in a process of its own, which prints its peak resident size in KiB.
 void runForPeakMemory(benchmark::State& state, const QStringList& arguments) {
@@ -403,6 +459,13 @@ BENCHMARK(StartUpToFirstPaint)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+// Two minutes in all: a figure needs two runs to have a median.
+BENCHMARK(IdleCpuThreeSavesOpen)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(2)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(PeakMemoryRelinkOpen)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(PeakMemoryFloor)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(PeakMemorySameSizeFloor)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
@@ -434,6 +497,7 @@ int main(int argc, char** argv) {
     velmora::bench::FloorRatioReporter report({
         {{"StartUpToFirstPaint"}, {"StartUpToFirstPaint", "bare_window_floor_ms"}},
         {{"StartUpToFirstPaint"}, {"StartUpToFirstPaint", "same_size_floor_ms"}},
+        {{"IdleCpuThreeSavesOpen"}, {"IdleCpuThreeSavesOpen", "bare_window_idle_ms"}},
         {{"CatalogueLoad"}, {"CatalogueReadFloor"}},
         {{"OpenRelinkWindowAndPaint"}, {"BareListViewFloor"}},
         {{"WholeSaveOfLegendSave"}, {"SaveFloor"}},
