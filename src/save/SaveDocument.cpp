@@ -82,6 +82,21 @@ OpenOutcome SaveDocument::open(const QString& path) {
     return outcome;
 }
 
+CarryOver SaveDocument::carryOver() {
+    const std::vector<FieldChange> mine = changes();
+    CarryOver result{open(openedPath()), {}};
+    if (result.opened.status != OpenOutcome::Status::Opened)
+        return result;
+    for (const Field& field : fields())
+        Q_EMIT fieldChanged(&field);
+    for (const FieldChange& change : mine) {
+        if (valueAsLoaded(*change.field) != change.asLoaded)
+            result.bothChanged.push_back(change.field);
+        applyValue(*change.field, change.now);
+    }
+    return result;
+}
+
 bool SaveDocument::isOpen() const {
     return withRecord([](const auto& record) { return record.Loaded(); });
 }

@@ -38,6 +38,12 @@ struct FieldChange {
     FieldValue now;
 };
 
+// What carrying this document's edits over to its file as it is now came to.
+struct CarryOver {
+    OpenOutcome opened;                    // the file read anew; when it was not Opened, nothing changed
+    std::vector<const Field*> bothChanged; // fields the other program changed too, where this document's value won
+};
+
 // A value as the boxes show it, in `format`: a number under its field's rule, the name without its padding.
 QString shownValue(const Field& field, const FieldValue& value, const NumberFormat& format = plainNumbers);
 
@@ -91,6 +97,13 @@ public:
     void revert();
     // The values now are what the file holds (after a load whose edit rules the window applied, say).
     void markUnmodified();
+
+    // Reads the opened file anew, as another program left it, and puts this document's edits (changes(), each at
+    // its value now) on top: the fields only the other program changed keep the file's values, and where both
+    // changed a field, this document's value wins (bothChanged names those). Every field is reported changed, and
+    // each carried edit as an edit; the document is modified afterwards when any edit was carried. When the file
+    // cannot be read, the record and the edits stay as they were.
+    CarryOver carryOver();
 
     // What a Save of this document needs: its row, the record's write and the identity to check.
     [[nodiscard]] SaveKind saveKind();

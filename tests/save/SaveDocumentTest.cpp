@@ -85,6 +85,64 @@ TEST_F(SaveDocumentTest, OpensTracksEditsRevertsAndSavesThroughTheRealTool) {
     EXPECT_EQ(runChecksumTool({"--verify", qPath(files.bl)}).exitCode, 0);
 }
 
+// Another program saves the file while edits wait here: the edits go on top of its version, and a Save writes
+// both; where both changed a field, the edit here wins and is named.
+TEST_F(SaveDocumentTest, EditsCarryOverToTheFileAsAnotherProgramLeftIt) {
+    const Field& defence = *fieldOf(RecordKind::Legend, "Defence");
+    const Field& speed = *fieldOf(RecordKind::Legend, "Speed");
+    ASSERT_EQ(bl.open(qPath(files.bl)).status, OpenOutcome::Status::Opened);
+    ASSERT_TRUE(bl.apply(attack, "61"));
+    ASSERT_TRUE(bl.apply(speed, "70"));
+
+    {
+        Baza_Option otherOption;
+        Baza_ML otherML;
+        Baza_BL otherLegend;
+        SaveDocument other{RecordKind::Legend, {otherOption, otherML, otherLegend}};
+        ASSERT_EQ(other.open(qPath(files.bl)).status, OpenOutcome::Status::Opened);
+        ASSERT_TRUE(other.apply(defence, "50"));
+        ASSERT_TRUE(other.apply(speed, "80"));
+        auto save = command();
+        ASSERT_TRUE(other.save(save, qPath(files.bl)).saved());
+    }
+
+    QList<const Field*> reported;
+    QObject::connect(&bl, &SaveDocument::fieldChanged, [&reported](const Field* field) { reported << field; });
+    const CarryOver carried = bl.carryOver();
+    ASSERT_EQ(carried.opened.status, OpenOutcome::Status::Opened) << carried.opened.reason.toStdString();
+    EXPECT_EQ(carried.bothChanged, std::vector<const Field*>{&speed});
+    EXPECT_EQ(shownValue(attack, bl.value(attack)), "61");
+    EXPECT_EQ(shownValue(defence, bl.value(defence)), "50") << "the other program's change stays";
+    EXPECT_EQ(shownValue(speed, bl.value(speed)), "70") << "the edit here wins";
+    EXPECT_TRUE(reported.contains(&defence)) << "a window following the document shows the file's change";
+    ASSERT_EQ(bl.changes().size(), 2u);
+    EXPECT_EQ(bl.changes()[0].field, &attack);
+    EXPECT_EQ(shownValue(speed, bl.changes()[1].asLoaded), "80") << "changes count from the file as it is now";
+
+    auto save = command();
+    ASSERT_TRUE(bl.save(save, qPath(files.bl)).saved()) << "the file is the one the document read last";
+    Baza_BL written;
+    ASSERT_TRUE(written.Wczytaj(files.bl));
+    const auto shown = [](const Field& field, auto stored) {
+        return shownValue(field, static_cast<std::int64_t>(stored));
+    };
+    EXPECT_EQ(shown(attack, written.Atack()), "61");
+    EXPECT_EQ(shown(speed, written.Speed()), "70");
+    EXPECT_EQ(shown(defence, written.Defence()), "50");
+    EXPECT_EQ(runChecksumTool({"--verify", qPath(files.bl)}).exitCode, 0);
+}
+
+// A file that cannot be read when the edits are carried over leaves them, and the record, as they were.
+TEST_F(SaveDocumentTest, ACarryOverFromAFileGoneLeavesTheEditsAsTheyWere) {
+    ASSERT_EQ(bl.open(qPath(files.bl)).status, OpenOutcome::Status::Opened);
+    ASSERT_TRUE(bl.apply(attack, "61"));
+    std::filesystem::remove(files.bl);
+    const CarryOver carried = bl.carryOver();
+    EXPECT_NE(carried.opened.status, OpenOutcome::Status::Opened);
+    EXPECT_EQ(legend.Atack(), 61);
+    EXPECT_TRUE(bl.isModified());
+}
+
 TEST_F(SaveDocumentTest, AFileThatCannotBeOpenedLeavesTheRecordAsItWas) {
     ASSERT_EQ(league.open(qPath(files.ml)).status, OpenOutcome::Status::Opened);
     const auto before = ml.values();
