@@ -2,6 +2,7 @@
 #include "ActingAsNobody.h"
 #endif
 #include "Bytes.h"
+#include "ProcessEnd.h"
 #include "QtPrinters.h"
 #include "TempDir.h"
 #include "WineServerProcess.h"
@@ -77,11 +78,11 @@ protected:
         return process;
     }
     static CliRun finish(QProcess& process, int waitMs = 60000) {
-        process.waitForFinished(waitMs);
+        const ProcessEnd end = waitForEnd(process, waitMs);
         // Lines as the program means them: on Windows the console's text mode ends each with \r\n.
         const auto text = [](const QByteArray& bytes) { return QString::fromUtf8(bytes).replace("\r\n", "\n"); };
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                text(process.readAllStandardOutput()), text(process.readAllStandardError())};
+        return {end.exitCode, text(process.readAllStandardOutput()),
+                text(process.readAllStandardError()) + end.problem};
     }
     CliRun cli(const QStringList& arguments, bool asNobody = false) {
         const auto process = startCli(arguments, asNobody);
@@ -98,8 +99,8 @@ protected:
     CliRun verify(const std::filesystem::path& file) {
         QProcess tool;
         tool.start(QCoreApplication::applicationDirPath() + "/CRC/Checksum", {"--verify", qPath(file)});
-        tool.waitForFinished(30000);
-        return {tool.exitCode(), {}, QString::fromUtf8(tool.readAllStandardError())};
+        const ProcessEnd end = waitForEnd(tool, 30000);
+        return {end.exitCode, {}, QString::fromUtf8(tool.readAllStandardError()) + end.problem};
     }
     // Where velmora-cli keeps this test's backups: under the XDG_DATA_HOME it is given here; on Windows, which
     // has no such variable, under the user's local application data, in the folder of this test's saves.
@@ -474,13 +475,16 @@ TEST_F(CliTest, SavesOfTwoFilesAtOnceEachKeepTheirOwnPlayer) {
         const auto first = startCli({"set", qPath(files.bl), "Attack=" + attack});
         const auto second = startCli({"set", qPath(other), "Defence=" + defence});
         const CliRun one = finish(*first), two = finish(*second);
-        EXPECT_EQ(one.exitCode, 0) << one.err.toStdString();
-        EXPECT_EQ(two.exitCode, 0) << two.err.toStdString();
+        const std::string said = "round " + std::to_string(round) + "; the first said:\n" +
+                                 (one.out + one.err).toStdString() + "the second said:\n" +
+                                 (two.out + two.err).toStdString();
+        EXPECT_EQ(one.exitCode, 0) << said;
+        EXPECT_EQ(two.exitCode, 0) << said;
         const auto mine = shown(files.bl), theirs = shown(other);
-        EXPECT_EQ(mine.value("Name"), "Tarvo Lindqvest") << "round " << round;
-        EXPECT_EQ(mine.value("Atack"), attack) << "round " << round;
-        EXPECT_EQ(theirs.value("Name"), "Oskar Veldtmann") << "round " << round;
-        EXPECT_EQ(theirs.value("Defence"), defence) << "round " << round;
+        EXPECT_EQ(mine.value("Name"), "Tarvo Lindqvest") << said;
+        EXPECT_EQ(mine.value("Atack"), attack) << said;
+        EXPECT_EQ(theirs.value("Name"), "Oskar Veldtmann") << said;
+        EXPECT_EQ(theirs.value("Defence"), defence) << said;
         EXPECT_EQ(verify(files.bl).exitCode, 0);
         EXPECT_EQ(verify(other).exitCode, 0);
     }

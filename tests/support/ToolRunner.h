@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProcessEnd.h"
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <QStringList>
@@ -25,9 +27,8 @@ inline ProcessResult runChecksumTool(const QStringList& arguments, const QString
     if (!workFolder.isEmpty())
         process.setWorkingDirectory(workFolder);
     process.start(checksumToolPath(), arguments);
-    process.waitForFinished(30000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromLocal8Bit(process.readAllStandardError())};
+    const ProcessEnd end = waitForEnd(process, 30000);
+    return {end.exitCode, QString::fromLocal8Bit(process.readAllStandardError()) + end.problem};
 }
 
 } // namespace velmora::test
