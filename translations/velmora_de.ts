@@ -997,6 +997,13 @@ Vor dem Schließen speichern?</translation>
     </message>
 </context>
 <context>
+    <name>velmora::OutsideChangeBar</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ausblenden</translation>
+    </message>
+</context>
+<context>
     <name>velmora::QtPlatform</name>
     <message>
         <source>%1: it is not a regular file</source>
@@ -1131,6 +1138,86 @@ Der gewählte Spielstand der Master League existiert nicht.</translation>
     <message>
         <source>Drop them and revert to the saved file?</source>
         <translation>Verwerfen und zur gespeicherten Datei zurückkehren?</translation>
+    </message>
+    <message>
+        <source>%1 was deleted or moved away (noticed at %2). A Save will not write it.</source>
+        <translation>%1 wurde gelöscht oder verschoben (bemerkt um %2). Speichern schreibt die Datei nicht.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer a file (noticed at %2). It is not read, and a Save will not write into it.</source>
+        <translation>%1 ist keine Datei mehr (bemerkt um %2). Sie wird nicht gelesen, und Speichern schreibt nicht hinein.</translation>
+    </message>
+    <message>
+        <source>%1 now holds %3 bytes, far more than a save (noticed at %2). It is not read, and a Save will not write into it.</source>
+        <translation>%1 enthält jetzt %3 Bytes, weit mehr als ein Spielstand (bemerkt um %2). Die Datei wird nicht gelesen, und Speichern schreibt nicht hinein.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read now (noticed at %2): %3.</source>
+        <translation>%1 kann jetzt nicht gelesen werden (bemerkt um %2): %3.</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Neu laden</translation>
+    </message>
+    <message>
+        <source>Another program changed %1 at %2. Your unsaved changes are not in it.</source>
+        <translation>Ein anderes Programm hat %1 um %2 geändert. Ihre ungespeicherten Änderungen sind nicht darin.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep My Changes</source>
+        <translation>Meine Änderungen &amp;behalten</translation>
+    </message>
+    <message>
+        <source>%1 was replaced at %2 by another program, after your Save: your edits are no longer in it.</source>
+        <translation>%1 wurde um %2 nach Ihrem Speichern von einem anderen Programm ersetzt: Ihre Änderungen sind nicht mehr darin.</translation>
+    </message>
+    <message>
+        <source>&amp;Put My Version Back</source>
+        <translation>Meine Fassung &amp;zurücklegen</translation>
+    </message>
+    <message>
+        <source>Another program changed %1 at %2. The tab shows it as it is now.</source>
+        <translation>Ein anderes Programm hat %1 um %2 geändert. Die Registerkarte zeigt die Datei, wie sie jetzt ist.</translation>
+    </message>
+    <message>
+        <source>Drop them and load the file as the other program left it?</source>
+        <translation>Verwerfen und die Datei laden, wie das andere Programm sie hinterlassen hat?</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2.
+Your changes are kept as they were.</source>
+        <translation>%1 kann nicht gelesen werden: %2.
+Ihre Änderungen bleiben, wie sie waren.</translation>
+    </message>
+    <message>
+        <source>Your changes are applied to %1 as the other program left it. They are not saved yet.</source>
+        <translation>Ihre Änderungen sind auf %1 angewendet, wie das andere Programm die Datei hinterlassen hat. Sie sind noch nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The other program changed %1 too: your values are kept.</source>
+        <translation>Das andere Programm hat auch %1 geändert: Ihre Werte bleiben.</translation>
+    </message>
+    <message>
+        <source>Cannot put your version of %1 back: %2.
+Nothing was written.</source>
+        <translation>Ihre Fassung von %1 kann nicht zurückgelegt werden: %2.
+Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Your version of %1 is back in place. What the other program wrote is kept as the backup %2.</source>
+        <translation>Ihre Fassung von %1 ist wieder an ihrem Platz. Was das andere Programm geschrieben hat, bleibt als Sicherung %2 erhalten.</translation>
+    </message>
+    <message>
+        <source>Another program changed
+%1
+at %2, after it was opened here. Apply your changes to the file as it is now? What the other program changed stays.</source>
+        <translation>Ein anderes Programm hat
+%1
+um %2 geändert, nachdem die Datei hier geöffnet wurde. Ihre Änderungen auf die Datei anwenden, wie sie jetzt ist? Was das andere Programm geändert hat, bleibt.</translation>
+    </message>
+    <message>
+        <source>&amp;Apply my changes to the file as it is now</source>
+        <translation>Meine Änderungen auf die Datei, wie sie jetzt ist, &amp;anwenden</translation>
     </message>
 </context>
 <context>

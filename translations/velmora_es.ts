@@ -997,6 +997,13 @@ Save them before closing?</source>
     </message>
 </context>
 <context>
+    <name>velmora::OutsideChangeBar</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Descartar</translation>
+    </message>
+</context>
+<context>
     <name>velmora::QtPlatform</name>
     <message>
         <source>%1: it is not a regular file</source>
@@ -1131,6 +1138,86 @@ La partida de la Liga Master elegida no existe.</translation>
     <message>
         <source>Drop them and revert to the saved file?</source>
         <translation>¿Descartarlos y volver al archivo guardado?</translation>
+    </message>
+    <message>
+        <source>%1 was deleted or moved away (noticed at %2). A Save will not write it.</source>
+        <translation>%1 se ha borrado o movido (visto a las %2). Guardar no lo escribirá.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer a file (noticed at %2). It is not read, and a Save will not write into it.</source>
+        <translation>%1 ya no es un archivo (visto a las %2). No se lee, y Guardar no escribirá en él.</translation>
+    </message>
+    <message>
+        <source>%1 now holds %3 bytes, far more than a save (noticed at %2). It is not read, and a Save will not write into it.</source>
+        <translation>%1 ocupa ahora %3 bytes, mucho más que una partida (visto a las %2). No se lee, y Guardar no escribirá en él.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read now (noticed at %2): %3.</source>
+        <translation>%1 no se puede leer ahora (visto a las %2): %3.</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recargar</translation>
+    </message>
+    <message>
+        <source>Another program changed %1 at %2. Your unsaved changes are not in it.</source>
+        <translation>Otro programa cambió %1 a las %2. Sus cambios sin guardar no están en él.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep My Changes</source>
+        <translation>&amp;Conservar mis cambios</translation>
+    </message>
+    <message>
+        <source>%1 was replaced at %2 by another program, after your Save: your edits are no longer in it.</source>
+        <translation>Otro programa sustituyó %1 a las %2, después de guardar: sus cambios ya no están en él.</translation>
+    </message>
+    <message>
+        <source>&amp;Put My Version Back</source>
+        <translation>&amp;Volver a poner mi versión</translation>
+    </message>
+    <message>
+        <source>Another program changed %1 at %2. The tab shows it as it is now.</source>
+        <translation>Otro programa cambió %1 a las %2. La pestaña lo muestra tal como está ahora.</translation>
+    </message>
+    <message>
+        <source>Drop them and load the file as the other program left it?</source>
+        <translation>¿Descartarlos y cargar el archivo tal como lo dejó el otro programa?</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2.
+Your changes are kept as they were.</source>
+        <translation>No se puede leer %1: %2.
+Sus cambios se conservan como estaban.</translation>
+    </message>
+    <message>
+        <source>Your changes are applied to %1 as the other program left it. They are not saved yet.</source>
+        <translation>Sus cambios se han aplicado a %1 tal como lo dejó el otro programa. Aún no están guardados.</translation>
+    </message>
+    <message>
+        <source>The other program changed %1 too: your values are kept.</source>
+        <translation>El otro programa también cambió %1: se conservan sus valores.</translation>
+    </message>
+    <message>
+        <source>Cannot put your version of %1 back: %2.
+Nothing was written.</source>
+        <translation>No se puede volver a poner su versión de %1: %2.
+No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>Your version of %1 is back in place. What the other program wrote is kept as the backup %2.</source>
+        <translation>Su versión de %1 vuelve a estar en su sitio. Lo que escribió el otro programa se conserva como copia de seguridad %2.</translation>
+    </message>
+    <message>
+        <source>Another program changed
+%1
+at %2, after it was opened here. Apply your changes to the file as it is now? What the other program changed stays.</source>
+        <translation>Otro programa cambió
+%1
+a las %2, después de abrirlo aquí. ¿Aplicar sus cambios al archivo tal como está ahora? Lo que cambió el otro programa se mantiene.</translation>
+    </message>
+    <message>
+        <source>&amp;Apply my changes to the file as it is now</source>
+        <translation>&amp;Aplicar mis cambios al archivo tal como está ahora</translation>
     </message>
 </context>
 <context>

@@ -997,6 +997,13 @@ Salvarle prima di chiudere?</translation>
     </message>
 </context>
 <context>
+    <name>velmora::OutsideChangeBar</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>velmora::QtPlatform</name>
     <message>
         <source>%1: it is not a regular file</source>
@@ -1131,6 +1138,86 @@ Il salvataggio Master League scelto non esiste.</translation>
     <message>
         <source>Drop them and revert to the saved file?</source>
         <translation>Scartarle e tornare al file salvato?</translation>
+    </message>
+    <message>
+        <source>%1 was deleted or moved away (noticed at %2). A Save will not write it.</source>
+        <translation>%1 è stato eliminato o spostato (notato alle %2). Il salvataggio non lo scriverà.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer a file (noticed at %2). It is not read, and a Save will not write into it.</source>
+        <translation>%1 non è più un file (notato alle %2). Non viene letto, e il salvataggio non vi scriverà.</translation>
+    </message>
+    <message>
+        <source>%1 now holds %3 bytes, far more than a save (noticed at %2). It is not read, and a Save will not write into it.</source>
+        <translation>%1 ora contiene %3 byte, molto più di un salvataggio (notato alle %2). Non viene letto, e il salvataggio non vi scriverà.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read now (noticed at %2): %3.</source>
+        <translation>%1 ora non si può leggere (notato alle %2): %3.</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Ricarica</translation>
+    </message>
+    <message>
+        <source>Another program changed %1 at %2. Your unsaved changes are not in it.</source>
+        <translation>Un altro programma ha modificato %1 alle %2. Le tue modifiche non salvate non sono nel file.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep My Changes</source>
+        <translation>&amp;Mantieni le mie modifiche</translation>
+    </message>
+    <message>
+        <source>%1 was replaced at %2 by another program, after your Save: your edits are no longer in it.</source>
+        <translation>%1 è stato sostituito alle %2 da un altro programma, dopo il tuo salvataggio: le tue modifiche non ci sono più.</translation>
+    </message>
+    <message>
+        <source>&amp;Put My Version Back</source>
+        <translation>&amp;Rimetti la mia versione</translation>
+    </message>
+    <message>
+        <source>Another program changed %1 at %2. The tab shows it as it is now.</source>
+        <translation>Un altro programma ha modificato %1 alle %2. La scheda lo mostra com&apos;è ora.</translation>
+    </message>
+    <message>
+        <source>Drop them and load the file as the other program left it?</source>
+        <translation>Scartarle e caricare il file come l&apos;ha lasciato l&apos;altro programma?</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2.
+Your changes are kept as they were.</source>
+        <translation>Impossibile leggere %1: %2.
+Le tue modifiche restano come erano.</translation>
+    </message>
+    <message>
+        <source>Your changes are applied to %1 as the other program left it. They are not saved yet.</source>
+        <translation>Le tue modifiche sono applicate a %1 come l&apos;ha lasciato l&apos;altro programma. Non sono ancora salvate.</translation>
+    </message>
+    <message>
+        <source>The other program changed %1 too: your values are kept.</source>
+        <translation>L&apos;altro programma ha modificato anche %1: restano i tuoi valori.</translation>
+    </message>
+    <message>
+        <source>Cannot put your version of %1 back: %2.
+Nothing was written.</source>
+        <translation>Impossibile rimettere la tua versione di %1: %2.
+Non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>Your version of %1 is back in place. What the other program wrote is kept as the backup %2.</source>
+        <translation>La tua versione di %1 è di nuovo al suo posto. Ciò che ha scritto l&apos;altro programma resta come backup %2.</translation>
+    </message>
+    <message>
+        <source>Another program changed
+%1
+at %2, after it was opened here. Apply your changes to the file as it is now? What the other program changed stays.</source>
+        <translation>Un altro programma ha modificato
+%1
+alle %2, dopo che è stato aperto qui. Applicare le tue modifiche al file com&apos;è ora? Ciò che ha modificato l&apos;altro programma resta.</translation>
+    </message>
+    <message>
+        <source>&amp;Apply my changes to the file as it is now</source>
+        <translation>&amp;Applica le mie modifiche al file com&apos;è ora</translation>
     </message>
 </context>
 <context>

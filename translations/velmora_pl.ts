@@ -997,6 +997,13 @@ Zapisać je przed zamknięciem?</translation>
     </message>
 </context>
 <context>
+    <name>velmora::OutsideChangeBar</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
     <name>velmora::QtPlatform</name>
     <message>
         <source>%1: it is not a regular file</source>
@@ -1131,6 +1138,86 @@ Wybrany zapis Master League nie istnieje.</translation>
     <message>
         <source>Drop them and revert to the saved file?</source>
         <translation>Odrzucić je i przywrócić zapisany plik?</translation>
+    </message>
+    <message>
+        <source>%1 was deleted or moved away (noticed at %2). A Save will not write it.</source>
+        <translation>%1 został usunięty lub przeniesiony (zauważono o %2). Zapis go nie utworzy.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer a file (noticed at %2). It is not read, and a Save will not write into it.</source>
+        <translation>%1 nie jest już plikiem (zauważono o %2). Nie jest czytany i zapis do niego nie trafi.</translation>
+    </message>
+    <message>
+        <source>%1 now holds %3 bytes, far more than a save (noticed at %2). It is not read, and a Save will not write into it.</source>
+        <translation>%1 ma teraz %3 bajtów, znacznie więcej niż zapis gry (zauważono o %2). Nie jest czytany i zapis do niego nie trafi.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read now (noticed at %2): %3.</source>
+        <translation>Nie można teraz odczytać %1 (zauważono o %2): %3.</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Wczytaj ponownie</translation>
+    </message>
+    <message>
+        <source>Another program changed %1 at %2. Your unsaved changes are not in it.</source>
+        <translation>Inny program zmienił %1 o %2. Twoich niezapisanych zmian w nim nie ma.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep My Changes</source>
+        <translation>&amp;Zachowaj moje zmiany</translation>
+    </message>
+    <message>
+        <source>%1 was replaced at %2 by another program, after your Save: your edits are no longer in it.</source>
+        <translation>Inny program zastąpił %1 o %2, po Twoim zapisie: Twoich zmian już w nim nie ma.</translation>
+    </message>
+    <message>
+        <source>&amp;Put My Version Back</source>
+        <translation>&amp;Przywróć moją wersję</translation>
+    </message>
+    <message>
+        <source>Another program changed %1 at %2. The tab shows it as it is now.</source>
+        <translation>Inny program zmienił %1 o %2. Zakładka pokazuje go takim, jaki jest teraz.</translation>
+    </message>
+    <message>
+        <source>Drop them and load the file as the other program left it?</source>
+        <translation>Odrzucić je i wczytać plik w postaci, w jakiej zostawił go inny program?</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2.
+Your changes are kept as they were.</source>
+        <translation>Nie można odczytać %1: %2.
+Twoje zmiany pozostają bez zmian.</translation>
+    </message>
+    <message>
+        <source>Your changes are applied to %1 as the other program left it. They are not saved yet.</source>
+        <translation>Twoje zmiany naniesiono na %1 w postaci, w jakiej zostawił go inny program. Nie są jeszcze zapisane.</translation>
+    </message>
+    <message>
+        <source>The other program changed %1 too: your values are kept.</source>
+        <translation>Inny program zmienił też %1: zostają Twoje wartości.</translation>
+    </message>
+    <message>
+        <source>Cannot put your version of %1 back: %2.
+Nothing was written.</source>
+        <translation>Nie można przywrócić Twojej wersji %1: %2.
+Nic nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <source>Your version of %1 is back in place. What the other program wrote is kept as the backup %2.</source>
+        <translation>Twoja wersja %1 wróciła na miejsce. To, co zapisał inny program, zostaje jako kopia zapasowa %2.</translation>
+    </message>
+    <message>
+        <source>Another program changed
+%1
+at %2, after it was opened here. Apply your changes to the file as it is now? What the other program changed stays.</source>
+        <translation>Inny program zmienił
+%1
+o %2, po otwarciu go tutaj. Nanieść Twoje zmiany na plik w obecnej postaci? To, co zmienił inny program, zostaje.</translation>
+    </message>
+    <message>
+        <source>&amp;Apply my changes to the file as it is now</source>
+        <translation>&amp;Nanieś moje zmiany na plik w obecnej postaci</translation>
     </message>
 </context>
 <context>

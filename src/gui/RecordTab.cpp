@@ -5,9 +5,13 @@
 #include "gui/SaveRunner.h"
 #include "gui/desktop/Platform.h"
 #include "gui/widgets/Accessibility.h"
+#include "gui/widgets/OutsideChangeBar.h"
 #include "gui/widgets/Pickers.h"
 #include "gui/widgets/TxtBoxes.h"
+#include "gui/widgets/WindowLayouts.h"
 #include "save/SaveFolders.h"
+#include "save/WineServer.h"
+#include "save/backups/BackupRestore.h"
 #include "save/common/TextCodec.h"
 
 #include <QCoreApplication>
@@ -15,9 +19,33 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 
 namespace velmora {
+
+namespace {
+
+// A field as the window's caption names it ("Attack", "Currency Unit").
+QString captionOf(const Field& field) {
+    const std::string_view words = field.label.empty() ? field.name : field.label;
+    return QCoreApplication::translate(mainWindowContext, std::string(words).c_str());
+}
+
+QString captionsOf(const std::vector<const Field*>& fields) {
+    QStringList captions;
+    for (const Field* field : fields)
+        captions << captionOf(*field);
+    return QLocale().createSeparatedList(captions);
+}
+
+// A time of today as the clock shows it, to the second: changes come seconds apart.
+QString shownTime(const QDateTime& time) {
+    const QDateTime shown = time.isValid() ? time : QDateTime::currentDateTime();
+    return QLocale().toString(shown.time(), QStringLiteral("HH:mm:ss"));
+}
+
+} // namespace
 
 RecordTab::RecordTab(const TabServices& services, RecordKind kind, RecordTabRow row)
     : QObject(services.window)
@@ -34,6 +62,8 @@ RecordTab::RecordTab(const TabServices& services, RecordKind kind, RecordTabRow 
     connect(&m_document, &SaveDocument::fieldChanged, this, [this](const Field* field) { showField(*field); });
     connect(&m_document, &SaveDocument::modifiedChanged, this, [this] { recordChanged(); });
     connect(m_services.ui.*m_row.saveButton, &QPushButton::clicked, this, [this] { save(); });
+    m_bar = new OutsideChangeBar((m_services.ui.*m_row.locationBox)->parentWidget());
+    connect(&m_outside, &OutsideChanges::changed, this, &RecordTab::tellOutsideChange);
     if (m_row.openButton) {
         connect(m_services.ui.*m_row.openButton, &QPushButton::clicked, this, &RecordTab::open);
         m_noFile = new NoFilePanel(m_row.noFile, m_services.ui.*m_row.locationBox,
@@ -124,8 +154,197 @@ bool RecordTab::loadFile() {
     // Edit rules that changed a loaded value while the boxes were filled (a cap, say) are part of the load.
     m_document.markUnmodified();
     m_history.restart();
+    m_outside.follow();
+    m_bar->dismiss();
+    warnOfRunningGame();
     recordChanged();
     return true;
+}
+
+QString RecordTab::shownName() const {
+    return QDir::toNativeSeparators(m_document.openedPath());
+}
+
+QString RecordTab::outsideChangeLine() const {
+    return m_bar->text();
+}
+
+void RecordTab::tellOutsideChange(const DiskState& state) {
+    if (m_services.saves.saving())
+        return;
+    const QString file = shownName();
+    const QString when = shownTime(state.status == DiskState::Status::Rewritten ? state.modified : QDateTime());
+    using Status = DiskState::Status;
+    switch (state.status) {
+    case Status::Same:
+        m_bar->dismiss();
+        return;
+    case Status::Rewritten:
+        break;
+    case Status::Gone:
+        m_bar->say(QCoreApplication::translate(
+                       "velmora::RecordTab", "%1 was deleted or moved away (noticed at %2). A Save will not write it.")
+                       .arg(file, when));
+        return;
+    case Status::NotAFile:
+        m_bar->say(QCoreApplication::translate(
+                       "velmora::RecordTab",
+                       "%1 is no longer a file (noticed at %2). It is not read, and a Save will not write into it.")
+                       .arg(file, when));
+        return;
+    case Status::TooLarge:
+        m_bar->say(QCoreApplication::translate(
+                       "velmora::RecordTab",
+                       "%1 now holds %3 bytes, far more than a save (noticed at %2). It is not read, and a Save "
+                       "will not write into it.")
+                       .arg(file, when)
+                       .arg(state.size));
+        return;
+    case Status::Unreadable:
+        m_bar->say(QCoreApplication::translate("velmora::RecordTab", "%1 cannot be read now (noticed at %2): %3.")
+                       .arg(file, when, state.reason));
+        return;
+    }
+    const OutsideChangeBar::Action reload{QCoreApplication::translate("velmora::RecordTab", "&Reload"),
+                                          QStringLiteral("cmdReload"), [this] { reloadFromOutside(); }};
+    if (hasUnsavedChanges()) {
+        m_bar->say(QCoreApplication::translate("velmora::RecordTab",
+                                               "Another program changed %1 at %2. Your unsaved changes are not in it.")
+                       .arg(file, when),
+                   {reload,
+                    {QCoreApplication::translate("velmora::RecordTab", "&Keep My Changes"),
+                     QStringLiteral("cmdKeepMyChanges"), [this] { keepMyChanges(); }}});
+        return;
+    }
+    if (!m_savedVersion.isEmpty()) {
+        // The game writing its own copy, or a cloud sync putting an older one back, over this tab's Save.
+        m_bar->say(QCoreApplication::translate(
+                       "velmora::RecordTab",
+                       "%1 was replaced at %2 by another program, after your Save: your edits are no longer in "
+                       "it.")
+                       .arg(file, when),
+                   {{QCoreApplication::translate("velmora::RecordTab", "&Put My Version Back"),
+                     QStringLiteral("cmdPutMyVersionBack"), [this] { putMyVersionBack(); }},
+                    reload});
+        return;
+    }
+    if (load())
+        m_bar->say(QCoreApplication::translate("velmora::RecordTab",
+                                               "Another program changed %1 at %2. The tab shows it as it is now.")
+                       .arg(file, when));
+}
+
+void RecordTab::reloadFromOutside() {
+    if (m_services.saves.saving())
+        return;
+    if (hasUnsavedChanges() &&
+        !m_services.platform.confirm(
+            m_services.window,
+            unsavedChangesQuestion(QCoreApplication::translate(
+                "velmora::RecordTab", "Drop them and load the file as the other program left it?")),
+            QCoreApplication::translate("velmora::RecordTab", "&Reload")))
+        return;
+    m_savedVersion.clear();
+    reload();
+}
+
+bool RecordTab::keepMyChanges() {
+    if (m_services.saves.saving())
+        return false;
+    m_history.restart();
+    const CarryOver carried = m_document.carryOver();
+    if (carried.opened.status != OpenOutcome::Status::Opened) {
+        m_services.platform.showMessage(
+            m_services.window,
+            QCoreApplication::translate("velmora::RecordTab",
+                                        "Cannot read %1: %2.\nYour changes are kept as they were.")
+                .arg(shownName(), carried.opened.reason),
+            MessageIcon::Critical);
+        return false;
+    }
+    m_outside.follow();
+    m_savedVersion.clear();
+    QString said = QCoreApplication::translate(
+                       "velmora::RecordTab",
+                       "Your changes are applied to %1 as the other program left it. They are not saved yet.")
+                       .arg(shownName());
+    if (!carried.bothChanged.empty())
+        said += QLatin1Char(' ') + QCoreApplication::translate(
+                                       "velmora::RecordTab", "The other program changed %1 too: your values are kept.")
+                                       .arg(captionsOf(carried.bothChanged));
+    m_bar->say(said);
+    recordChanged();
+    return true;
+}
+
+void RecordTab::putMyVersionBack() {
+    if (m_services.saves.saving() || m_savedVersion.isEmpty())
+        return;
+    const QString save = m_document.openedPath();
+    const QString backupFolder = m_services.saves.locations().backupFolder;
+    const auto kept = m_services.saves.backups().keepCopy(save, m_savedVersion, backupFolder);
+    if (!kept) {
+        m_services.platform.showMessage(
+            m_services.window,
+            QCoreApplication::translate("velmora::RecordTab",
+                                        "Cannot put your version of %1 back: %2.\nNothing was written.")
+                .arg(shownName(), kept.problem().reason),
+            MessageIcon::Critical);
+        return;
+    }
+    BackupEntry entry;
+    entry.path = kept->path;
+    entry.save = save;
+    entry.saveName = QFileInfo(save).fileName();
+    entry.saveFolder = QFileInfo(save).absolutePath();
+    entry.madeAt = QDateTime::currentDateTime();
+    entry.size = m_savedVersion.size();
+    entry.sizeNeeded = m_document.sizeNeeded();
+    const RestoreOutcome restored = restoreBackup(entry, backupFolder, m_services.saves.backups());
+    if (const QString error = messageFor(restored); !error.isEmpty()) {
+        m_services.platform.showMessage(m_services.window, error, MessageIcon::Critical);
+        return;
+    }
+    const QByteArray version = m_savedVersion;
+    if (!reload())
+        return;
+    m_savedVersion = version; // watched again: the other program may write once more
+    m_bar->say(QCoreApplication::translate(
+                   "velmora::RecordTab",
+                   "Your version of %1 is back in place. What the other program wrote is kept as the backup %2.")
+                   .arg(shownName(), restored.saveBackup));
+}
+
+bool RecordTab::carryOverBeforeSave() {
+    if (!m_document.isOpen())
+        return true;
+    // The Save itself refuses a file that is gone, cannot be read or is no save of the kind, naming why.
+    const DiskState state = diskStateOf(m_document.identity());
+    if (state.status != DiskState::Status::Rewritten || static_cast<std::uint64_t>(state.size) < sizeNeeded())
+        return true;
+    const auto both = m_document.changedBothWays();
+    if (!both)
+        return true;
+    QString question =
+        QCoreApplication::translate(
+            "velmora::RecordTab", "Another program changed\n%1\nat %2, after it was opened here. Apply your changes to "
+                                  "the file as it is now? What the other program changed stays.")
+            .arg(pathOnItsLine(m_document.openedPath()), shownTime(state.modified));
+    if (!both->empty())
+        question +=
+            QStringLiteral("\n\n") +
+            QCoreApplication::translate("velmora::RecordTab", "The other program changed %1 too: your values are kept.")
+                .arg(captionsOf(*both));
+    if (!m_services.platform.confirm(
+            m_services.window, question,
+            QCoreApplication::translate("velmora::RecordTab", "&Apply my changes to the file as it is now")))
+        return false;
+    return keepMyChanges();
+}
+
+void RecordTab::warnOfRunningGame() {
+    if (const QString warning = runningPrefixWarning(m_document.openedPath()); !warning.isEmpty())
+        m_bar->say(warning);
 }
 
 void RecordTab::revertToSaved() {
@@ -197,12 +416,25 @@ void RecordTab::openAt(const QString& path) {
         m_services.platform.showMessage(m_services.window, m_row.missingMessage, MessageIcon::Critical);
         return;
     }
+    m_savedVersion.clear();
     load();
     focusFirstBox();
 }
 
 bool RecordTab::save() {
+    if (m_services.saves.saving())
+        return false;
+    if (!carryOverBeforeSave()) {
+        focusFirstBox();
+        return false;
+    }
+    m_outside.pause(); // this Save's own writes are no outside change
     const bool saved = m_services.saves.run(m_document, location(), [this](bool) { recordChanged(); });
+    if (saved)
+        m_savedVersion = m_services.saves.lastOutcome().savedBytes;
+    m_outside.resume();
+    if (saved)
+        warnOfRunningGame();
     focusFirstBox(); // the Save button was paused while it ran, and lost the focus
     return saved;
 }

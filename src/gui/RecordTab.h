@@ -3,6 +3,7 @@
 #include "gui/EditHistory.h"
 #include "gui/widgets/MainControls.h"
 #include "gui/widgets/NoFilePanel.h"
+#include "save/OutsideChanges.h"
 #include "save/SaveDocument.h"
 #include "save/cards/RecordCard.h"
 
@@ -14,6 +15,7 @@ class QWidget;
 
 namespace velmora {
 
+class OutsideChangeBar;
 class Platform;
 class SaveRunner;
 class TxtBoxes;
@@ -84,6 +86,11 @@ public:
     // The panel shown while no file is open; null for the option file's tab.
     [[nodiscard]] NoFilePanel* noFilePanel() const { return m_noFile; }
 
+    // Looks whether another program changed the tab's file (the window became active again).
+    void checkOutsideChanges() { m_outside.check(); }
+    // What the line across the top of the tab says now; empty while it is not shown.
+    [[nodiscard]] QString outsideChangeLine() const;
+
     // The tab's edits, for Undo and Redo.
     [[nodiscard]] QUndoStack* undoStack() { return m_history.stack(); }
     // The open save of the tab, through which every edit goes.
@@ -121,6 +128,23 @@ private:
     // follow the boxes, show it. A box whose text already stands for the value keeps it.
     void showField(const Field& field);
     [[nodiscard]] QString shownText(const Field& field) const;
+    // Tells of an outside change in the line across the tab, and offers what fits: a tab without edits
+    // reloads; one with edits offers Reload and Keep My Changes; a file replaced after this tab's Save offers
+    // its version back.
+    void tellOutsideChange(const DiskState& state);
+    // Reloads after the usual question about unsaved changes; a Cancel changes nothing.
+    void reloadFromOutside();
+    // Carries the tab's edits over to the file as it is now; false when the file cannot be read.
+    bool keepMyChanges();
+    // Puts the version this tab saved back in place of what another program wrote there (backed up first).
+    void putMyVersionBack();
+    // A Save into a file another program changed since it was opened: asks to carry the edits over first.
+    // False on Cancel, or when the file cannot be read.
+    bool carryOverBeforeSave();
+    // Warns in the line across the tab when a game may be running in the save's Wine prefix.
+    void warnOfRunningGame();
+    [[nodiscard]] QString shownName() const;
+
     // "The Master League tab has unsaved changes to", the file on a line of its own, then `ask`.
     [[nodiscard]] QString unsavedChangesQuestion(const QString& ask) const;
 
@@ -134,6 +158,11 @@ private:
 
 protected:
     EditHistory m_history{m_document, this};
+
+private:
+    OutsideChanges m_outside{m_document};
+    OutsideChangeBar* m_bar = nullptr;
+    QByteArray m_savedVersion; // what this tab's last Save wrote, for as long as the file holds it or may again
 };
 
 } // namespace velmora

@@ -47,6 +47,7 @@ bool SaveRunner::run(SaveDocument& document, const QString& savePath,
         if (const QString message = messageFor(outcome); !message.isEmpty())
             m_platform.showMessage(m_window, message, MessageIcon::Critical);
         saved = outcome.saved();
+        m_lastOutcome = outcome;
     }
     if (afterSave)
         afterSave(saved);

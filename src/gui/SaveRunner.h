@@ -32,6 +32,8 @@ public:
     // the save holds the record then (SaveCommand::run); false too when another Save is still running.
     // `afterSave` gets the same answer before the window closes, when a close was asked for meanwhile.
     bool run(SaveDocument& document, const QString& savePath, const std::function<void(bool saved)>& afterSave = {});
+    // What the last Save came to.
+    [[nodiscard]] const SaveOutcome& lastOutcome() const { return m_lastOutcome; }
     // True, and the window closes when the Save is done, while a Save runs; false otherwise.
     bool closeAfterSave();
 
@@ -51,6 +53,7 @@ private:
     SaveLocations m_locations = SaveLocations::defaults();
     BackupStore m_backups;
     SaveProgress* m_inProgress = nullptr;
+    SaveOutcome m_lastOutcome;
     bool m_closeAfterSave = false;
 };
 

@@ -168,7 +168,9 @@ SaveCommand::SaveCommand(ToolRunner& tools, const SaveLocations& locations, Back
 
 SaveOutcome SaveCommand::run(const SaveKind& kind, const QString& savePath) {
     using Result = SaveOutcome::Result;
-    SaveOutcome outcome{Result::NotWritten, native(savePath), kind.description, {}, {}, false};
+    SaveOutcome outcome;
+    outcome.file = native(savePath);
+    outcome.description = kind.description;
     const auto end = [&outcome](Result result, const QString& reason = {}) {
         outcome.result = result;
         outcome.reason = reason;
@@ -225,11 +227,14 @@ SaveOutcome SaveCommand::run(const SaveKind& kind, const QString& savePath) {
             if (failure.saveTouched)
                 return end(Result::Damaged, failure.reason);
             outcome.stampedEarlier = run > 1;
+            if (outcome.stampedEarlier)
+                outcome.savedBytes = current;
             return end(current != original ? Result::EarlierStamp : Result::NotChanged, failure.reason);
         }
         if (run == 1 && onConfirmed)
             onConfirmed(kind.confirmation);
     }
+    outcome.savedBytes = current;
     return end(Result::Saved);
 }
 

@@ -4,6 +4,7 @@
 #include "save/backups/BackupStore.h"
 #include "save/common/Result.h"
 
+#include <QByteArray>
 #include <QString>
 #include <filesystem>
 #include <functional>
@@ -47,6 +48,7 @@ struct SaveOutcome {
     QString backup;      // the save as it was before this Save or the session's first; empty when there is none
     bool backupMadeNow = false;
     bool stampedEarlier = false; // a failure after a stamping run that left the save holding the record
+    QByteArray savedBytes;       // what the save holds afterwards, when saved()
 
     // Whether the save holds the record afterwards, stamped.
     [[nodiscard]] bool saved() const { return result == Result::Saved || stampedEarlier; }

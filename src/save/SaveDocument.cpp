@@ -97,6 +97,35 @@ CarryOver SaveDocument::carryOver() {
     return result;
 }
 
+Result<std::vector<const Field*>> SaveDocument::changedBothWays() const {
+    Baza_Option option;
+    Baza_ML ml;
+    Baza_BL legend;
+    const Records onDisk{option, ml, legend};
+    const auto read = withRecord([&](const auto& record) {
+        auto& fresh = [&]() -> auto& {
+            using Record = std::decay_t<decltype(record)>;
+            if constexpr (std::is_same_v<Record, Baza_Option>)
+                return option;
+            else if constexpr (std::is_same_v<Record, Baza_ML>)
+                return ml;
+            else
+                return legend;
+        }
+        ();
+        return loadWithIdentity(openedPath(), [&fresh](const ByteStore& bytes) { return fresh.Wczytaj(bytes); });
+    });
+    if (!read)
+        return read.problem();
+    std::vector<const Field*> both;
+    for (const FieldChange& change : changes()) {
+        const FieldValue there = isNameField(*change.field) ? FieldValue{legend.Name()} : change.field->read(onDisk);
+        if (there != change.asLoaded)
+            both.push_back(change.field);
+    }
+    return both;
+}
+
 bool SaveDocument::isOpen() const {
     return withRecord([](const auto& record) { return record.Loaded(); });
 }

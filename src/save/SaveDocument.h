@@ -71,6 +71,8 @@ public:
     [[nodiscard]] bool isOpen() const;
     // The canonical path of the file opened, empty before.
     [[nodiscard]] const QString& openedPath() const { return m_identity.path; }
+    // What the opened file held when it was read or last saved.
+    [[nodiscard]] const SaveIdentity& identity() const { return m_identity; }
 
     // How apply() reads numbers: the window's boxes read the user's locale; by default "-" and ".".
     void setNumberFormat(const NumberFormat& format) { m_format = format; }
@@ -104,6 +106,9 @@ public:
     // each carried edit as an edit; the document is modified afterwards when any edit was carried. When the file
     // cannot be read, the record and the edits stay as they were.
     CarryOver carryOver();
+    // Which of this document's edits carryOver() would put over a change of the other program: the fields whose
+    // values in the file as it is now differ from those loaded, among changes(). Nothing changes here.
+    Result<std::vector<const Field*>> changedBothWays() const;
 
     // What a Save of this document needs: its row, the record's write and the identity to check.
     [[nodiscard]] SaveKind saveKind();

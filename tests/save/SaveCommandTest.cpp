@@ -192,12 +192,15 @@ TEST_F(SaveCommandTest, OnlyTheProjectsOwnToolHasItsStampsCheckedAReplacedOneIsT
     EXPECT_EQ(saved[0x3082], 33);
 }
 
+// A file another program changed since it was opened: one that is still a save of its kind gets the question
+// whether to carry the edits over (answered Cancel here); any other is refused, naming why. Either way nothing is
+// written or created.
 TEST_F(SaveCommandTest, ASaveThatIsNotTheFileAsOpenedIsRefusedAndNeitherWrittenNorCreated) {
     window->boxes().set(27, "33");
     struct Change {
         const char* what;
         std::function<void()> byAnotherProgram;
-        const char* reason;
+        const char* reason; // of the refusal; null where the question is asked
     };
     const Change changes[] = {
         {"one byte written",
@@ -206,12 +209,11 @@ TEST_F(SaveCommandTest, ASaveThatIsNotTheFileAsOpenedIsRefusedAndNeitherWrittenN
              bytes[100] ^= 0xFF;
              writeBytes(files.bl, bytes);
          },
-         "changed it since it was opened"},
+         nullptr},
         {"cut short", [&] { std::filesystem::resize_file(files.bl, 4096); },
          "holds 4096 bytes, but a Become a Legend save holds at least"},
         {"deleted", [&] { std::filesystem::remove(files.bl); }, "does not exist"},
-        {"replaced by another save", [&] { writeBytes(files.bl, readBytes(files.ml)); },
-         "changed it since it was opened"},
+        {"replaced by another save", [&] { writeBytes(files.bl, readBytes(files.ml)); }, nullptr},
     };
     const auto loaded = readBytes(files.bl);
     for (const auto& change : changes) {
@@ -223,11 +225,20 @@ TEST_F(SaveCommandTest, ASaveThatIsNotTheFileAsOpenedIsRefusedAndNeitherWrittenN
         const bool existed = std::filesystem::exists(files.bl);
         const auto before = existed ? readBytes(files.bl) : Bytes{};
         platform.messages.clear();
+        platform.questions.clear();
         click("cmd_SaveBL");
-        ASSERT_EQ(platform.messages.size(), 1) << change.what;
-        EXPECT_TRUE(platform.messages.first().text.contains(change.reason))
-            << platform.messages.first().text.toStdString();
-        EXPECT_TRUE(platform.messages.first().text.contains("Nothing was written")) << change.what;
+        if (change.reason) {
+            ASSERT_EQ(platform.messages.size(), 1) << change.what;
+            EXPECT_TRUE(platform.messages.first().text.contains(change.reason))
+                << platform.messages.first().text.toStdString();
+            EXPECT_TRUE(platform.messages.first().text.contains("Nothing was written")) << change.what;
+        } else {
+            EXPECT_TRUE(platform.messages.isEmpty()) << change.what;
+            ASSERT_EQ(platform.questions.size(), 1) << change.what;
+            EXPECT_TRUE(platform.questions.first().contains("Apply your changes to the file as it is now"))
+                << platform.questions.first().toStdString();
+            EXPECT_TRUE(window->isWindowModified()) << "the edit stays, unsaved";
+        }
         EXPECT_EQ(std::filesystem::exists(files.bl), existed) << change.what;
         if (existed) {
             EXPECT_EQ(readBytes(files.bl), before) << change.what;

@@ -456,6 +456,13 @@ bool MainWindow::settleUnsavedChangesBeforeClosing() {
     return std::all_of(unsaved.begin(), unsaved.end(), [](auto* tab) { return tab->save(); });
 }
 
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && m_legendTab && isActiveWindow() && !m_saves.saving())
+        for (RecordTab* tab : tabs())
+            tab->checkOutsideChanges();
+    QMainWindow::changeEvent(event);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     // A Save is never cut off: the window closes once it is done. A close asked for while the Saves before
     // closing run is the one already under way.

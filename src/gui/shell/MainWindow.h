@@ -71,6 +71,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Back in front, the window looks whether another program changed an open save meanwhile: file-system
+    // watchers miss changes on some file systems and under Wine.
+    void changeEvent(QEvent* event) override;
     // A dropped folder is chosen as the save folder; a file dropped on the Master League or Become a Legend
     // tab is opened there.
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -49,6 +49,27 @@ std::optional<BackupStore::NameParts> BackupStore::partsOf(const QString& backup
 }
 
 Result<BackupStore::Backup> BackupStore::backUpNow(const QString& saveFile, const QString& backupFolder) {
+    return backUp(saveFile, backupFolder, [](const QString& key, const QString& target) -> QString {
+        QFile source(key);
+        return source.copy(target) ? QString() : source.errorString();
+    });
+}
+
+Result<BackupStore::Backup> BackupStore::keepCopy(const QString& saveFile, const QByteArray& bytes,
+                                                  const QString& backupFolder) {
+    return backUp(saveFile, backupFolder, [&bytes](const QString&, const QString& target) -> QString {
+        try {
+            writeWholeFile(toPath(target), std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                                     static_cast<std::size_t>(bytes.size())));
+        } catch (const std::system_error& error) {
+            return reasonText(error.code());
+        }
+        return {};
+    });
+}
+
+Result<BackupStore::Backup> BackupStore::backUp(const QString& saveFile, const QString& backupFolder,
+                                                const std::function<QString(const QString&, const QString&)>& put) {
     const QFileInfo info(saveFile);
     const QString key = info.canonicalFilePath();
     if (key.isEmpty())
@@ -76,10 +97,10 @@ Result<BackupStore::Backup> BackupStore::backUpNow(const QString& saveFile, cons
     for (int n = 2; QFileInfo::exists(target); ++n)
         target = base + QStringLiteral("-%1.bak").arg(n);
 
-    QFile source(key);
-    if (!source.copy(target))
-        return Problem{target, QCoreApplication::translate("velmora::Backups", "cannot copy it to %1: %2")
-                                   .arg(native(target), source.errorString())};
+    if (const QString failed = put(key, target); !failed.isEmpty())
+        return Problem{
+            target,
+            QCoreApplication::translate("velmora::Backups", "cannot copy it to %1: %2").arg(native(target), failed)};
     // The copy's time is when it was made, whatever time the save had: pruning goes by it.
     QFile copy(target);
     if (copy.open(QIODevice::ReadWrite))

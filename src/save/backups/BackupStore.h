@@ -2,8 +2,10 @@
 
 #include "save/common/Result.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace velmora {
@@ -28,6 +30,9 @@ public:
     Result<Backup> backUpOnce(const QString& saveFile, const QString& backupFolder);
     // Backs `saveFile` up now, whatever happened earlier (before a backup is put back in its place).
     Result<Backup> backUpNow(const QString& saveFile, const QString& backupFolder);
+    // Keeps `bytes` as a backup of `saveFile` (a version of it this program wrote, which the file no longer holds),
+    // so that the restore can put it back.
+    Result<Backup> keepCopy(const QString& saveFile, const QByteArray& bytes, const QString& backupFolder);
 
     // The folder that holds the backups of saves from `saveFolder` (a canonical path).
     static QString folderFor(const QString& saveFolder, const QString& backupFolder);
@@ -41,6 +46,9 @@ public:
     static std::optional<NameParts> partsOf(const QString& backupName);
 
 private:
+    // Makes the backup's folder and name, then has `put(save, target)` write the copy: empty text, or why not.
+    Result<Backup> backUp(const QString& saveFile, const QString& backupFolder,
+                          const std::function<QString(const QString& save, const QString& target)>& put);
     static void pruneOldBackups(const QString& fileName, const QString& folder, const QString& justMade);
 
     QHash<QString, QString> m_backups; // canonical save path -> its backup from this run

@@ -104,9 +104,9 @@ TEST_F(UnsavedChangesTest, ASaveThatFailsWhileClosingKeepsTheWindowAndTheLaterTa
     window->show();
     window->txt(moneyTxt)->setText("42");
     window->txt(attackTxt)->setText("12");
-    // Another program changes the Master League save: its Save is refused, so the window must stay.
+    // Another program cuts the Master League save short: its Save is refused, so the window must stay.
     auto changed = readBytes(files.ml);
-    changed[100] ^= 0xFF;
+    changed.resize(64);
     writeBytes(files.ml, changed);
     const auto bl = readBytes(files.bl);
     platform.saveAnswers = {SaveAnswer::Save};

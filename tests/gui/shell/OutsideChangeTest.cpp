@@ -1,0 +1,253 @@
+// Another program writes an open save, as the game or a cloud sync does: the window tells within two seconds in
+// a line across the tab, without a dialog and without taking the focus, and keeps both programs' changes where the
+// player asks for that. The other program is velmora-cli, a process of its own that stamps what it writes.
+#include "Bytes.h"
+#include "Person.h"
+#include "ProcessEnd.h"
+#include "ToolRunner.h"
+#include "WindowFixture.h"
+#include "WineServerProcess.h"
+#include "gui/legend/LegendTab.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+namespace velmora::test {
+namespace {
+
+constexpr int toldWithinMs = 2000;
+constexpr int attackBox = txtOf(RecordKind::Legend, "Atack");
+constexpr int defenceBox = txtOf(RecordKind::Legend, "Defence");
+
+struct CliResult {
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+class OutsideChangeTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    samples::SampleFolder files = samples::writeSampleSaves(dir / "saves");
+    DesktopPlatform platform;
+    std::unique_ptr<MainWindow> window;
+    Person person;
+
+    void SetUp() override { start(files.bl); }
+    void start(const std::filesystem::path& legendSave) {
+        platform.settings = {
+            {"Velmora", qPath(dir / "saves")}, {"VelmoraML", qPath(files.ml)}, {"VelmoraBL", qPath(legendSave)}};
+        window = std::make_unique<MainWindow>(platform);
+        SaveLocations locations = SaveLocations::defaults(); // the project's own tool, beside the program
+        locations.workFolder = qPath(dir / "work");
+        locations.backupFolder = qPath(dir / "backups");
+        window->saves().setLocations(locations);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        window->ui().tabs->setCurrentIndex(2);
+    }
+
+    // velmora-cli, as another program: its own backups and work files.
+    CliResult cli(const QStringList& arguments) {
+        QProcess process;
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_DATA_HOME", qPath(dir / "other"));
+        process.setProcessEnvironment(environment);
+        process.start(QCoreApplication::applicationDirPath() + "/velmora-cli", arguments);
+        const ProcessEnd end = waitForEnd(process, 60000);
+        return {end.exitCode, QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError()) + end.problem};
+    }
+    QHash<QString, QString> shown(const std::filesystem::path& save) {
+        QHash<QString, QString> values;
+        for (const QString& line : cli({"show", qPath(save)}).out.split('\n', Qt::SkipEmptyParts))
+            values.insert(line.section('=', 0, 0), line.section('=', 1).trimmed());
+        return values;
+    }
+
+    RecordTab& legendTab() { return window->legendTab(); }
+    QLineEdit* box(int index) { return window->txt(index); }
+    // Types into the box as a person does: the box has the focus, the keys come through the window system.
+    void type(int index, const QString& text) {
+        QLineEdit* target = box(index);
+        target->setFocus();
+        target->selectAll();
+        for (const QChar key : text)
+            QTest::keyClick(target->window()->windowHandle(), key.toLatin1());
+        QCoreApplication::processEvents();
+    }
+    QPushButton* barButton(const char* name) {
+        for (auto* button : window->findChildren<QPushButton*>(name))
+            if (button->isVisible())
+                return button;
+        return nullptr;
+    }
+};
+
+TEST_F(OutsideChangeTest, ARewriteIsToldWithinTwoSecondsAndATabWithoutEditsShowsTheFileAsItIsNow) {
+    box(attackBox)->setFocus();
+    ASSERT_EQ(cli({"set", qPath(files.bl), "Defence=33"}).exitCode, 0);
+    QElapsedTimer since;
+    since.start();
+
+    QTRY_VERIFY_WITH_TIMEOUT(!legendTab().outsideChangeLine().isEmpty(), toldWithinMs);
+    EXPECT_LE(since.elapsed(), toldWithinMs);
+    const QString line = legendTab().outsideChangeLine();
+    EXPECT_TRUE(line.contains(QDir::toNativeSeparators(qPath(files.bl)))) << line.toStdString();
+    EXPECT_TRUE(line.contains("The tab shows it as it is now")) << line.toStdString();
+    EXPECT_EQ(box(defenceBox)->text(), "33");
+    EXPECT_FALSE(window->isWindowModified());
+    EXPECT_EQ(QApplication::focusWidget(), box(attackBox)) << "the line takes no focus";
+    EXPECT_EQ(person.read, QStringList()) << "no dialog";
+}
+
+// The other program changed Attack and Defence; the player typed Attack and saves: the question names Attack,
+// and the file holds the other program's Defence with the player's Attack, stamped.
+TEST_F(OutsideChangeTest, ASaveAnsweredApplyMyChangesWritesAFileHoldingBoth) {
+    type(attackBox, "12");
+    ASSERT_TRUE(window->isWindowModified());
+    ASSERT_EQ(cli({"set", qPath(files.bl), "Attack=50", "Defence=33"}).exitCode, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!legendTab().outsideChangeLine().isEmpty(), toldWithinMs);
+    EXPECT_TRUE(legendTab().outsideChangeLine().contains("Your unsaved changes are not in it"));
+    EXPECT_EQ(QApplication::focusWidget(), box(attackBox)) << "typing goes on in its box";
+    EXPECT_EQ(box(attackBox)->text(), "12") << "nothing is reloaded over an edit";
+
+    person.willAnswer("Another program changed", "Apply my changes to the file as it is now");
+    person.willAnswer("Save BL.bin", "OK");
+    clickAsAPerson(window->control<QPushButton>("cmd_SaveBL"));
+
+    EXPECT_EQ(person.stuck, QStringList());
+    ASSERT_EQ(person.read.size(), 2);
+    EXPECT_TRUE(person.read.at(0).contains("The other program changed Attack too: your values are kept"))
+        << person.read.at(0).toStdString();
+    const auto held = shown(files.bl);
+    EXPECT_EQ(held.value("Atack"), "12");
+    EXPECT_EQ(held.value("Defence"), "33");
+    EXPECT_EQ(runChecksumTool({"--verify", qPath(files.bl)}).exitCode, 0);
+    EXPECT_FALSE(window->isWindowModified());
+}
+
+TEST_F(OutsideChangeTest, ACancelledQuestionWritesNothingAndKeepsTheEdit) {
+    type(attackBox, "12");
+    ASSERT_EQ(cli({"set", qPath(files.bl), "Defence=33"}).exitCode, 0);
+    const auto theirs = readBytes(files.bl);
+    person.willAnswer("Another program changed", "Cancel");
+    clickAsAPerson(window->control<QPushButton>("cmd_SaveBL"));
+    EXPECT_EQ(person.stuck, QStringList());
+    EXPECT_EQ(readBytes(files.bl), theirs);
+    EXPECT_EQ(box(attackBox)->text(), "12");
+    EXPECT_TRUE(window->isWindowModified());
+}
+
+// "Keep My Changes" in the line: the file's new values come in, the typed one stays, unsaved.
+TEST_F(OutsideChangeTest, KeepMyChangesCarriesTheEditOverToTheNewFile) {
+    type(attackBox, "12");
+    ASSERT_EQ(cli({"set", qPath(files.bl), "Defence=33"}).exitCode, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(barButton("cmdKeepMyChanges") != nullptr, toldWithinMs);
+    clickAsAPerson(barButton("cmdKeepMyChanges"));
+    EXPECT_EQ(box(attackBox)->text(), "12");
+    EXPECT_EQ(box(defenceBox)->text(), "33");
+    EXPECT_TRUE(window->isWindowModified());
+    EXPECT_TRUE(legendTab().outsideChangeLine().contains("They are not saved yet"));
+}
+
+// The game writes its own copy a moment after a Save: the window tells, and puts the edited version back in
+// one click, keeping what the other program wrote as a backup.
+TEST_F(OutsideChangeTest, AFileReplacedAfterASaveIsToldAndTheEditedVersionGoesBack) {
+    type(attackBox, "12");
+    person.willAnswer("Save BL.bin", "OK");
+    clickAsAPerson(window->control<QPushButton>("cmd_SaveBL"));
+    ASSERT_EQ(person.stuck, QStringList());
+    ASSERT_FALSE(window->isWindowModified());
+    const auto mine = readBytes(files.bl);
+
+    ASSERT_EQ(cli({"set", qPath(files.bl), "Attack=50"}).exitCode, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(barButton("cmdPutMyVersionBack") != nullptr, toldWithinMs);
+    EXPECT_TRUE(legendTab().outsideChangeLine().contains("after your Save"))
+        << legendTab().outsideChangeLine().toStdString();
+    const auto theirs = readBytes(files.bl);
+    clickAsAPerson(barButton("cmdPutMyVersionBack"));
+
+    EXPECT_EQ(readBytes(files.bl), mine);
+    EXPECT_EQ(box(attackBox)->text(), "12");
+    EXPECT_FALSE(window->isWindowModified());
+    bool theirsKept = false;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir / "backups"))
+        theirsKept = theirsKept || (entry.is_regular_file() && readBytes(entry.path()) == theirs);
+    EXPECT_TRUE(theirsKept) << "what the other program wrote is kept as a backup";
+}
+
+// What stands at the save's place now is named in the line and never read: a deleted or moved file, a folder, a
+// pipe, a file far larger than a save.
+struct Replacement {
+    const char* name;
+    void (*make)(const std::filesystem::path& save);
+    const char* told;
+};
+
+const Replacement replacements[] = {
+    {"Deleted", [](const std::filesystem::path& save) { std::filesystem::remove(save); }, "was deleted or moved"},
+    {"Moved",
+     [](const std::filesystem::path& save) { std::filesystem::rename(save, save.parent_path() / "elsewhere.bin"); },
+     "was deleted or moved"},
+    {"Folder",
+     [](const std::filesystem::path& save) {
+         std::filesystem::remove(save);
+         std::filesystem::create_directory(save);
+     },
+     "is no longer a file"},
+#ifndef _WIN32
+    {"Pipe",
+     [](const std::filesystem::path& save) {
+         std::filesystem::remove(save);
+         ::mkfifo(save.c_str(), 0600);
+     },
+     "is no longer a file"},
+#endif
+    {"Huge", [](const std::filesystem::path& save) { std::filesystem::resize_file(save, std::uint64_t{200} << 20); },
+     "far more than a save"},
+};
+
+class BadReplacementTest : public OutsideChangeTest, public ::testing::WithParamInterface<Replacement> {};
+
+TEST_P(BadReplacementTest, IsNamedInTheLineAndNeverRead) {
+    GetParam().make(files.bl);
+    QTRY_VERIFY_WITH_TIMEOUT(!legendTab().outsideChangeLine().isEmpty(), toldWithinMs);
+    const QString line = legendTab().outsideChangeLine();
+    EXPECT_TRUE(line.contains(QDir::toNativeSeparators(qPath(files.bl))) && line.contains(GetParam().told))
+        << line.toStdString();
+    EXPECT_EQ(person.read, QStringList()) << "no dialog";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, BadReplacementTest, ::testing::ValuesIn(replacements),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+#ifndef _WIN32
+// A save in a Wine prefix whose server runs: the game may write over the edit, and the line says so on open.
+TEST_F(OutsideChangeTest, ARunningWineServerOfTheSavesPrefixIsNamedOnOpen) {
+    if (WineServerProcess::program().isEmpty())
+        GTEST_SKIP() << "no wineserver here (Debian's wine64)";
+    const auto prefix = dir / "Gry" / "pfx";
+    const auto saves = prefix / "drive_c" / "users" / "gracz" / "Documents" / "Zapisy";
+    std::filesystem::create_directories(saves);
+    std::filesystem::create_directories(dir / "tmp");
+    std::filesystem::copy_file(files.bl, saves / "BL01.bin");
+    const TemporaryFolderSetting temporary(qPath(dir / "tmp"));
+    const WineServerProcess server(qPath(prefix), qPath(dir / "tmp"));
+    ASSERT_TRUE(server.started());
+
+    start(saves / "BL01.bin");
+    const QString line = legendTab().outsideChangeLine();
+    EXPECT_TRUE(line.contains("Wine prefix " + qPath(prefix))) << line.toStdString();
+}
+#endif
+
+} // namespace
+} // namespace velmora::test
