@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
@@ -212,6 +213,22 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         keep(dialog->grab(), QStringLiteral("save-progress.png"));
         keep(window.grab(), QStringLiteral("saving.png"));
+    }
+
+    {
+        // An edit typed, then another program writes the save: the line across the tab.
+        tabs->setCurrentIndex(2);
+        window.txt(velmora::txtOf(velmora::RecordKind::Legend, "Atack"))->setText(QStringLiteral("77"));
+        QFile save(window.legendTab().document().openedPath());
+        if (save.open(QIODevice::ReadWrite) && save.seek(100)) {
+            char byte = 0;
+            save.peek(&byte, 1);
+            save.putChar(static_cast<char>(byte ^ 1));
+            save.close();
+        }
+        window.legendTab().checkOutsideChanges();
+        QApplication::processEvents();
+        keep(window.grab(), QStringLiteral("outside-change.png"));
     }
 
     // Unsaved edits on two tabs, then a close: the question, and the marked title.

@@ -162,7 +162,12 @@ bool RecordTab::loadFile() {
 }
 
 QString RecordTab::shownName() const {
-    return QDir::toNativeSeparators(m_document.openedPath());
+    // The tab's location box, just below, shows the whole path; the line names the file.
+    return QFileInfo(m_document.openedPath()).fileName();
+}
+
+void RecordTab::tell(const QString& text, const std::vector<OutsideChangeBar::Action>& actions) {
+    m_bar->say(text, actions, QDir::toNativeSeparators(m_document.openedPath()));
 }
 
 QString RecordTab::outsideChangeLine() const {
@@ -182,56 +187,56 @@ void RecordTab::tellOutsideChange(const DiskState& state) {
     case Status::Rewritten:
         break;
     case Status::Gone:
-        m_bar->say(QCoreApplication::translate(
-                       "velmora::RecordTab", "%1 was deleted or moved away (noticed at %2). A Save will not write it.")
-                       .arg(file, when));
+        tell(QCoreApplication::translate("velmora::RecordTab",
+                                         "%1 was deleted or moved away (noticed at %2). A Save will not write it.")
+                 .arg(file, when));
         return;
     case Status::NotAFile:
-        m_bar->say(QCoreApplication::translate(
-                       "velmora::RecordTab",
-                       "%1 is no longer a file (noticed at %2). It is not read, and a Save will not write into it.")
-                       .arg(file, when));
+        tell(QCoreApplication::translate(
+                 "velmora::RecordTab",
+                 "%1 is no longer a file (noticed at %2). It is not read, and a Save will not write into it.")
+                 .arg(file, when));
         return;
     case Status::TooLarge:
-        m_bar->say(QCoreApplication::translate(
-                       "velmora::RecordTab",
-                       "%1 now holds %3 bytes, far more than a save (noticed at %2). It is not read, and a Save "
-                       "will not write into it.")
-                       .arg(file, when)
-                       .arg(state.size));
+        tell(QCoreApplication::translate(
+                 "velmora::RecordTab",
+                 "%1 now holds %3 bytes, far more than a save (noticed at %2). It is not read, and a Save "
+                 "will not write into it.")
+                 .arg(file, when)
+                 .arg(state.size));
         return;
     case Status::Unreadable:
-        m_bar->say(QCoreApplication::translate("velmora::RecordTab", "%1 cannot be read now (noticed at %2): %3.")
-                       .arg(file, when, state.reason));
+        tell(QCoreApplication::translate("velmora::RecordTab", "%1 cannot be read now (noticed at %2): %3.")
+                 .arg(file, when, state.reason));
         return;
     }
     const OutsideChangeBar::Action reload{QCoreApplication::translate("velmora::RecordTab", "&Reload"),
                                           QStringLiteral("cmdReload"), [this] { reloadFromOutside(); }};
     if (hasUnsavedChanges()) {
-        m_bar->say(QCoreApplication::translate("velmora::RecordTab",
-                                               "Another program changed %1 at %2. Your unsaved changes are not in it.")
-                       .arg(file, when),
-                   {reload,
-                    {QCoreApplication::translate("velmora::RecordTab", "&Keep My Changes"),
-                     QStringLiteral("cmdKeepMyChanges"), [this] { keepMyChanges(); }}});
+        tell(QCoreApplication::translate("velmora::RecordTab",
+                                         "Another program changed %1 at %2. Your unsaved changes are not in it.")
+                 .arg(file, when),
+             {reload,
+              {QCoreApplication::translate("velmora::RecordTab", "&Keep My Changes"),
+               QStringLiteral("cmdKeepMyChanges"), [this] { keepMyChanges(); }}});
         return;
     }
     if (!m_savedVersion.isEmpty()) {
         // The game writing its own copy, or a cloud sync putting an older one back, over this tab's Save.
-        m_bar->say(QCoreApplication::translate(
-                       "velmora::RecordTab",
-                       "%1 was replaced at %2 by another program, after your Save: your edits are no longer in "
-                       "it.")
-                       .arg(file, when),
-                   {{QCoreApplication::translate("velmora::RecordTab", "&Put My Version Back"),
-                     QStringLiteral("cmdPutMyVersionBack"), [this] { putMyVersionBack(); }},
-                    reload});
+        tell(QCoreApplication::translate(
+                 "velmora::RecordTab",
+                 "%1 was replaced at %2 by another program, after your Save: your edits are no longer in "
+                 "it.")
+                 .arg(file, when),
+             {{QCoreApplication::translate("velmora::RecordTab", "&Put My Version Back"),
+               QStringLiteral("cmdPutMyVersionBack"), [this] { putMyVersionBack(); }},
+              reload});
         return;
     }
     if (load())
-        m_bar->say(QCoreApplication::translate("velmora::RecordTab",
-                                               "Another program changed %1 at %2. The tab shows it as it is now.")
-                       .arg(file, when));
+        tell(QCoreApplication::translate("velmora::RecordTab",
+                                         "Another program changed %1 at %2. The tab shows it as it is now.")
+                 .arg(file, when));
 }
 
 void RecordTab::reloadFromOutside() {
@@ -272,7 +277,7 @@ bool RecordTab::keepMyChanges() {
         said += QLatin1Char(' ') + QCoreApplication::translate(
                                        "velmora::RecordTab", "The other program changed %1 too: your values are kept.")
                                        .arg(captionsOf(carried.bothChanged));
-    m_bar->say(said);
+    tell(said);
     recordChanged();
     return true;
 }
@@ -309,10 +314,10 @@ void RecordTab::putMyVersionBack() {
     if (!reload())
         return;
     m_savedVersion = version; // watched again: the other program may write once more
-    m_bar->say(QCoreApplication::translate(
-                   "velmora::RecordTab",
-                   "Your version of %1 is back in place. What the other program wrote is kept as the backup %2.")
-                   .arg(shownName(), restored.saveBackup));
+    tell(QCoreApplication::translate(
+             "velmora::RecordTab",
+             "Your version of %1 is back in place. What the other program wrote is kept as the backup %2.")
+             .arg(shownName(), restored.saveBackup));
 }
 
 bool RecordTab::carryOverBeforeSave() {
@@ -344,7 +349,7 @@ bool RecordTab::carryOverBeforeSave() {
 
 void RecordTab::warnOfRunningGame() {
     if (const QString warning = runningPrefixWarning(m_document.openedPath()); !warning.isEmpty())
-        m_bar->say(warning);
+        tell(warning);
 }
 
 void RecordTab::revertToSaved() {

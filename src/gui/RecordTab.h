@@ -3,6 +3,7 @@
 #include "gui/EditHistory.h"
 #include "gui/widgets/MainControls.h"
 #include "gui/widgets/NoFilePanel.h"
+#include "gui/widgets/OutsideChangeBar.h"
 #include "save/OutsideChanges.h"
 #include "save/SaveDocument.h"
 #include "save/cards/RecordCard.h"
@@ -15,7 +16,6 @@ class QWidget;
 
 namespace velmora {
 
-class OutsideChangeBar;
 class Platform;
 class SaveRunner;
 class TxtBoxes;
@@ -144,6 +144,8 @@ private:
     // Warns in the line across the tab when a game may be running in the save's Wine prefix.
     void warnOfRunningGame();
     [[nodiscard]] QString shownName() const;
+    // Says `text` in the line across the tab, with the file's whole path as its tool tip.
+    void tell(const QString& text, const std::vector<OutsideChangeBar::Action>& actions = {});
 
     // "The Master League tab has unsaved changes to", the file on a line of its own, then `ask`.
     [[nodiscard]] QString unsavedChangesQuestion(const QString& ask) const;

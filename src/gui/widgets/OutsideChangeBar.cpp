@@ -29,20 +29,24 @@ OutsideChangeBar::OutsideChangeBar(QWidget* page)
     m_text->setForegroundRole(QPalette::ToolTipText);
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(6, 3, 6, 3);
+    layout->setContentsMargins(6, 2, 4, 2);
+    layout->setSpacing(4);
+    m_buttons->setSpacing(4);
     layout->addWidget(m_text, 1);
     layout->addLayout(m_buttons);
     hide();
     page->installEventFilter(this);
 }
 
-void OutsideChangeBar::say(const QString& text, const std::vector<Action>& actions) {
+void OutsideChangeBar::say(const QString& text, const std::vector<Action>& actions, const QString& detail) {
     while (QLayoutItem* item = m_buttons->takeAt(0)) {
         delete item->widget();
         delete item;
     }
     m_text->setText(text);
+    m_text->setToolTip(detail);
     setAccessibleName(text);
+    setAccessibleDescription(detail);
     for (const Action& action : actions) {
         auto* button = new QPushButton(action.text, this);
         button->setObjectName(action.objectName);
@@ -74,7 +78,9 @@ bool OutsideChangeBar::eventFilter(QObject* watched, QEvent* event) {
 
 void OutsideChangeBar::place() {
     const int width = std::max(0, parentWidget()->width() - 2 * margin);
-    setGeometry(margin, margin, width, std::max(sizeHint().height(), heightForWidth(width)));
+    // As tall as the text needs at this width: a wrapped label's own size hint asks for far more.
+    const int height = hasHeightForWidth() ? heightForWidth(width) : sizeHint().height();
+    setGeometry(margin, margin, width, height);
 }
 
 } // namespace velmora

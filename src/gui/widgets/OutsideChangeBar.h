@@ -23,8 +23,9 @@ public:
     // The bar covers the top of `page`, over its first row of captions, while it shows.
     explicit OutsideChangeBar(QWidget* page);
 
-    // Shows `text` with a button for each action, and one that dismisses the bar.
-    void say(const QString& text, const std::vector<Action>& actions = {});
+    // Shows `text` with a button for each action, and one that dismisses the bar; `detail` (the file's whole
+    // path, say) is its tool tip.
+    void say(const QString& text, const std::vector<Action>& actions = {}, const QString& detail = {});
     void dismiss();
     [[nodiscard]] QString text() const;
 

@@ -73,6 +73,7 @@ protected:
     }
 
     RecordTab& legendTab() { return window->legendTab(); }
+    [[nodiscard]] QString saveName() const { return QString::fromStdString(files.bl.filename().string()); }
     QLineEdit* box(int index) { return window->txt(index); }
     // Types into the box as a person does: the box has the focus, the keys come through the window system.
     void type(int index, const QString& text) {
@@ -100,7 +101,7 @@ TEST_F(OutsideChangeTest, ARewriteIsToldWithinTwoSecondsAndATabWithoutEditsShows
     QTRY_VERIFY_WITH_TIMEOUT(!legendTab().outsideChangeLine().isEmpty(), toldWithinMs);
     EXPECT_LE(since.elapsed(), toldWithinMs);
     const QString line = legendTab().outsideChangeLine();
-    EXPECT_TRUE(line.contains(QDir::toNativeSeparators(qPath(files.bl)))) << line.toStdString();
+    EXPECT_TRUE(line.contains(saveName() + " at ")) << line.toStdString();
     EXPECT_TRUE(line.contains("The tab shows it as it is now")) << line.toStdString();
     EXPECT_EQ(box(defenceBox)->text(), "33");
     EXPECT_FALSE(window->isWindowModified());
@@ -221,8 +222,7 @@ TEST_P(BadReplacementTest, IsNamedInTheLineAndNeverRead) {
     GetParam().make(files.bl);
     QTRY_VERIFY_WITH_TIMEOUT(!legendTab().outsideChangeLine().isEmpty(), toldWithinMs);
     const QString line = legendTab().outsideChangeLine();
-    EXPECT_TRUE(line.contains(QDir::toNativeSeparators(qPath(files.bl))) && line.contains(GetParam().told))
-        << line.toStdString();
+    EXPECT_TRUE(line.startsWith(saveName() + " ") && line.contains(GetParam().told)) << line.toStdString();
     EXPECT_EQ(person.read, QStringList()) << "no dialog";
 }
 
