@@ -155,7 +155,7 @@ QString fiveHundredBackups(QStringList& saves) {
 std::vector<ListedSave> listed(const QStringList& saves) {
     std::vector<ListedSave> list;
     for (const QString& save : saves)
-        list.push_back({save, 0});
+        list.push_back({save, 0, RecordKind::Legend});
     return list;
 }
 

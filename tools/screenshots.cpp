@@ -5,6 +5,7 @@
 // windows in that language (en, pl, de, es, it) instead of the one the user's settings and system choose.
 #include "gui/QtPlatform.h"
 #include "gui/SaveProgress.h"
+#include "gui/changes/ChangesWindow.h"
 #include "gui/desktop/Language.h"
 #include "gui/legend/LegendTab.h"
 #include "gui/relink/RelinkWindow.h"
@@ -215,6 +216,16 @@ int main(int argc, char** argv) {
         keep(window.grab(), QStringLiteral("saving.png"));
     }
 
+    {
+        // The changes view over two edits, a relink among them.
+        tabs->setCurrentIndex(2);
+        window.txt(velmora::txtOf(velmora::RecordKind::Legend, "Defence"))->setText(QStringLiteral("70"));
+        window.txt(velmora::txtOf(velmora::RecordKind::Legend, "ID"))->setText(QStringLiteral("7"));
+        window.ShowChanges_Click();
+        QApplication::processEvents();
+        keep(window.changesWindow()->grab(), QStringLiteral("changes.png"));
+        window.changesWindow()->close();
+    }
     {
         // An edit typed, then another program writes the save: the line across the tab.
         tabs->setCurrentIndex(2);

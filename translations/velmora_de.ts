@@ -133,6 +133,45 @@ Die Datei ist möglicherweise beschädigt; ihr Stand vor dem Wiederherstellen li
     </message>
 </context>
 <context>
+    <name>velmora::ChangesWindow</name>
+    <message>
+        <source>&amp;Revert Field</source>
+        <translation>Feld &amp;zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Ungespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Ungespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>No unsaved changes</source>
+        <translation>Keine ungespeicherten Änderungen</translation>
+    </message>
+    <message>
+        <source>Unsaved changes on the %1 tab, as a Save will write them:</source>
+        <translation>Ungespeicherte Änderungen der Registerkarte %1, wie Speichern sie schreibt:</translation>
+    </message>
+    <message>
+        <source>%1: saved %2, now %3</source>
+        <translation>%1: gespeichert %2, jetzt %3</translation>
+    </message>
+</context>
+<context>
     <name>velmora::CodeList</name>
     <message>
         <source>Direct Negotiating</source>
@@ -225,6 +264,25 @@ Die Datei ist möglicherweise beschädigt; ihr Stand vor dem Wiederherstellen li
     <message>
         <source>30 min</source>
         <translation>30 Min.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::Differences</name>
+    <message>
+        <source>ID %1</source>
+        <translation>ID %1</translation>
+    </message>
+    <message>
+        <source>face %1</source>
+        <translation>Gesicht %1</translation>
+    </message>
+    <message>
+        <source>hair %1</source>
+        <translation>Haar %1</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 existiert nicht</translation>
     </message>
 </context>
 <context>
@@ -553,12 +611,6 @@ Der Spielstand wird vorher in seinem jetzigen Zustand gesichert.</translation>
 Copyright (c) Kordavin Tools. Free to use; no warranty.</source>
         <translation>Datenbank Velmora, Version %1
 Copyright (c) Kordavin Tools. Kostenlos nutzbar; keine Gewährleistung.</translation>
-    </message>
-    <message>
-        <source>
-    %1 tab: %2</source>
-        <translation>
-    Registerkarte „%1“: %2</translation>
     </message>
     <message>
         <source>Unsaved changes:%1
@@ -988,6 +1040,18 @@ Vor dem Schließen speichern?</translation>
         <source>Save them before restoring a backup of it?</source>
         <translation>Vor dem Wiederherstellen einer Sicherung speichern?</translation>
     </message>
+    <message>
+        <source>Show Changes</source>
+        <translation>Änderungen anzeigen</translation>
+    </message>
+    <message>
+        <source>
+    %1 tab: %2
+        (%3)</source>
+        <translation>
+    Registerkarte %1: %2
+        (%3)</translation>
+    </message>
 </context>
 <context>
     <name>velmora::NoFilePanel</name>
@@ -1128,14 +1192,6 @@ Der gewählte Spielstand der Master League existiert nicht.</translation>
         <translation>Vor dem Öffnen einer anderen Datei speichern?</translation>
     </message>
     <message>
-        <source>The %1 tab has unsaved changes to
-%2
-%3</source>
-        <translation>Die Registerkarte %1 hat ungespeicherte Änderungen an
-%2
-%3</translation>
-    </message>
-    <message>
         <source>Drop them and revert to the saved file?</source>
         <translation>Verwerfen und zur gespeicherten Datei zurückkehren?</translation>
     </message>
@@ -1218,6 +1274,24 @@ um %2 geändert, nachdem die Datei hier geöffnet wurde. Ihre Änderungen auf di
     <message>
         <source>&amp;Apply my changes to the file as it is now</source>
         <translation>Meine Änderungen auf die Datei, wie sie jetzt ist, &amp;anwenden</translation>
+    </message>
+    <message>
+        <source>The %1 tab has unsaved changes to
+%2
+(%3)
+%4</source>
+        <translation>Die Registerkarte %1 hat ungespeicherte Änderungen an
+%2
+(%3)
+%4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <comment>the fields a question names</comment>
+        <translation>
+            <numerusform>%1 und %n weiteres</numerusform>
+            <numerusform>%1 und %n weitere</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1324,6 +1398,45 @@ um %2 geändert, nachdem die Datei hier geöffnet wurde. Ihre Änderungen auf di
     <message>
         <source>Backup folder</source>
         <translation>Sicherungsordner</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>In the backup</source>
+        <translation>In der Sicherung</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <source>The same as the save now.</source>
+        <translation>Gleich wie der Spielstand jetzt.</translation>
+    </message>
+    <message>
+        <source>Cannot compare: %1.</source>
+        <translation>Kein Vergleich möglich: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n field(s) differ from the save now:</source>
+        <translation>
+            <numerusform>%n Feld unterscheidet sich vom Spielstand jetzt:</numerusform>
+            <numerusform>%n Felder unterscheiden sich vom Spielstand jetzt:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: in the backup %2, now %3</source>
+        <translation>%1: in der Sicherung %2, jetzt %3</translation>
+    </message>
+    <message>
+        <source>The backup beside the save now</source>
+        <translation>Die Sicherung neben dem Spielstand jetzt</translation>
+    </message>
+    <message>
+        <source>Each field the chosen backup holds otherwise than the save now</source>
+        <translation>Jedes Feld, das die gewählte Sicherung anders enthält als der Spielstand jetzt</translation>
     </message>
 </context>
 <context>

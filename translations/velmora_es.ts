@@ -133,6 +133,45 @@ Puede estar dañado; tal como estaba antes de la restauración, está en %3.</tr
     </message>
 </context>
 <context>
+    <name>velmora::ChangesWindow</name>
+    <message>
+        <source>&amp;Revert Field</source>
+        <translation>&amp;Revertir campo</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Cambios sin guardar</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Guardado</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Ahora</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Cambios sin guardar</translation>
+    </message>
+    <message>
+        <source>No unsaved changes</source>
+        <translation>No hay cambios sin guardar</translation>
+    </message>
+    <message>
+        <source>Unsaved changes on the %1 tab, as a Save will write them:</source>
+        <translation>Cambios sin guardar de la pestaña %1, tal como los escribirá Guardar:</translation>
+    </message>
+    <message>
+        <source>%1: saved %2, now %3</source>
+        <translation>%1: guardado %2, ahora %3</translation>
+    </message>
+</context>
+<context>
     <name>velmora::CodeList</name>
     <message>
         <source>Direct Negotiating</source>
@@ -225,6 +264,25 @@ Puede estar dañado; tal como estaba antes de la restauración, está en %3.</tr
     <message>
         <source>30 min</source>
         <translation>30 min</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::Differences</name>
+    <message>
+        <source>ID %1</source>
+        <translation>ID %1</translation>
+    </message>
+    <message>
+        <source>face %1</source>
+        <translation>cara %1</translation>
+    </message>
+    <message>
+        <source>hair %1</source>
+        <translation>pelo %1</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 no existe</translation>
     </message>
 </context>
 <context>
@@ -553,12 +611,6 @@ Antes se hará una copia de seguridad de la partida guardada tal como está ahor
 Copyright (c) Kordavin Tools. Free to use; no warranty.</source>
         <translation>Base de datos Velmora, versión %1
 Copyright (c) Kordavin Tools. Uso libre; sin garantía.</translation>
-    </message>
-    <message>
-        <source>
-    %1 tab: %2</source>
-        <translation>
-    Pestaña %1: %2</translation>
     </message>
     <message>
         <source>Unsaved changes:%1
@@ -988,6 +1040,18 @@ Save them before closing?</source>
         <source>Save them before restoring a backup of it?</source>
         <translation>¿Guardarlos antes de restaurar una copia de seguridad?</translation>
     </message>
+    <message>
+        <source>Show Changes</source>
+        <translation>Mostrar cambios</translation>
+    </message>
+    <message>
+        <source>
+    %1 tab: %2
+        (%3)</source>
+        <translation>
+    Pestaña %1: %2
+        (%3)</translation>
+    </message>
 </context>
 <context>
     <name>velmora::NoFilePanel</name>
@@ -1128,14 +1192,6 @@ La partida de la Liga Master elegida no existe.</translation>
         <translation>¿Guardarlos antes de abrir otro archivo?</translation>
     </message>
     <message>
-        <source>The %1 tab has unsaved changes to
-%2
-%3</source>
-        <translation>La pestaña %1 tiene cambios sin guardar en
-%2
-%3</translation>
-    </message>
-    <message>
         <source>Drop them and revert to the saved file?</source>
         <translation>¿Descartarlos y volver al archivo guardado?</translation>
     </message>
@@ -1218,6 +1274,24 @@ a las %2, después de abrirlo aquí. ¿Aplicar sus cambios al archivo tal como e
     <message>
         <source>&amp;Apply my changes to the file as it is now</source>
         <translation>&amp;Aplicar mis cambios al archivo tal como está ahora</translation>
+    </message>
+    <message>
+        <source>The %1 tab has unsaved changes to
+%2
+(%3)
+%4</source>
+        <translation>La pestaña %1 tiene cambios sin guardar en
+%2
+(%3)
+%4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <comment>the fields a question names</comment>
+        <translation>
+            <numerusform>%1 y %n más</numerusform>
+            <numerusform>%1 y %n más</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1324,6 +1398,45 @@ a las %2, después de abrirlo aquí. ¿Aplicar sus cambios al archivo tal como e
     <message>
         <source>Backup folder</source>
         <translation>Carpeta de copias de seguridad</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>In the backup</source>
+        <translation>En la copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Ahora</translation>
+    </message>
+    <message>
+        <source>The same as the save now.</source>
+        <translation>Igual que la partida ahora.</translation>
+    </message>
+    <message>
+        <source>Cannot compare: %1.</source>
+        <translation>No se puede comparar: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n field(s) differ from the save now:</source>
+        <translation>
+            <numerusform>%n campo difiere de la partida ahora:</numerusform>
+            <numerusform>%n campos difieren de la partida ahora:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: in the backup %2, now %3</source>
+        <translation>%1: en la copia de seguridad %2, ahora %3</translation>
+    </message>
+    <message>
+        <source>The backup beside the save now</source>
+        <translation>La copia de seguridad junto a la partida actual</translation>
+    </message>
+    <message>
+        <source>Each field the chosen backup holds otherwise than the save now</source>
+        <translation>Cada campo que la copia de seguridad elegida guarda distinto de la partida actual</translation>
     </message>
 </context>
 <context>

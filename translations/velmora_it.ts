@@ -133,6 +133,45 @@ Il file potrebbe essere danneggiato; la sua versione precedente al ripristino si
     </message>
 </context>
 <context>
+    <name>velmora::ChangesWindow</name>
+    <message>
+        <source>&amp;Revert Field</source>
+        <translation>&amp;Ripristina campo</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Modifiche non salvate</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Salvato</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Modifiche non salvate</translation>
+    </message>
+    <message>
+        <source>No unsaved changes</source>
+        <translation>Nessuna modifica non salvata</translation>
+    </message>
+    <message>
+        <source>Unsaved changes on the %1 tab, as a Save will write them:</source>
+        <translation>Modifiche non salvate della scheda %1, come le scriverà il salvataggio:</translation>
+    </message>
+    <message>
+        <source>%1: saved %2, now %3</source>
+        <translation>%1: salvato %2, ora %3</translation>
+    </message>
+</context>
+<context>
     <name>velmora::CodeList</name>
     <message>
         <source>Direct Negotiating</source>
@@ -225,6 +264,25 @@ Il file potrebbe essere danneggiato; la sua versione precedente al ripristino si
     <message>
         <source>30 min</source>
         <translation>30 min</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::Differences</name>
+    <message>
+        <source>ID %1</source>
+        <translation>ID %1</translation>
+    </message>
+    <message>
+        <source>face %1</source>
+        <translation>volto %1</translation>
+    </message>
+    <message>
+        <source>hair %1</source>
+        <translation>capelli %1</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 non esiste</translation>
     </message>
 </context>
 <context>
@@ -553,12 +611,6 @@ Prima viene eseguito un backup del salvataggio nel suo stato attuale.</translati
 Copyright (c) Kordavin Tools. Free to use; no warranty.</source>
         <translation>Database Velmora versione %1
 Copyright (c) Kordavin Tools. Uso gratuito; nessuna garanzia.</translation>
-    </message>
-    <message>
-        <source>
-    %1 tab: %2</source>
-        <translation>
-    Scheda %1: %2</translation>
     </message>
     <message>
         <source>Unsaved changes:%1
@@ -988,6 +1040,18 @@ Salvarle prima di chiudere?</translation>
         <source>Save them before restoring a backup of it?</source>
         <translation>Salvarle prima di ripristinarne un backup?</translation>
     </message>
+    <message>
+        <source>Show Changes</source>
+        <translation>Mostra modifiche</translation>
+    </message>
+    <message>
+        <source>
+    %1 tab: %2
+        (%3)</source>
+        <translation>
+    Scheda %1: %2
+        (%3)</translation>
+    </message>
 </context>
 <context>
     <name>velmora::NoFilePanel</name>
@@ -1128,14 +1192,6 @@ Il salvataggio Master League scelto non esiste.</translation>
         <translation>Salvarle prima di aprire un altro file?</translation>
     </message>
     <message>
-        <source>The %1 tab has unsaved changes to
-%2
-%3</source>
-        <translation>La scheda %1 ha modifiche non salvate a
-%2
-%3</translation>
-    </message>
-    <message>
         <source>Drop them and revert to the saved file?</source>
         <translation>Scartarle e tornare al file salvato?</translation>
     </message>
@@ -1218,6 +1274,24 @@ alle %2, dopo che è stato aperto qui. Applicare le tue modifiche al file com&ap
     <message>
         <source>&amp;Apply my changes to the file as it is now</source>
         <translation>&amp;Applica le mie modifiche al file com&apos;è ora</translation>
+    </message>
+    <message>
+        <source>The %1 tab has unsaved changes to
+%2
+(%3)
+%4</source>
+        <translation>La scheda %1 ha modifiche non salvate a
+%2
+(%3)
+%4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <comment>the fields a question names</comment>
+        <translation>
+            <numerusform>%1 e %n altro</numerusform>
+            <numerusform>%1 e altri %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1324,6 +1398,45 @@ alle %2, dopo che è stato aperto qui. Applicare le tue modifiche al file com&ap
     <message>
         <source>Backup folder</source>
         <translation>Cartella dei backup</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>In the backup</source>
+        <translation>Nel backup</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>The same as the save now.</source>
+        <translation>Uguale al salvataggio attuale.</translation>
+    </message>
+    <message>
+        <source>Cannot compare: %1.</source>
+        <translation>Impossibile confrontare: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n field(s) differ from the save now:</source>
+        <translation>
+            <numerusform>%n campo differisce dal salvataggio attuale:</numerusform>
+            <numerusform>%n campi differiscono dal salvataggio attuale:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: in the backup %2, now %3</source>
+        <translation>%1: nel backup %2, ora %3</translation>
+    </message>
+    <message>
+        <source>The backup beside the save now</source>
+        <translation>Il backup accanto al salvataggio attuale</translation>
+    </message>
+    <message>
+        <source>Each field the chosen backup holds otherwise than the save now</source>
+        <translation>Ogni campo che il backup scelto contiene diversamente dal salvataggio attuale</translation>
     </message>
 </context>
 <context>

@@ -133,6 +133,45 @@ Plik może być uszkodzony; jego wersja sprzed przywracania znajduje się w %3.<
     </message>
 </context>
 <context>
+    <name>velmora::ChangesWindow</name>
+    <message>
+        <source>&amp;Revert Field</source>
+        <translation>&amp;Cofnij pole</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Niezapisane zmiany</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Pole</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Zapisane</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Teraz</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Niezapisane zmiany</translation>
+    </message>
+    <message>
+        <source>No unsaved changes</source>
+        <translation>Brak niezapisanych zmian</translation>
+    </message>
+    <message>
+        <source>Unsaved changes on the %1 tab, as a Save will write them:</source>
+        <translation>Niezapisane zmiany na zakładce %1, tak jak zapisze je zapis:</translation>
+    </message>
+    <message>
+        <source>%1: saved %2, now %3</source>
+        <translation>%1: zapisane %2, teraz %3</translation>
+    </message>
+</context>
+<context>
     <name>velmora::CodeList</name>
     <message>
         <source>Direct Negotiating</source>
@@ -225,6 +264,25 @@ Plik może być uszkodzony; jego wersja sprzed przywracania znajduje się w %3.<
     <message>
         <source>30 min</source>
         <translation>30 min</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::Differences</name>
+    <message>
+        <source>ID %1</source>
+        <translation>ID %1</translation>
+    </message>
+    <message>
+        <source>face %1</source>
+        <translation>twarz %1</translation>
+    </message>
+    <message>
+        <source>hair %1</source>
+        <translation>włosy %1</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 nie istnieje</translation>
     </message>
 </context>
 <context>
@@ -553,12 +611,6 @@ Najpierw zostanie utworzona kopia zapasowa bieżącego stanu zapisu.</translatio
 Copyright (c) Kordavin Tools. Free to use; no warranty.</source>
         <translation>Baza danych Velmora, wersja %1
 Copyright (c) Kordavin Tools. Do bezpłatnego użytku; bez żadnej gwarancji.</translation>
-    </message>
-    <message>
-        <source>
-    %1 tab: %2</source>
-        <translation>
-    Zakładka %1: %2</translation>
     </message>
     <message>
         <source>Unsaved changes:%1
@@ -988,6 +1040,18 @@ Zapisać je przed zamknięciem?</translation>
         <source>Save them before restoring a backup of it?</source>
         <translation>Zapisać je przed przywróceniem jego kopii zapasowej?</translation>
     </message>
+    <message>
+        <source>Show Changes</source>
+        <translation>Pokaż zmiany</translation>
+    </message>
+    <message>
+        <source>
+    %1 tab: %2
+        (%3)</source>
+        <translation>
+    Zakładka %1: %2
+        (%3)</translation>
+    </message>
 </context>
 <context>
     <name>velmora::NoFilePanel</name>
@@ -1128,14 +1192,6 @@ Wybrany zapis Master League nie istnieje.</translation>
         <translation>Zapisać je przed otwarciem innego pliku?</translation>
     </message>
     <message>
-        <source>The %1 tab has unsaved changes to
-%2
-%3</source>
-        <translation>Zakładka %1 ma niezapisane zmiany w pliku
-%2
-%3</translation>
-    </message>
-    <message>
         <source>Drop them and revert to the saved file?</source>
         <translation>Odrzucić je i przywrócić zapisany plik?</translation>
     </message>
@@ -1218,6 +1274,25 @@ o %2, po otwarciu go tutaj. Nanieść Twoje zmiany na plik w obecnej postaci? To
     <message>
         <source>&amp;Apply my changes to the file as it is now</source>
         <translation>&amp;Nanieś moje zmiany na plik w obecnej postaci</translation>
+    </message>
+    <message>
+        <source>The %1 tab has unsaved changes to
+%2
+(%3)
+%4</source>
+        <translation>Zakładka %1 ma niezapisane zmiany w
+%2
+(%3)
+%4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <comment>the fields a question names</comment>
+        <translation>
+            <numerusform>%1 i %n inne</numerusform>
+            <numerusform>%1 i %n inne</numerusform>
+            <numerusform>%1 i %n innych</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1324,6 +1399,46 @@ o %2, po otwarciu go tutaj. Nanieść Twoje zmiany na plik w obecnej postaci? To
     <message>
         <source>Backup folder</source>
         <translation>Folder kopii zapasowych</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Pole</translation>
+    </message>
+    <message>
+        <source>In the backup</source>
+        <translation>W kopii</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Teraz</translation>
+    </message>
+    <message>
+        <source>The same as the save now.</source>
+        <translation>Taka sama jak zapis teraz.</translation>
+    </message>
+    <message>
+        <source>Cannot compare: %1.</source>
+        <translation>Nie można porównać: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n field(s) differ from the save now:</source>
+        <translation>
+            <numerusform>%n pole różni się od zapisu teraz:</numerusform>
+            <numerusform>%n pola różnią się od zapisu teraz:</numerusform>
+            <numerusform>%n pól różni się od zapisu teraz:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: in the backup %2, now %3</source>
+        <translation>%1: w kopii %2, teraz %3</translation>
+    </message>
+    <message>
+        <source>The backup beside the save now</source>
+        <translation>Kopia obok obecnego zapisu</translation>
+    </message>
+    <message>
+        <source>Each field the chosen backup holds otherwise than the save now</source>
+        <translation>Każde pole, które wybrana kopia ma inaczej niż obecny zapis</translation>
     </message>
 </context>
 <context>

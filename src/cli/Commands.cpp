@@ -2,6 +2,7 @@
 
 #include "cli/SaveFile.h"
 #include "core/relink/Baza_Relink.h"
+#include "save/Differences.h"
 #include "save/SaveFolders.h"
 #include "save/WineServer.h"
 #include "save/cards/RecordCard.h"
@@ -325,19 +326,19 @@ int diff(const QStringList& arguments) {
         const auto other = SaveFile::open(b, *kind);
         if (!other)
             return other.problem();
-        const auto left = (*one)->shownValues();
-        const auto right = (*other)->shownValues();
-        QJsonObject differences;
-        for (std::size_t i = 0; i < left.size(); ++i) {
-            if (left[i].second == right[i].second)
-                continue;
-            differences.insert(left[i].first, QJsonArray{left[i].second, right[i].second});
+        // The comparison the window's changes view and restore window make, by field.
+        QJsonObject found;
+        for (const FieldDifference& difference : differences(*kind, (*one)->records(), (*other)->records())) {
+            const QString name = nameOf(*difference.field);
+            const QString was = shownValue(*difference.field, difference.one);
+            const QString is = shownValue(*difference.field, difference.other);
+            found.insert(name, QJsonArray{was, is});
             if (!parsed.isSet(QStringLiteral("json")))
-                print(QStringLiteral("%1: %2 -> %3").arg(left[i].first, left[i].second, right[i].second));
+                print(QStringLiteral("%1: %2 -> %3").arg(name, was, is));
         }
         if (parsed.isSet(QStringLiteral("json")))
-            print(QString::fromUtf8(QJsonDocument(differences).toJson(QJsonDocument::Indented)).trimmed());
-        return int{differences.isEmpty() ? Done : Differ};
+            print(QString::fromUtf8(QJsonDocument(found).toJson(QJsonDocument::Indented)).trimmed());
+        return int{found.isEmpty() ? Done : Differ};
     }());
 }
 

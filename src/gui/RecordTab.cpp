@@ -8,7 +8,7 @@
 #include "gui/widgets/OutsideChangeBar.h"
 #include "gui/widgets/Pickers.h"
 #include "gui/widgets/TxtBoxes.h"
-#include "gui/widgets/WindowLayouts.h"
+#include "save/Differences.h"
 #include "save/SaveFolders.h"
 #include "save/WineServer.h"
 #include "save/backups/BackupRestore.h"
@@ -25,12 +25,6 @@
 namespace velmora {
 
 namespace {
-
-// A field as the window's caption names it ("Attack", "Currency Unit").
-QString captionOf(const Field& field) {
-    const std::string_view words = field.label.empty() ? field.name : field.label;
-    return QCoreApplication::translate(mainWindowContext, std::string(words).c_str());
-}
 
 QString captionsOf(const std::vector<const Field*>& fields) {
     QStringList captions;
@@ -449,8 +443,29 @@ void RecordTab::focusFirstBox() {
 }
 
 QString RecordTab::unsavedChangesQuestion(const QString& ask) const {
-    return QCoreApplication::translate("velmora::RecordTab", "The %1 tab has unsaved changes to\n%2\n%3")
-        .arg(m_row.tabName, pathOnItsLine(location()), ask);
+    return QCoreApplication::translate("velmora::RecordTab", "The %1 tab has unsaved changes to\n%2\n(%3)\n%4")
+        .arg(m_row.tabName, pathOnItsLine(location()), changedFieldsText(), ask);
+}
+
+QString RecordTab::changedFieldsText() const {
+    constexpr std::size_t named = 5;
+    const auto rows = m_document.shownChanges(localNumberFormat());
+    QStringList captions;
+    for (std::size_t row = 0; row < rows.size() && row < named; ++row)
+        captions << rows[row].caption;
+    if (rows.size() <= named)
+        return QLocale().createSeparatedList(captions);
+    const int more = static_cast<int>(rows.size() - named);
+    return QCoreApplication::translate("velmora::RecordTab", "%1 and %n more", "the fields a question names", more)
+        .arg(captions.join(QStringLiteral(", ")));
+}
+
+void RecordTab::revertFields(const std::vector<const Field*>& fields) {
+    if (m_services.saves.saving())
+        return;
+    const EditHistory::Batch oneStep(m_history);
+    for (const Field* field : fields)
+        m_document.applyValue(*field, m_document.valueAsLoaded(*field));
 }
 
 bool RecordTab::settleUnsavedChanges(const QString& saveThemBefore) {

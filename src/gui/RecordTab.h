@@ -86,6 +86,11 @@ public:
     // The panel shown while no file is open; null for the option file's tab.
     [[nodiscard]] NoFilePanel* noFilePanel() const { return m_noFile; }
 
+    // Puts the values as saved back into `fields`, as one step of the history (the changes view's Revert Field).
+    void revertFields(const std::vector<const Field*>& fields);
+    // The changed fields by their captions, up to five, then how many more: "Attack, Defence and 3 more".
+    [[nodiscard]] QString changedFieldsText() const;
+
     // Looks whether another program changed the tab's file (the window became active again).
     void checkOutsideChanges() { m_outside.check(); }
     // What the line across the top of the tab says now; empty while it is not shown.

@@ -2,6 +2,7 @@
 
 #include "core/fields/FieldText.h"
 #include "core/file/ReplaceFile.h"
+#include "save/Differences.h"
 #include "save/common/TextCodec.h"
 #include "save/common/WholeFile.h"
 
@@ -201,10 +202,13 @@ FieldValue SaveDocument::valueAsLoaded(const Field& field) const {
 
 std::vector<FieldChange> SaveDocument::changes() const {
     std::vector<FieldChange> changed;
-    for (const Field& field : fields())
-        if (FieldValue now = value(field), asLoaded = valueAsLoaded(field); now != asLoaded)
-            changed.push_back({&field, std::move(asLoaded), std::move(now)});
+    for (FieldDifference& difference : differences(m_kind, m_asLoaded, m_records))
+        changed.push_back({difference.field, std::move(difference.one), std::move(difference.other)});
     return changed;
+}
+
+std::vector<ShownDifference> SaveDocument::shownChanges(const NumberFormat& format) const {
+    return shownDifferences(m_kind, m_asLoaded, m_records, format);
 }
 
 bool SaveDocument::isModified() const {

@@ -38,6 +38,8 @@ struct FieldChange {
     FieldValue now;
 };
 
+struct ShownDifference;
+
 // What carrying this document's edits over to its file as it is now came to.
 struct CarryOver {
     OpenOutcome opened;                    // the file read anew; when it was not Opened, nothing changed
@@ -93,6 +95,8 @@ public:
     [[nodiscard]] FieldValue valueAsLoaded(const Field& field) const;
     // The fields whose values differ from those loaded or last saved, in the order of the kind's fields.
     [[nodiscard]] std::vector<FieldChange> changes() const;
+    // The changes as the window shows them: captions and values in its words, a relink as one row.
+    [[nodiscard]] std::vector<ShownDifference> shownChanges(const NumberFormat& format) const;
     // Whether the values differ from those loaded or last saved.
     [[nodiscard]] bool isModified() const;
     // The values as loaded or last saved.

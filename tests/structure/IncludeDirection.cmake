@@ -6,7 +6,7 @@
 #   core/    10 core/ itself (Translatable.h)   11 file/   12 record/
 #            13 option/, masterleague/, legend/, relink/ (each record apart)   14 fields/ (the tables over them)
 #   save/    20 common/   21 backups/, cards/   22 save/ itself (the document, the Save)
-#   gui/     30 desktop/   31 widgets/   32 relink/, restore/   33 gui/ itself (RecordTab, undo, the Save's runner)
+#   gui/     30 desktop/   31 widgets/   32 relink/, restore/, changes/   33 gui/ itself (RecordTab, undo, the Save's runner)
 #            34 option/, masterleague/, legend/ (the tabs)   35 shell/ (the main window)
 #   40 cli/, app/ (the programs)
 # The checksum tool (tool/) stands alone: it may include only itself and core/record/LittleEndian.h; the Save
@@ -18,7 +18,7 @@ set(ranks
     "core 10" "core/file 11" "core/record 12"
     "core/option 13" "core/masterleague 13" "core/legend 13" "core/relink 13" "core/fields 14"
     "save/common 20" "save/backups 21" "save/cards 21" "save 22"
-    "gui/desktop 30" "gui/widgets 31" "gui/relink 32" "gui/restore 32" "gui 33"
+    "gui/desktop 30" "gui/widgets 31" "gui/relink 32" "gui/restore 32" "gui/changes 32" "gui 33"
     "gui/option 34" "gui/masterleague 34" "gui/legend 34" "gui/shell 35"
     "cli 40" "app 40")
 

@@ -5,8 +5,10 @@
 #include <QStringList>
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
+class QStandardItemModel;
 class QTreeView;
 
 namespace velmora {
@@ -34,12 +36,17 @@ public:
     [[nodiscard]] QTreeView* list() const { return m_list; }
     [[nodiscard]] QLineEdit* filterBox() const { return m_filter; }
     [[nodiscard]] BackupListModel* model() const { return m_model; }
+    // Beside the list: how the chosen backup differs from the save now, a row per field.
+    [[nodiscard]] QLabel* comparisonStatus() const { return m_compareStatus; }
+    [[nodiscard]] QTreeView* comparison() const { return m_compare; }
 
 Q_SIGNALS:
     void restoreChosen(const velmora::BackupEntry& backup);
 
 private:
     [[nodiscard]] const BackupEntry* picked() const;
+    // Compares the chosen backup with its save as it is now.
+    void compare();
 
     Platform& m_platform;
     QString m_backupFolder;
@@ -48,6 +55,9 @@ private:
     QTreeView* m_list;
     QLineEdit* m_filter;
     QPushButton* m_restore;
+    QLabel* m_compareStatus;
+    QTreeView* m_compare;
+    QStandardItemModel* m_compareRows;
 };
 
 } // namespace velmora

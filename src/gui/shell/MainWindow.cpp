@@ -1,6 +1,7 @@
 #include "gui/shell/MainWindow.h"
 
 #include "Version.h"
+#include "gui/changes/ChangesWindow.h"
 #include "gui/desktop/Language.h"
 #include "gui/desktop/Platform.h"
 #include "gui/legend/LegendTab.h"
@@ -252,6 +253,42 @@ void MainWindow::buildEditMenu() {
     connect(revert, &QAction::triggered, this, [this, tabs] {
         tabs.at(static_cast<std::size_t>(std::clamp(m_ui.tabs->currentIndex(), 0, 2)))->revertToSaved();
     });
+    auto* changes = edit->addAction(tr("Show Changes"));
+    changes->setObjectName(QStringLiteral("mnu_ShowChanges"));
+    changes->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    connect(changes, &QAction::triggered, this, &MainWindow::ShowChanges_Click);
+    connect(m_ui.tabs, &QTabWidget::currentChanged, this, [this] {
+        if (m_changes)
+            followFrontTabInChanges();
+    });
+    for (RecordTab* tab : tabs) {
+        const auto soon = [this, tab] {
+            if (m_changes && m_changes->isVisible() &&
+                tab == tabsInOrder().at(static_cast<std::size_t>(std::clamp(m_ui.tabs->currentIndex(), 0, 2))))
+                m_changes->refreshSoon();
+        };
+        connect(&tab->document(), &SaveDocument::fieldChanged, this, soon);
+        connect(&tab->document(), &SaveDocument::modifiedChanged, this, soon);
+    }
+}
+
+ChangesWindow* MainWindow::changesWindow() const {
+    return m_changes;
+}
+
+void MainWindow::ShowChanges_Click() {
+    if (!m_changes)
+        m_changes = new ChangesWindow(this);
+    followFrontTabInChanges();
+    m_changes->show();
+    m_changes->raise();
+    m_changes->activateWindow();
+}
+
+void MainWindow::followFrontTabInChanges() {
+    RecordTab* tab = tabsInOrder().at(static_cast<std::size_t>(std::clamp(m_ui.tabs->currentIndex(), 0, 2)));
+    m_changes->follow(&tab->document(), tab->tabName(),
+                      [tab](const std::vector<const Field*>& fields) { tab->revertFields(fields); });
 }
 
 std::array<RecordTab*, 3> MainWindow::tabsInOrder() const {
@@ -364,7 +401,7 @@ void MainWindow::RestoreBackup_Click() {
     std::vector<ListedSave> saves;
     for (auto* tab : tabs())
         if (QFileInfo(tab->location()).isFile())
-            saves.push_back({tab->location(), tab->sizeNeeded()});
+            saves.push_back({tab->location(), tab->sizeNeeded(), tab->document().kind()});
     m_restore->setSaves(std::move(saves));
     m_restore->show();
     m_restore->raise();
@@ -437,7 +474,8 @@ bool MainWindow::settleUnsavedChangesBeforeClosing() {
     for (auto* tab : tabs()) {
         if (tab->hasUnsavedChanges()) {
             unsaved.push_back(tab);
-            list += tr("\n    %1 tab: %2").arg(tab->tabName(), QDir::toNativeSeparators(tab->location()));
+            list += tr("\n    %1 tab: %2\n        (%3)")
+                        .arg(tab->tabName(), QDir::toNativeSeparators(tab->location()), tab->changedFieldsText());
         }
     }
     if (unsaved.empty())

@@ -19,6 +19,7 @@ class QPushButton;
 namespace velmora {
 
 class InstructionWindow;
+class ChangesWindow;
 class LegendTab;
 class MLTab;
 class OptionTab;
@@ -55,6 +56,10 @@ public:
     [[nodiscard]] SaveRunner& saves() { return m_saves; }
     [[nodiscard]] InstructionWindow* instructionWindow() const;
     [[nodiscard]] RestoreWindow* restoreWindow() const;
+    // The changes view, once Show Changes opened it.
+    [[nodiscard]] ChangesWindow* changesWindow() const;
+    // "Show Changes": the unsaved changes of the tab in front, in a window that stays open beside this one.
+    void ShowChanges_Click();
 
     // Start-up and menu procedures.
     void Funkcja_Browse();
@@ -119,6 +124,9 @@ private:
     LegendTab* m_legendTab = nullptr;
     QPointer<InstructionWindow> m_instruction;
     QPointer<RestoreWindow> m_restore;
+    QPointer<ChangesWindow> m_changes;
+    // The changes view shows the tab in front.
+    void followFrontTabInChanges();
     bool m_savingBeforeClose = false;
 };
 

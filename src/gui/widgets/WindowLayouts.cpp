@@ -218,6 +218,9 @@ constexpr auto restoreControls = std::to_array<ControlRow>({
     {"cmd_ShowFolder", K::Button, "", QT_TRANSLATE_NOOP("velmora::RestoreWindow", "Show Folder"), 7305, 4320, 1575,
      375},
     {"Text1", K::TextBox, "", "", 120, 4920, 8760, 315, ReadOnly | StatusText},
+    // Beside the list: how the chosen backup differs from the save as it is now.
+    {"lblCompare", K::Label, "", "", 9000, 120, 5280, 435},
+    {"lstCompare", K::Table, "", "", 9000, 600, 5280, 3570},
 });
 
 constexpr auto instructionControls = std::to_array<ControlRow>({
@@ -316,6 +319,8 @@ constexpr auto restoreNames = std::to_array<ControlName>({
     {"cmd_Restore", QT_TRANSLATE_NOOP("velmora::RestoreWindow", "Restore")},
     {"cmd_ShowFolder", QT_TRANSLATE_NOOP("velmora::RestoreWindow", "Show Folder")},
     {"Text1", QT_TRANSLATE_NOOP("velmora::RestoreWindow", "Backup folder")},
+    {"lstCompare", QT_TRANSLATE_NOOP("velmora::RestoreWindow", "The backup beside the save now"), "lblCompare",
+     QT_TRANSLATE_NOOP("velmora::RestoreWindow", "Each field the chosen backup holds otherwise than the save now")},
 });
 
 constexpr auto instructionNames = std::to_array<ControlName>({

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/widgets/ControlTable.h"
+#include "save/Differences.h"
 
 #include <span>
 
@@ -10,10 +11,10 @@ namespace velmora {
 inline constexpr int mainClientWidth = 9375, mainClientHeight = 7335;
 inline constexpr int relinkClientWidth = 5370, relinkClientHeight = 5280;
 inline constexpr int instructionClientWidth = 6015, instructionClientHeight = 5475;
-inline constexpr int restoreClientWidth = 9000, restoreClientHeight = 5400;
+inline constexpr int restoreClientWidth = 14400, restoreClientHeight = 5400;
 
 // Each window's tables, and the context their captions and names are translated in (the window's own).
-inline constexpr const char* mainWindowContext = "velmora::MainWindow";
+inline constexpr const char* mainWindowContext = captionContext; // the field rows speak the same words
 inline constexpr const char* relinkWindowContext = "velmora::RelinkWindow";
 inline constexpr const char* instructionWindowContext = "velmora::InstructionWindow";
 inline constexpr const char* restoreWindowContext = "velmora::RestoreWindow";

@@ -55,6 +55,7 @@ QString unusableBackup(const QFileInfo& file, std::uint64_t sizeNeeded) {
 struct SaveOfName {
     QString save;
     std::uint64_t sizeNeeded;
+    RecordKind kind;
 };
 
 void addBackups(const QString& folder, const QHash<QString, SaveOfName>& saves, const QString& saveFolder,
@@ -76,7 +77,7 @@ void addBackups(const QString& folder, const QHash<QString, SaveOfName>& saves, 
         if (!madeAt.isValid())
             madeAt = file.lastModified();
         into.push_back({file.absoluteFilePath(), save->save, parts->saveName, saveFolder, madeAt, file.size(),
-                        save->sizeNeeded, unusableBackup(file, save->sizeNeeded)});
+                        save->sizeNeeded, unusableBackup(file, save->sizeNeeded), save->kind});
     }
 }
 
@@ -86,14 +87,15 @@ std::vector<BackupEntry> listBackups(const std::vector<ListedSave>& saves, const
     // The saves by the backup folder that holds theirs, and by file name.
     QHash<QString, QHash<QString, SaveOfName>> byFolder;
     QHash<QString, SaveOfName> byName;
-    for (const auto& [path, sizeNeeded] : saves) {
+    for (const auto& [path, sizeNeeded, kind] : saves) {
         if (path.isEmpty())
             continue;
         const QFileInfo info(path);
         const QString save = info.canonicalFilePath().isEmpty() ? info.absoluteFilePath() : info.canonicalFilePath();
         const QString name = QFileInfo(save).fileName();
-        byFolder[BackupStore::folderFor(QFileInfo(save).absolutePath(), backupFolder)].insert(name, {save, sizeNeeded});
-        byName.insert(name, {save, sizeNeeded});
+        byFolder[BackupStore::folderFor(QFileInfo(save).absolutePath(), backupFolder)].insert(name,
+                                                                                              {save, sizeNeeded, kind});
+        byName.insert(name, {save, sizeNeeded, kind});
     }
     std::vector<BackupEntry> entries;
     for (auto folder = byFolder.constBegin(); folder != byFolder.constEnd(); ++folder)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/fields/Field.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -20,12 +22,14 @@ struct BackupEntry {
     qint64 size = 0;
     std::uint64_t sizeNeeded = 0; // the least size of a save of its kind
     QString unusable;             // why it cannot be put back (no regular file, a wrong size); empty when it can
+    RecordKind kind = RecordKind::Legend; // of the save
 };
 
 // A save whose backups are listed, with the least size of a save of its kind.
 struct ListedSave {
     QString path;
     std::uint64_t sizeNeeded = 0;
+    RecordKind kind = RecordKind::Legend;
 };
 
 // The backups of `saves` (the saves that are open or stored) kept in `backupFolder`, newest first. Backups

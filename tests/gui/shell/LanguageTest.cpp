@@ -7,6 +7,7 @@
 #include "Speaking.h"
 #include "WindowFixture.h"
 #include "gui/QtPlatform.h"
+#include "gui/changes/ChangesWindow.h"
 #include "gui/relink/RelinkWindow.h"
 #include "gui/restore/RestoreWindow.h"
 #include "gui/widgets/FolderOfferDialog.h"
@@ -148,6 +149,10 @@ TEST_P(CaptionsFitTest, EveryTextReadsWholeAndClearOfItsNeighbours) {
     found << unreadableTexts(window->legendTab().relinkWindow());
     window->RestoreBackup_Click();
     found << unreadableTexts(window->restoreWindow());
+    window->ui().tabs->setCurrentIndex(2);
+    window->txt(txtOf(RecordKind::Legend, "Atack"))->setText("12"); // a row in the changes view
+    window->ShowChanges_Click();
+    found << unreadableTexts(window->changesWindow());
     FolderOfferDialog offer({qPath(dir.path()), {qPath(dir.path())}, {}}, window.get());
     offer.show();
     QTRY_VERIFY_WITH_TIMEOUT(!offer.searching(), 20000);

@@ -142,9 +142,10 @@ TEST_F(UnsavedChangesTest, OpeningOverUnsavedEditsAsksForThatTabOnly) {
     window->control<QPushButton>("cmd_OpenML")->click();
     ASSERT_EQ(platform.questions.size(), 1);
     // The path on a line of its own, whole (a word joiner keeps a drive's colon with the rest).
-    EXPECT_EQ(platform.questions.first().remove(QChar(0x2060)), "The Master League tab has unsaved changes to\n" +
-                                                                    QDir::toNativeSeparators(qPath(files.ml)) +
-                                                                    "\nSave them before opening another file?");
+    // It names the changed field.
+    EXPECT_EQ(platform.questions.first().remove(QChar(0x2060)),
+              "The Master League tab has unsaved changes to\n" + QDir::toNativeSeparators(qPath(files.ml)) +
+                  "\n(Money)\nSave them before opening another file?");
     EXPECT_EQ(boxText("Lokalizacja_ML"), qPath(files.ml)) << "Cancel leaves the tab as it was";
     EXPECT_EQ(window->mlRecord().Money(), 420000);
 

@@ -1,6 +1,7 @@
 #include "Speaking.h"
 #include "WindowFixture.h"
 #include "gui/QtPlatform.h"
+#include "gui/changes/ChangesWindow.h"
 #include "gui/relink/RelinkWindow.h"
 #include "gui/restore/RestoreWindow.h"
 #include "gui/shell/InstructionWindow.h"
@@ -70,9 +71,10 @@ TEST_P(EveryLanguageAccessibilityTest, EveryFocusStopOfEveryWindowHasANameOfItsO
     main.legendTab().cmd_Relink_Click();
     main.RestoreBackup_Click();
     main.Instruction_Click();
+    main.ShowChanges_Click();
     FolderOfferDialog offer({qPath(dir.path()), {}, {}}, &main);
     for (QWidget* window : std::initializer_list<QWidget*>{main.legendTab().relinkWindow(), main.restoreWindow(),
-                                                           main.instructionWindow(), &offer}) {
+                                                           main.instructionWindow(), main.changesWindow(), &offer}) {
         ASSERT_NE(window, nullptr);
         QHash<QString, QString> ownSeen;
         expectOwnNames(window, ownSeen);
@@ -87,13 +89,14 @@ TEST_F(AccessibilityTest, SecondaryWindowsAreWindowsWithTitlesAndStatusLinesAreL
     main.legendTab().cmd_Relink_Click();
     main.RestoreBackup_Click();
     main.Instruction_Click();
+    main.ShowChanges_Click();
     struct Expected {
         QWidget* window;
         const char* name;
     };
     for (const auto& [window, name] :
          {Expected{main.legendTab().relinkWindow(), "Relink Form"}, Expected{main.restoreWindow(), "Restore Backup"},
-          Expected{main.instructionWindow(), "Instruction"}}) {
+          Expected{main.instructionWindow(), "Instruction"}, Expected{main.changesWindow(), "Unsaved Changes"}}) {
         ASSERT_NE(window, nullptr) << name;
         EXPECT_EQ(accessible(window)->role(), QAccessible::Window) << name;
         EXPECT_EQ(accessible(window)->text(QAccessible::Name), name);
@@ -114,8 +117,9 @@ TEST_F(AccessibilityTest, EveryLabelBesideAControlIsItsBuddy) {
     auto& main = start();
     main.legendTab().cmd_Relink_Click();
     main.RestoreBackup_Click();
-    for (QWidget* window :
-         std::initializer_list<QWidget*>{&main, main.legendTab().relinkWindow(), main.restoreWindow()}) {
+    main.ShowChanges_Click();
+    for (QWidget* window : std::initializer_list<QWidget*>{&main, main.legendTab().relinkWindow(), main.restoreWindow(),
+                                                           main.changesWindow()}) {
         for (QLabel* label : window->findChildren<QLabel*>()) {
             // A word-wrapped label is prose of its own (what a tab without a file says), beside no control.
             if (!label->text().isEmpty() && !label->objectName().isEmpty() && label->window() == window &&

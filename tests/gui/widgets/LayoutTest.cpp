@@ -279,6 +279,7 @@ TEST_F(LayoutTest, MenuBarCarriesTheCommands) {
                                     "Edit > Undo",
                                     "Edit > Redo",
                                     "Edit > Revert to Saved",
+                                    "Edit > Show Changes",
                                     "Instruction",
                                     "About",
                                     "About > Copyright"}));

@@ -1,0 +1,135 @@
+#include "gui/changes/ChangesWindow.h"
+
+#include "gui/widgets/Accessibility.h"
+#include "gui/widgets/TxtBoxes.h"
+#include "gui/widgets/WindowFrame.h"
+#include "save/Differences.h"
+#include "save/SaveDocument.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace velmora {
+
+namespace {
+
+// Delete on a row reverts it, as the button does.
+class RevertKey : public QObject {
+public:
+    RevertKey(QObject* parent, std::function<void()> revert)
+        : QObject(parent)
+        , m_revert(std::move(revert)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+            m_revert();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_revert;
+};
+
+} // namespace
+
+ChangesWindow::ChangesWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , m_status(new QLabel(this))
+    , m_list(new QTreeWidget(this))
+    , m_revert(new QPushButton(tr("&Revert Field"), this)) {
+    setObjectName(QStringLiteral("frmChanges"));
+    setProperty(programWindowProperty, true); // announced as a window of its own
+    useProgramFont(this);
+    setWindowTitle(tr("Unsaved Changes"));
+    m_status->setObjectName(QStringLiteral("lblChanges"));
+    m_status->setWordWrap(true);
+    m_list->setObjectName(QStringLiteral("lstChanges"));
+    m_list->setColumnCount(3);
+    m_list->setHeaderLabels({tr("Field"), tr("Saved"), tr("Now")});
+    m_list->setRootIsDecorated(false);
+    m_list->setUniformRowHeights(true);
+    m_list->setAllColumnsShowFocus(true);
+    m_list->setAccessibleName(tr("Unsaved changes"));
+    m_list->header()->setSectionResizeMode(QHeaderView::Stretch);
+    m_list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_list->installEventFilter(new RevertKey(this, [this] { revertPicked(); }));
+    m_status->setBuddy(m_list);
+    m_revert->setObjectName(QStringLiteral("cmdRevertField"));
+    m_revert->setEnabled(false);
+    connect(m_revert, &QPushButton::clicked, this, &ChangesWindow::revertPicked);
+    connect(m_list, &QTreeWidget::itemSelectionChanged, this,
+            [this] { m_revert->setEnabled(!m_list->selectedItems().isEmpty()); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_revert);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_status);
+    layout->addWidget(m_list, 1);
+    layout->addLayout(buttons);
+    resize(640, 320); // wide enough for a relink's three values in each column
+}
+
+void ChangesWindow::follow(const SaveDocument* document, const QString& tabName, RevertFields revert) {
+    m_document = document;
+    m_tabName = tabName;
+    m_revertFields = std::move(revert);
+    refresh();
+}
+
+void ChangesWindow::refreshSoon() {
+    if (std::exchange(m_refreshing, true))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        m_refreshing = false;
+        refresh();
+    });
+}
+
+void ChangesWindow::refresh() {
+    const std::vector<ShownDifference> rows = m_document && m_document->isOpen()
+                                                  ? m_document->shownChanges(localNumberFormat())
+                                                  : std::vector<ShownDifference>{};
+    // The row picked stays picked while it is listed: the list follows typing in a box.
+    const QString picked = m_list->currentItem() ? m_list->currentItem()->text(0) : QString();
+    m_status->setText(rows.empty() ? tr("No unsaved changes")
+                                   : tr("Unsaved changes on the %1 tab, as a Save will write them:").arg(m_tabName));
+    m_list->setUpdatesEnabled(false);
+    m_list->clear();
+    m_rowFields.clear();
+    QList<QTreeWidgetItem*> items;
+    items.reserve(static_cast<qsizetype>(rows.size()));
+    for (const ShownDifference& row : rows) {
+        auto* item = new QTreeWidgetItem({row.caption, row.one, row.other});
+        item->setData(0, Qt::AccessibleTextRole, tr("%1: saved %2, now %3").arg(row.caption, row.one, row.other));
+        items << item;
+        m_rowFields.push_back(row.fields);
+    }
+    m_list->addTopLevelItems(items);
+    for (QTreeWidgetItem* item : std::as_const(items))
+        if (item->text(0) == picked)
+            m_list->setCurrentItem(item);
+    m_list->setUpdatesEnabled(true);
+    m_revert->setEnabled(!m_list->selectedItems().isEmpty());
+}
+
+void ChangesWindow::revertPicked() {
+    QTreeWidgetItem* item = m_list->currentItem();
+    if (!item || !m_revertFields)
+        return;
+    const int row = m_list->indexOfTopLevelItem(item);
+    if (row < 0 || static_cast<std::size_t>(row) >= m_rowFields.size())
+        return;
+    m_revertFields(m_rowFields[static_cast<std::size_t>(row)]);
+    refresh();
+}
+
+} // namespace velmora
