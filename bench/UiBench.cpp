@@ -2,6 +2,7 @@
 #include "FloorRatios.h"
 #include "WindowSizeText.h"
 #include "gui/QtPlatform.h"
+#include "gui/changes/ChangesWindow.h"
 #include "gui/desktop/Platform.h"
 #include "gui/legend/LegendTab.h"
 #include "gui/relink/RelinkWindow.h"
@@ -11,6 +12,7 @@
 #include "gui/widgets/ControlTable.h"
 #include "gui/widgets/TxtBoxes.h"
 #include "gui/widgets/WindowLayouts.h"
+#include "save/Differences.h"
 #include "save/backups/BackupStore.h"
 
 #include <QApplication>
@@ -23,8 +25,10 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStringListModel>
+#include <QTabWidget>
 #include <QThread>
 #include <QTreeView>
+#include <QTreeWidget>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -182,6 +186,74 @@ void RestoreWindowFilterKeystroke(benchmark::State& state) {
         restore.filterBox()->setText(typed[i++ % typed.size()]);
         restore.list()->grab();
     }
+}
+
+// The changes view with every field of the three tabs changed: one update of the view for each tab (as the tab in
+// front changes), beside a floor of the same rows put into a bare list.
+void ChangesViewEveryFieldChanged(benchmark::State& state) {
+    BenchPlatform platform;
+    MainWindow window(platform);
+    int rows = 0;
+    for (const RecordKind kind : {RecordKind::Option, RecordKind::ML, RecordKind::Legend})
+        for (const Field& field : fieldsOf(kind))
+            if (!isNameField(field)) {
+                const bool isOne = window.boxes().text(field) == QLatin1String("1");
+                window.boxes().set(field, isOne ? QStringLiteral("2") : QStringLiteral("1"));
+            }
+    window.ShowChanges_Click();
+    ChangesWindow& changes = *window.changesWindow();
+    for (int tab = 0; tab < 3; ++tab) {
+        window.ui().tabs->setCurrentIndex(tab);
+        rows += changes.list()->topLevelItemCount();
+    }
+    for (auto _ : state)
+        for (int tab = 0; tab < 3; ++tab) {
+            window.ui().tabs->setCurrentIndex(tab); // the view follows it and lists the tab's changes
+            changes.list()->grab();
+        }
+    state.counters["rows"] = rows;
+    if (rows < 40)
+        state.SkipWithError("the edits did not change the fields");
+}
+
+void ChangesViewFloor(benchmark::State& state) {
+    QTreeWidget list;
+    list.setColumnCount(3);
+    list.resize(640, 260);
+    const int rows = 50;
+    for (auto _ : state)
+        for (int tab = 0; tab < 3; ++tab) {
+            list.clear();
+            QList<QTreeWidgetItem*> items;
+            for (int row = 0; row < rows / 3 + 1; ++row)
+                items << new QTreeWidgetItem(
+                    {QStringLiteral("Long Pass Accuracy"), QString::number(row), QString::number(row + 1)});
+            list.addTopLevelItems(items);
+            list.grab();
+        }
+}
+
+// The restore window's comparison of a backup with the save now, beside the window opening that save.
+void CompareBackupWithSave(benchmark::State& state) {
+    const auto& files = sampleFolder();
+    BackupEntry backup;
+    backup.path = QString::fromStdString(files.bl.string()) + QStringLiteral(".bench.bak");
+    QFile::remove(backup.path);
+    QFile::copy(QString::fromStdString(files.bl.string()), backup.path);
+    backup.save = QString::fromStdString(files.bl.string());
+    backup.kind = RecordKind::Legend;
+    for (auto _ : state) {
+        const BackupComparison compared = compareWithSave(backup, localNumberFormat());
+        if (compared.status != BackupComparison::Status::Same)
+            state.SkipWithError("the copy is not the same as the save");
+    }
+}
+
+void OpenLegendSaveInTheWindow(benchmark::State& state) {
+    BenchPlatform platform;
+    MainWindow window(platform);
+    for (auto _ : state)
+        window.legendTab().reload();
 }
 
 // Start-up as the user meets it: the editor's process from its start to the first paint of its window, the three
@@ -485,6 +557,10 @@ BENCHMARK(RestoreWindowListsFiveHundredBackups)
 BENCHMARK(CliShowJsonOfLegendSave)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(CliProcessStartFloor)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(RestoreWindowFilterKeystroke)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(ChangesViewEveryFieldChanged)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(ChangesViewFloor)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(CompareBackupWithSave)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(OpenLegendSaveInTheWindow)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 } // namespace velmora::bench
@@ -503,6 +579,8 @@ int main(int argc, char** argv) {
         {{"WholeSaveOfLegendSave"}, {"SaveFloor"}},
         {{"ChecksumToolRun"}, {"ChecksumToolFloor"}},
         {{"CliShowJsonOfLegendSave"}, {"CliProcessStartFloor"}},
+        {{"ChangesViewEveryFieldChanged"}, {"ChangesViewFloor"}},
+        {{"CompareBackupWithSave"}, {"OpenLegendSaveInTheWindow"}},
         {{"PeakMemoryRelinkOpen", "peak_MiB"}, {"PeakMemoryFloor", "peak_MiB"}},
         {{"PeakMemoryRelinkOpen", "peak_MiB"}, {"PeakMemorySameSizeFloor", "peak_MiB"}},
     });

@@ -1,7 +1,6 @@
 #include "save/Differences.h"
 
 #include "core/record/ByteStore.h"
-#include "save/SaveIdentity.h"
 #include "save/common/TextCodec.h"
 #include "save/common/WholeFile.h"
 
@@ -100,20 +99,27 @@ QString readRecord(RecordKind kind, const QString& path, const Records& records)
             .arg(QDir::toNativeSeparators(path));
     if (const auto readable = mayRead(canonical, largestSaveFile); !readable)
         return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), readable.problem().reason);
-    const auto load = [&](const ByteStore& bytes) {
-        switch (kind) {
-        case RecordKind::Option:
-            return records.option.Wczytaj(bytes);
-        case RecordKind::ML:
-            return records.ml.Wczytaj(bytes);
-        case RecordKind::Legend:
-            break;
+    // Only the record's places are read: no identity is needed, and a whole-file digest would cost more than
+    // the window's own open of the save.
+    const auto read = [&](auto& record) -> QString {
+        try {
+            const FileStore file(toPath(canonical), RawFile::Mode::Read, largestSaveFile);
+            if (record.Wczytaj(file))
+                return {};
+        } catch (const std::system_error& error) {
+            return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reasonText(error.code()));
         }
-        return records.legend.Wczytaj(bytes);
+        return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reasonText(record.lastError()));
     };
-    if (const auto read = loadWithIdentity(canonical, load); !read)
-        return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), read.problem().reason);
-    return {};
+    switch (kind) {
+    case RecordKind::Option:
+        return read(records.option);
+    case RecordKind::ML:
+        return read(records.ml);
+    case RecordKind::Legend:
+        break;
+    }
+    return read(records.legend);
 }
 
 } // namespace
