@@ -6,6 +6,7 @@
 #include "save/Differences.h"
 #include "save/SaveDocument.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -76,6 +77,10 @@ ChangesWindow::ChangesWindow(QWidget* parent)
     layout->addWidget(m_list, 1);
     layout->addLayout(buttons);
     resize(640, 320); // wide enough for a relink's three values in each column
+    auto* close = new QAction(this);
+    close->setShortcut(QKeySequence::Cancel); // Escape closes it, as it closes a dialog
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
 }
 
 void ChangesWindow::follow(const SaveDocument* document, const QString& tabName, RevertFields revert) {

@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <algorithm>
 
 namespace velmora {
@@ -283,6 +284,7 @@ void MainWindow::ShowChanges_Click() {
     m_changes->show();
     m_changes->raise();
     m_changes->activateWindow();
+    m_changes->list()->setFocus(); // where the keys start: the rows, then Revert Field
 }
 
 void MainWindow::followFrontTabInChanges() {
