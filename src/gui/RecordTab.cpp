@@ -243,7 +243,6 @@ void RecordTab::reloadFromOutside() {
                 "velmora::RecordTab", "Drop them and load the file as the other program left it?")),
             QCoreApplication::translate("velmora::RecordTab", "&Reload")))
         return;
-    m_savedVersion.clear();
     reload();
 }
 

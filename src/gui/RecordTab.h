@@ -73,8 +73,12 @@ public:
     bool settleUnsavedChanges(const QString& saveThemBefore);
     // The tab's Save: true when its file holds the record afterwards.
     bool save();
-    // Loads the tab's file again, as it is on disk now. False, with the record unchanged, when it cannot be read.
-    bool reload() { return load(); }
+    // Loads the tab's file again, as it is on disk now (a restored backup, say): what it holds is taken as the
+    // tab's file from here. False, with the record unchanged, when it cannot be read.
+    bool reload() {
+        m_savedVersion.clear();
+        return load();
+    }
     // Reloads the tab's file, after asking about unsaved changes; a Cancel changes nothing.
     void revertToSaved();
     // While no file of the tab's kind is open, the tab says so in place of its values and offers the saves of

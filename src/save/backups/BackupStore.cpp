@@ -58,11 +58,14 @@ Result<BackupStore::Backup> BackupStore::backUpNow(const QString& saveFile, cons
 Result<BackupStore::Backup> BackupStore::keepCopy(const QString& saveFile, const QByteArray& bytes,
                                                   const QString& backupFolder) {
     return backUp(saveFile, backupFolder, [&bytes](const QString&, const QString& target) -> QString {
-        try {
-            writeWholeFile(toPath(target), std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                                     static_cast<std::size_t>(bytes.size())));
-        } catch (const std::system_error& error) {
-            return reasonText(error.code());
+        // Made new, as a copy is: a backup that another process made under the same name meanwhile stays.
+        QFile copy(target);
+        if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly) || copy.write(bytes) != bytes.size() ||
+            !copy.flush()) {
+            const QString why = copy.errorString();
+            if (copy.isOpen())
+                copy.remove();
+            return why;
         }
         return {};
     });
