@@ -1293,6 +1293,10 @@ um %2 geändert, nachdem die Datei hier geöffnet wurde. Ihre Änderungen auf di
             <numerusform>%1 und %n weitere</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Another program cut %1 to %3 bytes at %2, shorter than a save. It is not read, and a Save will not write into it.</source>
+        <translation>Ein anderes Programm hat %1 um %2 auf %3 Bytes gekürzt, kürzer als ein Spielstand. Die Datei wird nicht gelesen, und Speichern schreibt nicht hinein.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::RelinkWindow</name>

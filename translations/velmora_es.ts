@@ -1293,6 +1293,10 @@ a las %2, después de abrirlo aquí. ¿Aplicar sus cambios al archivo tal como e
             <numerusform>%1 y %n más</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Another program cut %1 to %3 bytes at %2, shorter than a save. It is not read, and a Save will not write into it.</source>
+        <translation>Otro programa recortó %1 a %3 bytes a las %2, menos que una partida. No se lee, y Guardar no escribirá en él.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::RelinkWindow</name>

@@ -1293,6 +1293,10 @@ alle %2, dopo che è stato aperto qui. Applicare le tue modifiche al file com&ap
             <numerusform>%1 e altri %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Another program cut %1 to %3 bytes at %2, shorter than a save. It is not read, and a Save will not write into it.</source>
+        <translation>Un altro programma ha ridotto %1 a %3 byte alle %2, meno di un salvataggio. Non viene letto, e il salvataggio non vi scriverà.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::RelinkWindow</name>

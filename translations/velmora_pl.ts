@@ -1294,6 +1294,10 @@ o %2, po otwarciu go tutaj. Nanieść Twoje zmiany na plik w obecnej postaci? To
             <numerusform>%1 i %n innych</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Another program cut %1 to %3 bytes at %2, shorter than a save. It is not read, and a Save will not write into it.</source>
+        <translation>Inny program skrócił %1 do %3 bajtów o %2, poniżej rozmiaru zapisu gry. Nie jest czytany i zapis do niego nie trafi.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::RelinkWindow</name>

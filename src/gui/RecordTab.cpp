@@ -204,6 +204,15 @@ void RecordTab::tellOutsideChange(const DiskState& state) {
                  .arg(file, when, state.reason));
         return;
     }
+    if (static_cast<std::uint64_t>(state.size) < sizeNeeded()) {
+        // Loaded, it would bring the short-file message up over the work: the line says it instead.
+        tell(QCoreApplication::translate("velmora::RecordTab",
+                                         "Another program cut %1 to %3 bytes at %2, shorter than a save. It is not "
+                                         "read, and a Save will not write into it.")
+                 .arg(file, when)
+                 .arg(state.size));
+        return;
+    }
     const OutsideChangeBar::Action reload{QCoreApplication::translate("velmora::RecordTab", "&Reload"),
                                           QStringLiteral("cmdReload"), [this] { reloadFromOutside(); }};
     if (hasUnsavedChanges()) {

@@ -214,6 +214,7 @@ const Replacement replacements[] = {
 #endif
     {"Huge", [](const std::filesystem::path& save) { std::filesystem::resize_file(save, std::uint64_t{200} << 20); },
      "far more than a save"},
+    {"CutShort", [](const std::filesystem::path& save) { std::filesystem::resize_file(save, 4096); }, "to 4096 bytes"},
 };
 
 class BadReplacementTest : public OutsideChangeTest, public ::testing::WithParamInterface<Replacement> {};
@@ -222,7 +223,7 @@ TEST_P(BadReplacementTest, IsNamedInTheLineAndNeverRead) {
     GetParam().make(files.bl);
     QTRY_VERIFY_WITH_TIMEOUT(!legendTab().outsideChangeLine().isEmpty(), toldWithinMs);
     const QString line = legendTab().outsideChangeLine();
-    EXPECT_TRUE(line.startsWith(saveName() + " ") && line.contains(GetParam().told)) << line.toStdString();
+    EXPECT_TRUE(line.contains(saveName() + " ") && line.contains(GetParam().told)) << line.toStdString();
     EXPECT_EQ(person.read, QStringList()) << "no dialog";
 }
 
