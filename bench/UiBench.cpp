@@ -188,6 +188,34 @@ void RestoreWindowFilterKeystroke(benchmark::State& state) {
     }
 }
 
+// How soon the window tells of another program's write into an open save: from the write to the tab's line,
+// through the file-system watcher and the settle after a burst of writes. The target is two seconds.
+void OutsideChangeToldAfterAWrite(benchmark::State& state) {
+    BenchPlatform platform;
+    MainWindow window(platform);
+    const QString save = QString::fromStdString(sampleFolder().bl.string());
+    QFile file(save);
+    file.open(QIODevice::ReadOnly);
+    QByteArray bytes = file.readAll();
+    file.close();
+    for (auto _ : state) {
+        window.legendTab().reload(); // follows the file as it is, the line gone
+        QCoreApplication::processEvents();
+        bytes[100] = static_cast<char>(bytes[100] ^ 1);
+        QElapsedTimer since;
+        since.start();
+        QFile other(save);
+        other.open(QIODevice::WriteOnly);
+        other.write(bytes);
+        other.close();
+        while (window.legendTab().outsideChangeLine().isEmpty() && since.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        state.SetIterationTime(static_cast<double>(since.nsecsElapsed()) / 1e9);
+        if (window.legendTab().outsideChangeLine().isEmpty())
+            state.SkipWithError("the write was not told within 10 s");
+    }
+}
+
 // The changes view with every field of the three tabs changed: one update of the view for each tab (as the tab in
 // front changes), beside a floor of the same rows put into a bare list.
 void ChangesViewEveryFieldChanged(benchmark::State& state) {
@@ -557,6 +585,12 @@ BENCHMARK(RestoreWindowListsFiveHundredBackups)
 BENCHMARK(CliShowJsonOfLegendSave)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(CliProcessStartFloor)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(RestoreWindowFilterKeystroke)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(OutsideChangeToldAfterAWrite)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(ChangesViewEveryFieldChanged)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(ChangesViewFloor)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(CompareBackupWithSave)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
