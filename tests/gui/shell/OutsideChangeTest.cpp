@@ -2,8 +2,8 @@
 // tab, without a dialog and without taking the focus, and keeps both programs' changes where the
 // player asks for that. The other program is velmora-cli, a process of its own that stamps what it writes.
 #include "Bytes.h"
+#include "CliProcess.h"
 #include "Person.h"
-#include "ProcessEnd.h"
 #include "ToolRunner.h"
 #include "WindowFixture.h"
 #include "WineServerProcess.h"
@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QHash>
-#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #ifndef _WIN32
@@ -26,12 +25,6 @@ namespace {
 constexpr int toldWithinMs = 10000;
 constexpr int attackBox = txtOf(RecordKind::Legend, "Atack");
 constexpr int defenceBox = txtOf(RecordKind::Legend, "Defence");
-
-struct CliResult {
-    int exitCode;
-    QString out;
-    QString err;
-};
 
 class OutsideChangeTest : public ::testing::Test {
 protected:
@@ -57,16 +50,7 @@ protected:
     }
 
     // velmora-cli, as another program: its own backups and work files.
-    CliResult cli(const QStringList& arguments) {
-        QProcess process;
-        auto environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_DATA_HOME", qPath(dir / "other"));
-        process.setProcessEnvironment(environment);
-        process.start(QCoreApplication::applicationDirPath() + "/velmora-cli", arguments);
-        const ProcessEnd end = waitForEnd(process, 60000);
-        return {end.exitCode, QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError()) + end.problem};
-    }
+    CliResult cli(const QStringList& arguments) { return runCli(arguments, qPath(dir / "other")); }
     QHash<QString, QString> shown(const std::filesystem::path& save) {
         QHash<QString, QString> values;
         for (const QString& line : cli({"show", qPath(save)}).out.split('\n', Qt::SkipEmptyParts))
@@ -156,6 +140,29 @@ TEST_F(OutsideChangeTest, KeepMyChangesCarriesTheEditOverToTheNewFile) {
     EXPECT_EQ(box(defenceBox)->text(), "33");
     EXPECT_TRUE(window->isWindowModified());
     EXPECT_TRUE(legendTab().outsideChangeLine().contains("They are not saved yet"));
+}
+
+// "Reload" in the line drops the edits only after the usual question: Return keeps them, "Reload" drops them and
+// shows the file as the other program left it.
+TEST_F(OutsideChangeTest, ReloadAsksFirstAndReturnKeepsTheEdits) {
+    type(attackBox, "12");
+    ASSERT_EQ(cli({"set", qPath(files.bl), "Defence=33"}).exitCode, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(barButton("cmdReload") != nullptr, toldWithinMs);
+    const auto theirs = readBytes(files.bl);
+
+    person.willPress("Drop them and load the file as the other program left it?", Qt::Key_Return);
+    clickAsAPerson(barButton("cmdReload"));
+    EXPECT_EQ(box(attackBox)->text(), "12");
+    EXPECT_TRUE(window->isWindowModified());
+
+    person.willAnswer("Drop them and load the file as the other program left it?", "Reload");
+    clickAsAPerson(barButton("cmdReload"));
+    EXPECT_EQ(person.stuck, QStringList());
+    EXPECT_EQ(person.read.size(), 2);
+    EXPECT_EQ(box(attackBox)->text(), "55");
+    EXPECT_EQ(box(defenceBox)->text(), "33");
+    EXPECT_FALSE(window->isWindowModified());
+    EXPECT_EQ(readBytes(files.bl), theirs) << "nothing is written";
 }
 
 // The game writes its own copy a moment after a Save: the window tells, and puts the edited version back in

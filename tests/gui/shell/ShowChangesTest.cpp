@@ -2,7 +2,7 @@
 // Undo and its own Revert Field; the questions that name the changed fields; the restore window comparing a
 // backup with the save now; and the command line's diff agreeing with the window.
 #include "Bytes.h"
-#include "ProcessEnd.h"
+#include "CliProcess.h"
 #include "WindowFixture.h"
 #include "gui/changes/ChangesWindow.h"
 #include "gui/restore/BackupListModel.h"
@@ -13,7 +13,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -171,17 +170,13 @@ TEST_F(ShowChangesTest, TheWindowAndTheCommandLineDiffAgree) {
         const auto copy = dir / ("copy-" + std::string(edit.field)) / (files.*edit.file).filename();
         std::filesystem::create_directories(copy.parent_path());
         std::filesystem::copy_file(files.*edit.file, copy);
-        QProcess cli;
-        auto environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_DATA_HOME", qPath(dir / "cli"));
-        cli.setProcessEnvironment(environment);
-        cli.start(QCoreApplication::applicationDirPath() + "/velmora-cli",
-                  {"set", qPath(copy), QString::fromLatin1(edit.field) + "=" + edit.value});
-        ASSERT_EQ(waitForEnd(cli, 60000).exitCode, 0) << edit.field;
-        cli.start(QCoreApplication::applicationDirPath() + "/velmora-cli",
-                  {"diff", "--json", qPath(files.*edit.file), qPath(copy)});
-        ASSERT_EQ(waitForEnd(cli, 60000).exitCode, 1) << edit.field << ": they differ";
-        const QJsonObject differ = QJsonDocument::fromJson(cli.readAllStandardOutput()).object();
+        const QString dataHome = qPath(dir / "cli");
+        ASSERT_EQ(runCli({"set", qPath(copy), QString::fromLatin1(edit.field) + "=" + edit.value}, dataHome).exitCode,
+                  0)
+            << edit.field;
+        const CliResult diff = runCli({"diff", "--json", qPath(files.*edit.file), qPath(copy)}, dataHome);
+        ASSERT_EQ(diff.exitCode, 1) << edit.field << ": they differ";
+        const QJsonObject differ = QJsonDocument::fromJson(diff.out.toUtf8()).object();
 
         const auto listed = rows();
         ASSERT_EQ(listed.size(), 1u) << edit.field;
