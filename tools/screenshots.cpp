@@ -184,7 +184,7 @@ int main(int argc, char** argv) {
         // The save folders found, as a first start offers them: here those beside the stored one.
         velmora::SearchPlaces places;
         places.documents = {QFileInfo(window.ui().saveFolder->text()).path()};
-        velmora::FolderOfferDialog offer(places, &window);
+        velmora::FolderOfferDialog offer(places, platform, &window);
         offer.show();
         while (offer.searching())
             QApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);

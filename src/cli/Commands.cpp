@@ -4,6 +4,7 @@
 #include "core/relink/Baza_Relink.h"
 #include "save/Differences.h"
 #include "save/SaveFolders.h"
+#include "save/StoredSettings.h"
 #include "save/WineServer.h"
 #include "save/cards/RecordCard.h"
 #include "save/common/NameFolding.h"
@@ -13,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -390,33 +392,165 @@ int players(const QStringList& arguments) {
 
 namespace velmora::cli {
 
+namespace {
+
+// How a launcher is named in `folders --json`.
+QString launcherWord(FolderOrigin::Kind kind) {
+    using Kind = FolderOrigin::Kind;
+    switch (kind) {
+    case Kind::Documents:
+        return QStringLiteral("documents");
+    case Kind::Added:
+        return QStringLiteral("added");
+    case Kind::Wine:
+        return QStringLiteral("wine");
+    case Kind::Steam:
+        return QStringLiteral("steam");
+    case Kind::Heroic:
+        return QStringLiteral("heroic");
+    case Kind::Lutris:
+        return QStringLiteral("lutris");
+    case Kind::Bottles:
+        return QStringLiteral("bottles");
+    case Kind::Prefix:
+        return QStringLiteral("prefix");
+    }
+    return {};
+}
+
+// Where a folder comes from, as one line shows it: "Steam (Flatpak): Kickabout", "Wine ~/.wine", "Documents".
+QString originLine(const FolderOrigin& origin) {
+    using Kind = FolderOrigin::Kind;
+    switch (origin.kind) {
+    case Kind::Documents:
+        return QStringLiteral("Documents");
+    case Kind::Added:
+        return QStringLiteral("added folder %1").arg(origin.name);
+    case Kind::Wine:
+        return QStringLiteral("Wine %1").arg(origin.name);
+    case Kind::Prefix:
+        return QStringLiteral("Wine prefix %1").arg(origin.name);
+    default:
+        break;
+    }
+    const QString word = launcherWord(origin.kind);
+    const QString launcher = word.front().toUpper() + word.mid(1);
+    return (origin.via.isEmpty() ? launcher : QStringLiteral("%1 (%2)").arg(launcher, origin.via)) +
+           QStringLiteral(": ") + origin.name;
+}
+
+// A text on one line of output: a tab or a line end in a folder's name would split the line, so control
+// characters show as \t, \n, \r or \xNN.
+QString oneLine(const QString& text) {
+    QString shown;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\t'))
+            shown += QStringLiteral("\\t");
+        else if (c == QLatin1Char('\n'))
+            shown += QStringLiteral("\\n");
+        else if (c == QLatin1Char('\r'))
+            shown += QStringLiteral("\\r");
+        else if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
+// A folder as the settings keep an added one: absolute, with no "." or "..", native separators.
+QString addedFolderPath(const QString& given) {
+    return QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(given).absoluteFilePath()));
+}
+
+// Adds `folder` to the folders searched, or takes it away.
+Outcome<int> changeAddedFolders(const QString& given, bool add) {
+    const QString folder = addedFolderPath(given);
+    if (const QString problem = storedSettingsProblem(); !problem.isEmpty())
+        return Failure{SaveFailed, QStringLiteral("cannot keep the added folders: %1").arg(problem)};
+    QStringList added = addedFoldersFrom(readStoredSetting(addedFoldersKey, {}));
+    if (add) {
+        if (!QFileInfo(folder).isDir())
+            return Failure{UnreadableInput, QStringLiteral("%1: it is not a folder").arg(oneLine(folder))};
+        if (added.contains(folder)) {
+            print(QStringLiteral("%1 is searched already").arg(oneLine(folder)));
+            return int{Done};
+        }
+        added << folder;
+        print(QStringLiteral("%1 is searched from now on").arg(oneLine(folder)));
+    } else {
+        if (!added.removeAll(folder))
+            return Failure{UsageError, added.isEmpty()
+                                           ? QStringLiteral("%1: no folder was added").arg(oneLine(folder))
+                                           : QStringLiteral("%1: not an added folder; added: %2")
+                                                 .arg(oneLine(folder), oneLine(added.join(QStringLiteral(", "))))};
+        print(QStringLiteral("%1 is no longer searched").arg(oneLine(folder)));
+    }
+    writeStoredSetting(addedFoldersKey, storedAddedFolders(added));
+    return int{Done};
+}
+
+} // namespace
+
 int folders(const QStringList& arguments) {
     Arguments parsed(QStringLiteral("folders"),
                      QStringLiteral("The game's save folders on this computer, best first (those holding Master "
-                                    "League or Become a Legend saves, then the newest): the user's Documents, and "
-                                    "those of Wine, Lutris, Bottles and Steam's Proton prefixes."));
+                                    "League or Become a Legend saves, then the newest; those that cannot be opened "
+                                    "last, with the reason): the user's Documents, the folders added with --add, "
+                                    "and the Wine prefixes of ~/.wine, $WINEPREFIX, Steam (native, Flatpak, Snap), "
+                                    "Heroic, Lutris and Bottles. Each line: the folder, what it holds, where it "
+                                    "comes from; control characters in names show as \\t, \\n, \\xNN. --json "
+                                    "also lists the launchers' files that could not be read (\"skipped\")."));
     parsed.option(jsonOption);
+    const QCommandLineOption addOption(QStringLiteral("add"), QStringLiteral("Search DIR too, from now on."),
+                                       QStringLiteral("DIR"));
+    const QCommandLineOption removeOption(QStringLiteral("remove"), QStringLiteral("Stop searching the added DIR."),
+                                          QStringLiteral("DIR"));
+    parsed.option(addOption);
+    parsed.option(removeOption);
     if (const auto early = parsed.parse(arguments, 0))
         return *early;
     return finish([&]() -> Outcome<int> {
-        const auto found = findSaveFolders(placesOfThisUser());
+        if (parsed.isSet(QStringLiteral("add")) && parsed.isSet(QStringLiteral("remove")))
+            return Failure{UsageError, QStringLiteral("folders: --add and --remove cannot be given together")};
+        if (parsed.isSet(QStringLiteral("add")))
+            return changeAddedFolders(parsed.value(QStringLiteral("add")), true);
+        if (parsed.isSet(QStringLiteral("remove")))
+            return changeAddedFolders(parsed.value(QStringLiteral("remove")), false);
+        const FolderSearch found = findSaveFolders(placesOfThisUser());
         if (parsed.isSet(QStringLiteral("json"))) {
             QJsonArray list;
-            for (const FoundFolder& folder : found)
-                list.append(QJsonObject{{QStringLiteral("folder"), folder.path},
-                                        {QStringLiteral("league"), folder.leagueSaves},
-                                        {QStringLiteral("legend"), folder.legendSaves},
-                                        {QStringLiteral("edit"), folder.editData},
-                                        {QStringLiteral("newest"), folder.newest.toUTC().toString(Qt::ISODate)}});
+            for (const FoundFolder& folder : found.folders) {
+                QJsonObject row{{QStringLiteral("folder"), folder.path},
+                                {QStringLiteral("league"), folder.leagueSaves},
+                                {QStringLiteral("legend"), folder.legendSaves},
+                                {QStringLiteral("edit"), folder.editData},
+                                {QStringLiteral("newest"), folder.newest.toUTC().toString(Qt::ISODate)},
+                                {QStringLiteral("launcher"), launcherWord(folder.origin.kind)}};
+                if (!folder.origin.name.isEmpty())
+                    row.insert(QStringLiteral("name"), folder.origin.name);
+                if (!folder.origin.via.isEmpty())
+                    row.insert(QStringLiteral("via"), folder.origin.via);
+                if (!folder.problem.isEmpty())
+                    row.insert(QStringLiteral("problem"), folder.problem);
+                list.append(row);
+            }
+            for (const SkippedFile& skipped : found.skipped)
+                list.append(
+                    QJsonObject{{QStringLiteral("skipped"), skipped.file}, {QStringLiteral("reason"), skipped.reason}});
             print(QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Indented)).trimmed());
         } else {
-            for (const FoundFolder& folder : found)
-                print(QStringLiteral("%1\t%2 ML, %3 BL%4, newest %5")
-                          .arg(folder.path)
-                          .arg(folder.leagueSaves)
-                          .arg(folder.legendSaves)
-                          .arg(folder.editData ? QStringLiteral(", EDIT.bin") : QString())
-                          .arg(folder.newest.toString(Qt::ISODate)));
+            for (const FoundFolder& folder : found.folders) {
+                QString line = QStringLiteral("%1\t%2 ML, %3 BL%4, newest %5\t%6")
+                                   .arg(oneLine(folder.path))
+                                   .arg(folder.leagueSaves)
+                                   .arg(folder.legendSaves)
+                                   .arg(folder.editData ? QStringLiteral(", EDIT.bin") : QString())
+                                   .arg(folder.newest.toString(Qt::ISODate), oneLine(originLine(folder.origin)));
+                if (!folder.problem.isEmpty())
+                    line += QStringLiteral("\tcannot be opened: ") + oneLine(folder.problem);
+                print(line);
+            }
         }
         return int{Done};
     }());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/desktop/Platform.h"
+#include "save/StoredSettings.h"
 
 #include <memory>
 
@@ -28,10 +29,6 @@ public:
 
 // The question askToSave() shows: Save, Discard and Cancel, Save the default, Escape the Cancel.
 std::unique_ptr<QMessageBox> saveQuestionBox(QWidget* owner, const QString& text);
-
-// The stored locations: application "Kordavin", section "Opcje".
-inline constexpr const char* settingsApplication = "Kordavin";
-inline constexpr const char* settingsSection = "Opcje";
 
 // Caption of every message box.
 QString applicationTitle();

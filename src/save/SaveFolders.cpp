@@ -1,28 +1,99 @@
 #include "save/SaveFolders.h"
 
+#include "core/file/RawFile.h"
 #include "core/option/Baza_Option.h"
+#include "save/LauncherConfigs.h"
+#include "save/StoredSettings.h"
+#include "save/common/TextCodec.h"
+#include "save/common/WholeFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QSet>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <algorithm>
 #include <condition_variable>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
-#include <optional>
+#include <set>
 #include <thread>
 
 namespace velmora {
 
 namespace {
 
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
 constexpr int deepestBelowDocuments = 4;
-// libraryfolders.vdf lists a few libraries; a file far larger is not Steam's.
-constexpr qint64 largestLibraryList = 1 << 20;
+// A launcher's settings for one game, or Steam's list of libraries: a few kilobytes. A file far larger is not one.
+constexpr std::uint64_t largestLauncherFile = std::uint64_t{1} << 20;
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("velmora::SaveFolders", text);
+}
+
+// A path's text, and whether it is exact: on Linux a name is any bytes, and one that is no UTF-8 has no exact
+// text. Its odd bytes then show as \xNN, so that the player can find the folder to rename it.
+struct PathText {
+    QString text;
+    bool exact = true;
+};
+
+PathText textOf(const fs::path& path) {
+#ifdef _WIN32
+    return {QString::fromStdWString(path.native()), true};
+#else
+    const std::string& bytes = path.native();
+    QStringDecoder whole(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = whole(QByteArrayView(bytes));
+    if (!whole.hasError())
+        return {text, true};
+    text.clear();
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        const std::size_t length = lead < 0x80         ? 1
+                                   : (lead >> 5) == 6  ? 2
+                                   : (lead >> 4) == 14 ? 3
+                                   : (lead >> 3) == 30 ? 4
+                                                       : 0;
+        if (length > 0 && i + length <= bytes.size()) {
+            QStringDecoder one(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            const QString piece = one(QByteArrayView(bytes.data() + i, static_cast<qsizetype>(length)));
+            if (!one.hasError()) {
+                text += piece;
+                i += length;
+                continue;
+            }
+        }
+        text += QStringLiteral("\\x%1").arg(lead, 2, 16, QLatin1Char('0'));
+        ++i;
+    }
+    return {text, false};
+#endif
+}
+
+QString shownPath(const fs::path& path) {
+    return QDir::toNativeSeparators(textOf(path).text);
+}
+
+// Whether a name ends in `suffix` (lower case ASCII), in either case.
+template <class Char> bool endsWith(const std::basic_string<Char>& name, std::string_view suffix) {
+    if (name.size() < suffix.size())
+        return false;
+    const std::size_t start = name.size() - suffix.size();
+    for (std::size_t i = 0; i < suffix.size(); ++i) {
+        const auto c = name[start + i];
+        if (c != static_cast<Char>(suffix[i]) && c != static_cast<Char>(suffix[i] - 'a' + 'A'))
+            return false;
+    }
+    return true;
+}
 
 // A folder of a Windows user whose name says it holds documents: "Documents", "My Documents" and the localised
 // names ("Moje dokumenty", "Eigene Dateien", "Mis documentos", ...).
@@ -32,161 +103,400 @@ bool looksLikeDocuments(const QString& name) {
            lower == QLatin1String("eigene dateien");
 }
 
-QStringList subfolders(const QString& folder) {
-    QStringList found;
-    for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
-        found << entry.filePath();
-    return found;
+QDateTime timeOf(fs::file_time_type time) {
+    const auto since = std::chrono::file_clock::to_sys(time).time_since_epoch();
+    return QDateTime::fromMSecsSinceEpoch(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
 }
 
-// The Documents-like folders of every user of a Wine prefix.
-QStringList prefixDocuments(const QString& prefix) {
-    QStringList found;
-    for (const QString& user : subfolders(prefix + QStringLiteral("/drive_c/users")))
-        for (const QString& folder : subfolders(user))
-            if (looksLikeDocuments(QFileInfo(folder).fileName()))
-                found << folder;
-    return found;
-}
-
-// The libraries one Steam installation knows: itself and the paths in steamapps/libraryfolders.vdf.
-QStringList steamLibraries(const QString& steam) {
-    QStringList libraries{steam};
-    QFile list(steam + QStringLiteral("/steamapps/libraryfolders.vdf"));
-    if (QFileInfo(list).isFile() && QFileInfo(list).size() <= largestLibraryList && list.open(QIODevice::ReadOnly)) {
-        static const QRegularExpression path(QStringLiteral("\"path\"\\s*\"((?:[^\"\\\\]|\\\\.)*)\""));
-        const QString text = QString::fromUtf8(list.readAll());
-        for (auto match = path.globalMatch(text); match.hasNext();)
-            libraries << match.next().captured(1).replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
-    }
-    return libraries;
-}
-
-// Every Documents folder worth searching, in the order given above.
-QStringList documentsFolders(const SearchPlaces& places) {
-    QStringList roots = places.documents;
-    const QString home = places.home;
-    if (!home.isEmpty())
-        roots << home + QStringLiteral("/Documents");
-    QStringList prefixes;
-    if (!home.isEmpty())
-        prefixes << home + QStringLiteral("/.wine");
-    if (!places.winePrefix.isEmpty())
-        prefixes << places.winePrefix;
-    if (!home.isEmpty()) {
-        prefixes << subfolders(home + QStringLiteral("/Games"));
-        prefixes << subfolders(home + QStringLiteral("/.local/share/bottles/bottles"));
-        QStringList libraries;
-        for (const char* steam : {"/.local/share/Steam", "/.steam/steam", "/.steam/debian-installation",
-                                  "/.var/app/com.valvesoftware.Steam/.local/share/Steam"})
-            libraries << steamLibraries(home + QLatin1String(steam));
-        for (const QString& library : libraries)
-            for (const QString& game : subfolders(library + QStringLiteral("/steamapps/compatdata")))
-                prefixes << game + QStringLiteral("/pfx");
-    }
-    for (const QString& prefix : prefixes)
-        roots << prefixDocuments(prefix);
-    return roots;
-}
-
-// What a folder holds, if it is a save folder.
-std::optional<FoundFolder> saveFolderAt(const QString& folder, qint64 optionSize) {
-    FoundFolder found;
-    bool option = false;
-    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
-        const QString name = file.fileName().toUpper();
-        if (!name.endsWith(QLatin1String(".BIN")))
-            continue;
-        if (name == QLatin1String("OPTION.BIN"))
-            option = file.size() >= optionSize;
-        else if (name == QLatin1String("EDIT.BIN"))
-            found.editData = true;
-        else if (name.startsWith(QLatin1String("ML")))
-            ++found.leagueSaves;
-        else if (name.startsWith(QLatin1String("BL")))
-            ++found.legendSaves;
-        found.newest = std::max(found.newest, file.lastModified());
-    }
-    if (!option)
-        return std::nullopt;
-    found.path = QDir::toNativeSeparators(folder);
-    return found;
-}
-
-} // namespace
-
-FolderOrigin originOf(const QString& folder, const QString& home, const QString& winePrefix) {
-    using Kind = FolderOrigin::Kind;
-    static const QRegularExpression proton(QStringLiteral("/steamapps/compatdata/([^/]+)/pfx/drive_c/"));
-    static const QRegularExpression bottle(QStringLiteral("/bottles/bottles/([^/]+)/drive_c/"));
-    const QString path = QDir::fromNativeSeparators(folder) + QLatin1Char('/');
-    const auto under = [&path](const QString& prefix) {
-        return !prefix.isEmpty() && path.startsWith(QDir::fromNativeSeparators(prefix) + QStringLiteral("/drive_c/"));
-    };
-    if (const auto match = proton.match(path); match.hasMatch())
-        return {Kind::Proton, match.captured(1)};
-    if (const auto match = bottle.match(path); match.hasMatch())
-        return {Kind::Bottles, match.captured(1)};
-    if (!home.isEmpty() && under(home + QStringLiteral("/.wine")))
-        return {Kind::Wine, QStringLiteral("~/.wine")};
-    if (under(winePrefix))
-        return {Kind::Wine, QDir::toNativeSeparators(winePrefix)};
-    const QString games = QDir::fromNativeSeparators(home) + QStringLiteral("/Games/");
-    if (!home.isEmpty() && path.startsWith(games) && path.indexOf(QStringLiteral("/drive_c/")) > games.size())
-        return {Kind::Lutris, path.mid(games.size()).section(QLatin1Char('/'), 0, 0)};
-    if (const qsizetype drive = path.indexOf(QStringLiteral("/drive_c/")); drive > 0)
-        return {Kind::Prefix, QDir::toNativeSeparators(path.left(drive))};
-    return {};
-}
-
-namespace {
-
-// The search itself, on a thread of its own so that a hung disk holds only it; the caller takes what it has
-// found by the deadline.
-struct Search {
+// What the search found so far, shared with the caller, who takes it at the deadline.
+struct Found {
     std::mutex lock;
     std::condition_variable finished;
     bool done = false;
     bool stop = false;
-    std::vector<FoundFolder> found;
+    FolderSearch search;
 
     bool stopped() {
         const std::lock_guard guard(lock);
         return stop;
     }
-    void walk(const SearchPlaces& places, qint64 optionSize) {
-        QSet<QString> visited;
-        const QString home = places.home.isEmpty() ? QString() : QFileInfo(places.home).canonicalFilePath();
-        const QString winePrefix =
-            places.winePrefix.isEmpty() ? QString() : QFileInfo(places.winePrefix).canonicalFilePath();
-        for (const QString& root : documentsFolders(places)) {
-            struct Pending {
-                QString folder;
-                int depth;
-            };
-            std::vector<Pending> pending{{root, 0}};
-            while (!pending.empty() && !stopped()) {
-                const Pending next = pending.back();
-                pending.pop_back();
-                const QString real = QFileInfo(next.folder).canonicalFilePath();
-                if (real.isEmpty() || visited.contains(real) || !QFileInfo(real).isDir())
-                    continue;
-                visited.insert(real);
-                if (auto folder = saveFolderAt(real, optionSize)) {
-                    folder->origin = originOf(real, home, winePrefix);
-                    const std::lock_guard guard(lock);
-                    found.push_back(*folder);
+};
+
+// One walk over every place, on the search's thread.
+class Walk {
+public:
+    using Place = std::function<void(Walk&)>;
+
+    Walk(Found& found, fs::path home, std::uint64_t optionSize)
+        : m_found(found)
+        , m_home(std::move(home))
+        , m_optionSize(optionSize) {}
+
+    // Each place in turn, with its share of the time left; the places that ran out of their share go again in
+    // another round with whatever time the others left (what they visited already is passed over quickly).
+    void run(std::vector<Place> places, Clock::time_point deadline) {
+        while (!places.empty()) {
+            std::vector<Place> ranOut;
+            for (std::size_t i = 0; i < places.size(); ++i) {
+                const auto now = Clock::now();
+                if (now >= deadline || m_found.stopped())
+                    return;
+                m_shareEnds = now + (deadline - now) / static_cast<long>(places.size() - i);
+                m_ranOut = false;
+                places[i](*this);
+                if (m_ranOut)
+                    ranOut.push_back(std::move(places[i]));
+            }
+            places = std::move(ranOut);
+            ++m_round;
+        }
+    }
+
+    // The save folders in and up to `depth` levels below `folder`; how many were found.
+    int root(const fs::path& folder, const FolderOrigin& origin, int depth = deepestBelowDocuments) {
+        std::error_code error;
+        const fs::path start = fs::canonical(folder, error);
+        if (error || !fs::is_directory(start, error))
+            return 0;
+        int found = 0;
+        std::vector<std::pair<fs::path, int>> pending{{start, depth}};
+        while (!pending.empty()) {
+            if (timeUp())
+                return found;
+            const auto [here, left] = std::move(pending.back());
+            pending.pop_back();
+            // Later rounds pass through the folders visited before, to reach those the first round had no time
+            // for; the depth still bounds a loop of links.
+            const bool first = m_visited.insert(here.native()).second;
+            if (!first && m_round == 0)
+                continue;
+            Contents contents;
+            fs::directory_iterator entries(here, fs::directory_options::skip_permission_denied, error);
+            for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
+                const fs::directory_entry& entry = *entries;
+                std::error_code ignored;
+                if (entry.is_directory(ignored)) {
+                    if (left > 0) {
+                        // Below a real folder, a folder that is no link is its own real path.
+                        const fs::path real =
+                            entry.is_symlink(ignored) ? fs::canonical(entry.path(), ignored) : entry.path();
+                        if (!ignored)
+                            pending.emplace_back(real, left - 1);
+                    }
+                } else if (first && endsWith(entry.path().filename().native(), ".bin")) {
+                    look(entry, contents);
                 }
-                if (next.depth < deepestBelowDocuments)
-                    for (const QString& below : subfolders(real))
-                        pending.push_back({below, next.depth + 1});
+            }
+            if (contents.option && first) {
+                add(here, contents, origin);
+                ++found;
             }
         }
-        const std::lock_guard guard(lock);
-        done = true;
-        finished.notify_all();
+        return found;
     }
+
+    // The save folders in the Documents folders of every user of a Wine prefix (`folder`, or its pfx/ where Proton
+    // keeps the prefix); how many were found.
+    int prefix(const fs::path& folder, const FolderOrigin& origin) {
+        std::error_code error;
+        const fs::path prefix = fs::is_directory(folder / "pfx" / "drive_c", error) ? folder / "pfx" : folder;
+        int found = 0;
+        eachFolderIn(prefix / "drive_c" / "users", [&](const fs::path& user) {
+            eachFolderIn(user, [&](const fs::path& documents) {
+                if (looksLikeDocuments(textOf(documents.filename()).text))
+                    found += root(documents, origin);
+            });
+        });
+        return found;
+    }
+
+    // Each folder in `folder`, as long as the place's share lasts.
+    void eachFolderIn(const fs::path& folder, const std::function<void(const fs::path&)>& visit) {
+        std::error_code error;
+        fs::directory_iterator entries(folder, fs::directory_options::skip_permission_denied, error);
+        for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
+            if (timeUp())
+                return;
+            std::error_code ignored;
+            if (entries->is_directory(ignored))
+                visit(entries->path());
+        }
+    }
+
+    // Each file in `folder` whose name ends in `suffix`, whatever it is: a pipe or a device named so is refused
+    // when read.
+    void eachFileIn(const fs::path& folder, std::string_view suffix,
+                    const std::function<void(const fs::path&)>& visit) {
+        std::error_code error;
+        fs::directory_iterator entries(folder, fs::directory_options::skip_permission_denied, error);
+        for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
+            if (timeUp())
+                return;
+            std::error_code ignored;
+            if (!entries->is_directory(ignored) && endsWith(entries->path().filename().native(), suffix))
+                visit(entries->path());
+        }
+    }
+
+    // A launcher's file, read whole within its bound; one that cannot be read is noted as skipped, unless it is
+    // missing and `mayBeMissing`.
+    std::optional<QByteArray> launcherFile(const fs::path& file, bool mayBeMissing = false) {
+        std::error_code error;
+        if (mayBeMissing && !fs::exists(file, error))
+            return std::nullopt;
+        const PathText path = textOf(file);
+        if (!path.exact)
+            return std::nullopt;
+        auto read = readWholeFile(path.text, largestLauncherFile);
+        if (!read) {
+            skip(file, read.problem().reason);
+            return std::nullopt;
+        }
+        return *std::move(read);
+    }
+
+    void skip(const fs::path& file, const QString& reason) {
+        const std::lock_guard guard(m_found.lock);
+        m_found.search.skipped.push_back({shownPath(file), reason});
+    }
+
+    // A prefix as a launcher wrote it: "~/" is the home; a relative path names nothing.
+    [[nodiscard]] std::optional<fs::path> prefixPath(const QString& written) const {
+        if (written.startsWith(QLatin1String("~/")) && !m_home.empty())
+            return m_home / toPath(written.mid(2));
+        if (!QDir::isAbsolutePath(written))
+            return std::nullopt;
+        return toPath(written);
+    }
+
+    // Names the last `count` folders found (a Steam game's name is read only once a folder of it is found).
+    void nameLast(int count, const QString& name) {
+        const std::lock_guard guard(m_found.lock);
+        auto& folders = m_found.search.folders;
+        for (auto folder = folders.end() - std::min<std::ptrdiff_t>(count, std::ssize(folders));
+             folder != folders.end(); ++folder)
+            folder->origin.name = name;
+    }
+
+    // Notes a folder the player added, which holds no save folder the search could find, so that the player sees
+    // it and can remove it.
+    void addEmpty(const QString& folder, const QString& problem) {
+        FoundFolder empty;
+        empty.path = folder;
+        empty.origin = {FolderOrigin::Kind::Added, folder, {}};
+        empty.problem = problem;
+        const std::lock_guard guard(m_found.lock);
+        m_found.search.folders.push_back(empty);
+    }
+
+    [[nodiscard]] const fs::path& home() const { return m_home; }
+
+private:
+    struct Contents {
+        bool option = false;
+        QString optionProblem;
+        int league = 0;
+        int legend = 0;
+        bool edit = false;
+        QDateTime newest;
+    };
+
+    bool timeUp() {
+        if (Clock::now() < m_shareEnds && !m_found.stopped())
+            return false;
+        m_ranOut = true;
+        return true;
+    }
+
+    // One .bin file of a folder.
+    void look(const fs::directory_entry& entry, Contents& contents) {
+        std::error_code error;
+        if (!entry.is_regular_file(error))
+            return;
+        const std::uint64_t size = entry.file_size(error);
+        if (error)
+            return;
+        const QString name = textOf(entry.path().filename()).text.toUpper();
+        if (name == QLatin1String("OPTION.BIN")) {
+            if (size < m_optionSize)
+                return;
+            contents.option = true;
+            try {
+                const RawFile file(entry.path(), RawFile::Mode::Read, largestSaveFile);
+            } catch (const std::system_error& refused) {
+                contents.optionProblem = tr("its OPTION.bin cannot be read: %1").arg(reasonText(refused.code()));
+            }
+        } else if (name == QLatin1String("EDIT.BIN")) {
+            contents.edit = true;
+        } else if (name.startsWith(QLatin1String("ML"))) {
+            ++contents.league;
+        } else if (name.startsWith(QLatin1String("BL"))) {
+            ++contents.legend;
+        }
+        if (const auto time = entry.last_write_time(error); !error)
+            contents.newest = std::max(contents.newest, timeOf(time));
+    }
+
+    void add(const fs::path& folder, const Contents& contents, const FolderOrigin& origin) {
+        const PathText path = textOf(folder);
+        FoundFolder found;
+        found.path = QDir::toNativeSeparators(path.text);
+        found.leagueSaves = contents.league;
+        found.legendSaves = contents.legend;
+        found.editData = contents.edit;
+        found.newest = contents.newest;
+        found.origin = origin;
+        found.problem = !path.exact ? tr("a name in its path is not UTF-8 text (its odd bytes show as \\x): rename "
+                                         "that folder to open it here")
+                                    : contents.optionProblem;
+        const std::lock_guard guard(m_found.lock);
+        m_found.search.folders.push_back(std::move(found));
+    }
+
+    Found& m_found;
+    fs::path m_home;
+    std::uint64_t m_optionSize;
+    Clock::time_point m_shareEnds;
+    bool m_ranOut = false;
+    int m_round = 0;
+    std::set<fs::path::string_type> m_visited;
 };
+
+using Kind = FolderOrigin::Kind;
+
+// Steam's libraries (the installation's own and those its libraryfolders.vdf lists) and each game's Proton
+// prefix in them.
+void searchSteam(Walk& walk, const fs::path& steam, const QString& via, std::set<fs::path>& librariesSeen) {
+    std::vector<fs::path> libraries{steam};
+    if (const auto list = walk.launcherFile(steam / "steamapps" / "libraryfolders.vdf", true))
+        for (const QString& library : steamLibraryPaths(*list))
+            libraries.push_back(toPath(library));
+    for (const fs::path& library : libraries) {
+        std::error_code error;
+        const fs::path real = fs::canonical(library, error);
+        if (error || !librariesSeen.insert(real).second)
+            continue;
+        walk.eachFolderIn(real / "steamapps" / "compatdata", [&](const fs::path& game) {
+            const QString number = textOf(game.filename()).text;
+            if (const int found = walk.prefix(game, {Kind::Steam, number, via}); found > 0) {
+                const auto manifest = walk.launcherFile(
+                    real / "steamapps" / toPath(QStringLiteral("appmanifest_%1.acf").arg(number)), true);
+                if (const QString name = manifest ? steamGameName(*manifest) : QString(); !name.isEmpty())
+                    walk.nameLast(found, name);
+            }
+        });
+    }
+}
+
+// The prefixes a launcher's settings name, one file per game (Heroic's .json, Lutris' .yml).
+void searchConfigured(Walk& walk, const fs::path& folder, std::string_view suffix, Kind kind, const QString& via) {
+    walk.eachFileIn(folder, suffix, [&](const fs::path& file) {
+        const auto bytes = walk.launcherFile(file);
+        if (!bytes)
+            return;
+        const QString name = textOf(file.filename()).text;
+        const auto prefixes = kind == Kind::Heroic ? heroicPrefixes(*bytes) : lutrisPrefix(*bytes, name);
+        if (!prefixes) {
+            walk.skip(file, prefixes.problem().reason);
+            return;
+        }
+        for (const ConfiguredPrefix& configured : *prefixes)
+            if (const auto prefix = walk.prefixPath(configured.prefix)) {
+                // Heroic names a game's prefix folder after the game; its settings name it by a store's code.
+                const QString game = kind == Kind::Heroic ? textOf(prefix->filename()).text : configured.game;
+                walk.prefix(*prefix, {kind, game.isEmpty() ? configured.game : game, via});
+            }
+    });
+}
+
+// Every place to look, in order: the home's Documents first, then the added folders, then each launcher's.
+std::vector<Walk::Place> placesToSearch(const SearchPlaces& places) {
+    std::vector<Walk::Place> found;
+    QStringList documents = places.documents;
+    if (!places.home.isEmpty())
+        documents << places.home + QStringLiteral("/Documents");
+    for (const QString& folder : documents)
+        found.emplace_back([folder = toPath(folder)](Walk& walk) { walk.root(folder, {Kind::Documents, {}, {}}); });
+    for (const QString& added : places.added)
+        found.emplace_back([added](Walk& walk) {
+            const fs::path folder = toPath(added);
+            std::error_code error;
+            if (!fs::is_directory(folder, error)) {
+                walk.addEmpty(added, tr("it is not a folder, or it is gone"));
+                return;
+            }
+            const FolderOrigin origin{Kind::Added, added, {}};
+            const bool prefix =
+                fs::is_directory(folder / "drive_c", error) || fs::is_directory(folder / "pfx" / "drive_c", error);
+            if ((prefix ? walk.prefix(folder, origin) : walk.root(folder, origin)) == 0)
+                walk.addEmpty(added, tr("no save folder was found in it"));
+        });
+    if (!places.winePrefix.isEmpty())
+        found.emplace_back([prefix = places.winePrefix](Walk& walk) {
+            walk.prefix(toPath(prefix), {Kind::Wine, QDir::toNativeSeparators(prefix), {}});
+        });
+    if (places.home.isEmpty())
+        return found;
+
+    const fs::path home = toPath(places.home);
+    const QString flatpak = QStringLiteral("Flatpak"), snap = QStringLiteral("Snap");
+    found.emplace_back([](Walk& walk) {
+        walk.prefix(walk.home() / ".wine", {Kind::Wine, QStringLiteral("~/.wine"), {}});
+    });
+
+    const std::vector<std::pair<fs::path, QString>> steams{
+        {home / ".local/share/Steam", {}},
+        {home / ".steam/steam", {}},
+        {home / ".steam/debian-installation", {}},
+        {home / ".var/app/com.valvesoftware.Steam/.local/share/Steam", flatpak},
+        {home / "snap/steam/common/.local/share/Steam", snap},
+        {home / "snap/steam/common/.steam/steam", snap},
+        {home / "snap/steam/common/.steam/root", snap},
+    };
+    auto librariesSeen = std::make_shared<std::set<fs::path>>();
+    for (const auto& [steam, via] : steams)
+        found.emplace_back(
+            [steam = steam, via = via, librariesSeen](Walk& walk) { searchSteam(walk, steam, via, *librariesSeen); });
+
+    const fs::path heroicFlatpak = home / ".var/app/com.heroicgameslauncher.hgl/config/heroic";
+    for (const auto& [config, via] : {std::pair{home / ".config/heroic", QString()}, std::pair{heroicFlatpak, flatpak}})
+        found.emplace_back([config = config / "GamesConfig", via = via](Walk& walk) {
+            searchConfigured(walk, config, ".json", Kind::Heroic, via);
+        });
+    found.emplace_back([](Walk& walk) {
+        walk.eachFolderIn(walk.home() / "Games/Heroic/Prefixes/default", [&](const fs::path& game) {
+            walk.prefix(game, {Kind::Heroic, textOf(game.filename()).text, {}});
+        });
+    });
+
+    const fs::path lutrisFlatpak = home / ".var/app/net.lutris.Lutris";
+    for (const auto& [games, via] :
+         {std::pair{home / ".config/lutris/games", QString()}, std::pair{home / ".local/share/lutris/games", QString()},
+          std::pair{lutrisFlatpak / "config/lutris/games", flatpak},
+          std::pair{lutrisFlatpak / "data/lutris/games", flatpak}})
+        found.emplace_back(
+            [games = games, via = via](Walk& walk) { searchConfigured(walk, games, ".yml", Kind::Lutris, via); });
+    // Where Lutris puts a game's prefix unless told otherwise.
+    found.emplace_back([](Walk& walk) {
+        walk.eachFolderIn(walk.home() / "Games", [&](const fs::path& game) {
+            walk.prefix(game, {Kind::Lutris, textOf(game.filename()).text, {}});
+        });
+    });
+
+    for (const auto& [bottles, via] :
+         {std::pair{home / ".local/share/bottles/bottles", QString()},
+          std::pair{home / ".var/app/com.usebottles.bottles/data/bottles/bottles", flatpak}})
+        found.emplace_back([bottles = bottles, via = via](Walk& walk) {
+            walk.eachFolderIn(bottles, [&](const fs::path& bottle) {
+                const auto settings = walk.launcherFile(bottle / "bottle.yml", true);
+                if (!settings)
+                    return; // no bottle
+                const QString name = bottleName(*settings);
+                walk.prefix(bottle, {Kind::Bottles, name.isEmpty() ? textOf(bottle.filename()).text : name, via});
+            });
+        });
+    return found;
+}
 
 } // namespace
 
@@ -195,27 +505,37 @@ SearchPlaces placesOfThisUser() {
     places.home = QDir::homePath();
     places.documents = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);
     places.winePrefix = qEnvironmentVariable("WINEPREFIX");
+    places.added = addedFoldersFrom(readStoredSetting(addedFoldersKey, {}));
     return places;
 }
 
-std::vector<FoundFolder> findSaveFolders(const SearchPlaces& places, std::chrono::milliseconds deadline) {
-    const auto search = std::make_shared<Search>();
-    const auto optionSize = static_cast<qint64>(Baza_Option().fileSizeNeeded());
-    std::thread([search, places, optionSize] { search->walk(places, optionSize); }).detach();
-    std::vector<FoundFolder> found;
+FolderSearch findSaveFolders(const SearchPlaces& places, std::chrono::milliseconds deadline) {
+    const auto found = std::make_shared<Found>();
+    const auto optionSize = static_cast<std::uint64_t>(Baza_Option().fileSizeNeeded());
+    const auto ends = Clock::now() + deadline;
+    std::thread([found, places, optionSize, ends] {
+        Walk walk(*found, places.home.isEmpty() ? fs::path() : toPath(places.home), optionSize);
+        walk.run(placesToSearch(places), ends);
+        const std::lock_guard guard(found->lock);
+        found->done = true;
+        found->finished.notify_all();
+    }).detach();
+    FolderSearch search;
     {
-        std::unique_lock guard(search->lock);
-        search->finished.wait_for(guard, deadline, [&] { return search->done; });
-        search->stop = true;
-        found = search->found;
+        std::unique_lock guard(found->lock);
+        found->finished.wait_until(guard, ends, [&] { return found->done; });
+        found->stop = true;
+        search = found->search;
     }
-    std::sort(found.begin(), found.end(), [](const FoundFolder& a, const FoundFolder& b) {
+    std::stable_sort(search.folders.begin(), search.folders.end(), [](const FoundFolder& a, const FoundFolder& b) {
+        if (a.problem.isEmpty() != b.problem.isEmpty())
+            return a.problem.isEmpty();
         const bool aHolds = a.leagueSaves + a.legendSaves > 0, bHolds = b.leagueSaves + b.legendSaves > 0;
         if (aHolds != bHolds)
             return aHolds;
         return a.newest > b.newest;
     });
-    return found;
+    return search;
 }
 
 QStringList savesIn(const QString& folder, const QString& prefix, int limit) {
@@ -232,6 +552,18 @@ QStringList savesIn(const QString& folder, const QString& prefix, int limit) {
             break;
     }
     return saves;
+}
+
+QStringList addedFoldersFrom(const QString& stored) {
+    QStringList folders;
+    for (const QJsonValue& folder : QJsonDocument::fromJson(stored.toUtf8()).array())
+        if (folder.isString() && !folder.toString().isEmpty())
+            folders << folder.toString();
+    return folders;
+}
+
+QString storedAddedFolders(const QStringList& folders) {
+    return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(folders)).toJson(QJsonDocument::Compact));
 }
 
 } // namespace velmora

@@ -28,9 +28,10 @@ public:
     QString chooseSaveFile(QWidget*, const QString&, const QString&, const QString&, const QString&) override {
         return {};
     }
-    QString chooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
+    QString folderToChoose; // what the folder picker answers
+    QString chooseFolder(QWidget*, const QString&, const QString&) override { return folderToChoose; }
     // The real offer, searching the test's own places instead of the user's.
-    FolderOffer offerSaveFolders(QWidget* owner) override { return FolderOfferDialog::run(places, owner); }
+    FolderOffer offerSaveFolders(QWidget* owner) override { return FolderOfferDialog::run(places, *this, owner); }
     void showMessage(QWidget* owner, const QString& text, MessageIcon icon) override {
         m_real.showMessage(owner, text, icon);
     }

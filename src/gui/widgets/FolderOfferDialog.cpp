@@ -3,6 +3,8 @@
 #include "gui/desktop/Language.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -20,11 +22,12 @@ struct FolderOfferDialog::Mailbox {
     std::mutex lock;
     FolderOfferDialog* receiver = nullptr;
 
-    void deliver(std::vector<FoundFolder> found) {
+    void deliver(FolderSearch found, int generation) {
         const std::lock_guard guard(lock);
         if (receiver)
             QMetaObject::invokeMethod(
-                receiver, [receiver = receiver, found = std::move(found)] { receiver->showFound(found); },
+                receiver,
+                [receiver = receiver, found = std::move(found), generation] { receiver->showFound(found, generation); },
                 Qt::QueuedConnection);
     }
     void withdraw() {
@@ -37,7 +40,13 @@ namespace {
 
 enum Column { FolderColumn, FromColumn, HoldsColumn, ChangedColumn };
 
+// What a row keeps besides its texts: the added folder it was found in, and why it cannot be opened.
+constexpr int addedRole = Qt::UserRole;
+constexpr int problemRole = Qt::UserRole + 1;
+
 QString whatItHolds(const FoundFolder& folder) {
+    if (!folder.problem.isEmpty())
+        return FolderOfferDialog::tr("Cannot be opened: %1").arg(folder.problem);
     QStringList parts;
     if (folder.leagueSaves > 0)
         parts << FolderOfferDialog::tr("Master League: %1").arg(folder.leagueSaves);
@@ -49,28 +58,44 @@ QString whatItHolds(const FoundFolder& folder) {
 }
 
 QString whereFrom(const FolderOrigin& origin) {
+    using Kind = FolderOrigin::Kind;
+    QString launcher;
     switch (origin.kind) {
-    case FolderOrigin::Kind::Documents:
+    case Kind::Documents:
         return FolderOfferDialog::tr("Documents");
-    case FolderOrigin::Kind::Wine:
+    case Kind::Added:
+        return FolderOfferDialog::tr("Added by you");
+    case Kind::Wine:
         return FolderOfferDialog::tr("Wine %1").arg(origin.name);
-    case FolderOrigin::Kind::Lutris:
-        return FolderOfferDialog::tr("Lutris: %1").arg(origin.name);
-    case FolderOrigin::Kind::Bottles:
-        return FolderOfferDialog::tr("Bottles: %1").arg(origin.name);
-    case FolderOrigin::Kind::Proton:
-        return FolderOfferDialog::tr("Proton game %1").arg(origin.name);
-    case FolderOrigin::Kind::Prefix:
+    case Kind::Prefix:
         return FolderOfferDialog::tr("Wine prefix %1").arg(origin.name);
+    case Kind::Steam:
+        launcher = QStringLiteral("Steam");
+        break;
+    case Kind::Heroic:
+        launcher = QStringLiteral("Heroic");
+        break;
+    case Kind::Lutris:
+        launcher = QStringLiteral("Lutris");
+        break;
+    case Kind::Bottles:
+        launcher = QStringLiteral("Bottles");
+        break;
     }
-    return {};
+    // Launchers go by their own names in every language; a sandboxed one says so ("Steam (Flatpak)").
+    if (!origin.via.isEmpty())
+        launcher += QStringLiteral(" (%1)").arg(origin.via);
+    return launcher + QStringLiteral(": ") + origin.name;
 }
 
 } // namespace
 
-FolderOfferDialog::FolderOfferDialog(const SearchPlaces& places, QWidget* owner)
+FolderOfferDialog::FolderOfferDialog(const SearchPlaces& places, Platform& platform, QWidget* owner)
     : QDialog(owner)
-    , m_mailbox(std::make_shared<Mailbox>()) {
+    , m_mailbox(std::make_shared<Mailbox>())
+    , m_platform(platform)
+    , m_places(places) {
+    m_places.added = addedFoldersFrom(platform.readSetting(addedFoldersKey, {}));
     setObjectName(QStringLiteral("frmSaveFolders"));
     setWindowTitle(tr("Save Folders"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -102,6 +127,13 @@ FolderOfferDialog::FolderOfferDialog(const SearchPlaces& places, QWidget* owner)
     m_browse = buttons->addButton(tr("Browse..."), QDialogButtonBox::ActionRole);
     m_browse->setObjectName(QStringLiteral("cmd_Browse"));
     m_browse->setAutoDefault(false);
+    m_add = buttons->addButton(tr("Add Folder..."), QDialogButtonBox::ActionRole);
+    m_add->setObjectName(QStringLiteral("cmd_AddFolder"));
+    m_add->setAutoDefault(false);
+    m_remove = buttons->addButton(tr("Remove Folder"), QDialogButtonBox::ActionRole);
+    m_remove->setObjectName(QStringLiteral("cmd_RemoveFolder"));
+    m_remove->setAutoDefault(false);
+    m_remove->setEnabled(false);
     QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
     cancel->setObjectName(QStringLiteral("cmd_Cancel"));
     cancel->setAutoDefault(false);
@@ -110,35 +142,48 @@ FolderOfferDialog::FolderOfferDialog(const SearchPlaces& places, QWidget* owner)
     layout->addWidget(m_status);
     layout->addWidget(m_list, 1);
     layout->addWidget(buttons);
-    resize(820, 300);
+    resize(900, 300);
     m_list->header()->resizeSection(FromColumn, 150);
     m_list->header()->resizeSection(HoldsColumn, 260);
 
     connect(m_use, &QPushButton::clicked, this, [this] { finish(FolderOffer::Answer::Picked); });
     connect(m_browse, &QPushButton::clicked, this, [this] { finish(FolderOffer::Answer::Browse); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_add, &QPushButton::clicked, this, &FolderOfferDialog::addFolder);
+    connect(m_remove, &QPushButton::clicked, this, &FolderOfferDialog::removeFolder);
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] { finish(FolderOffer::Answer::Picked); });
-    connect(m_list, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* current) { m_use->setEnabled(current != nullptr); });
+    connect(m_list, &QTreeWidget::currentItemChanged, this, &FolderOfferDialog::chosenChanged);
 
     m_mailbox->receiver = this;
-    std::thread([mailbox = m_mailbox, places] { mailbox->deliver(findSaveFolders(places)); }).detach();
+    search();
+}
+
+void FolderOfferDialog::search() {
+    m_searching = true;
+    m_status->setText(tr("Looking for the game's save folders on this computer..."));
+    // A search started earlier (before a folder was added, say) may still report; only the latest is shown.
+    std::thread([mailbox = m_mailbox, places = m_places, generation = ++m_generation] {
+        mailbox->deliver(findSaveFolders(places), generation);
+    }).detach();
 }
 
 FolderOfferDialog::~FolderOfferDialog() {
     m_mailbox->withdraw();
 }
 
-FolderOffer FolderOfferDialog::run(const SearchPlaces& places, QWidget* owner) {
-    FolderOfferDialog dialog(places, owner);
+FolderOffer FolderOfferDialog::run(const SearchPlaces& places, Platform& platform, QWidget* owner) {
+    FolderOfferDialog dialog(places, platform, owner);
     dialog.exec();
     return dialog.answer();
 }
 
-void FolderOfferDialog::showFound(const std::vector<FoundFolder>& found) {
+void FolderOfferDialog::showFound(const FolderSearch& found, int generation) {
+    if (generation != m_generation)
+        return;
     m_searching = false;
     m_list->clear();
-    for (const FoundFolder& folder : found) {
+    QTreeWidgetItem* select = nullptr;
+    for (const FoundFolder& folder : found.folders) {
         auto* row = new QTreeWidgetItem(m_list);
         row->setText(FolderColumn, folder.path);
         row->setToolTip(FolderColumn, folder.path);
@@ -147,17 +192,67 @@ void FolderOfferDialog::showFound(const std::vector<FoundFolder>& found) {
         row->setToolTip(FromColumn, row->text(FromColumn));
         row->setText(HoldsColumn, whatItHolds(folder));
         row->setToolTip(HoldsColumn, row->text(HoldsColumn));
-        row->setText(ChangedColumn, shownDateTime(folder.newest));
+        if (folder.newest.isValid())
+            row->setText(ChangedColumn, shownDateTime(folder.newest));
+        if (folder.origin.kind == FolderOrigin::Kind::Added)
+            row->setData(FolderColumn, addedRole, folder.origin.name);
+        row->setData(FolderColumn, problemRole, folder.problem);
+        if (!folder.problem.isEmpty())
+            for (int column = FolderColumn; column <= ChangedColumn; ++column)
+                row->setForeground(column, palette().brush(QPalette::Disabled, QPalette::Text));
+        if (!select && !m_select.isEmpty() && folder.origin.kind == FolderOrigin::Kind::Added &&
+            folder.origin.name == m_select)
+            select = row;
     }
-    if (found.empty()) {
+    m_select.clear();
+    if (found.folders.empty()) {
         m_status->setText(tr("No save folder was found on this computer. Choose Browse to look for it yourself."));
         m_browse->setDefault(true);
         m_browse->setFocus();
         return;
     }
     m_status->setText(tr("The game's save folders on this computer, best first. Choose the one to edit."));
-    m_list->setCurrentItem(m_list->topLevelItem(0));
+    m_list->setCurrentItem(select ? select : m_list->topLevelItem(0));
     m_list->setFocus();
+}
+
+void FolderOfferDialog::chosenChanged() {
+    const QTreeWidgetItem* current = m_list->currentItem();
+    m_use->setEnabled(current && current->data(FolderColumn, problemRole).toString().isEmpty());
+    m_remove->setEnabled(current && !current->data(FolderColumn, addedRole).toString().isEmpty());
+}
+
+void FolderOfferDialog::addFolder() {
+    const QString chosen = m_platform.chooseFolder(this, tr("Add a Folder to the Search"), m_places.home);
+    if (chosen.isEmpty())
+        return;
+    const QString folder = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(chosen).absoluteFilePath()));
+    QStringList added = m_places.added;
+    if (!added.contains(folder))
+        added << folder;
+    m_select = folder;
+    keepAdded(added);
+}
+
+void FolderOfferDialog::removeFolder() {
+    const QTreeWidgetItem* current = m_list->currentItem();
+    if (!current)
+        return;
+    QStringList added = m_places.added;
+    added.removeAll(current->data(FolderColumn, addedRole).toString());
+    keepAdded(added);
+}
+
+// Keeps the added folders in the settings and searches again with them.
+void FolderOfferDialog::keepAdded(const QStringList& added) {
+    m_places.added = added;
+    m_platform.writeSetting(addedFoldersKey, storedAddedFolders(added));
+    m_list->clear();
+    m_use->setEnabled(false);
+    m_remove->setEnabled(false);
+    search();
+    if (const QString problem = m_platform.settingsProblem(); !problem.isEmpty())
+        m_status->setText(tr("Looking again. The added folders cannot be kept for the next start: %1").arg(problem));
 }
 
 QString FolderOfferDialog::chosenFolder() const {
@@ -167,7 +262,7 @@ QString FolderOfferDialog::chosenFolder() const {
 
 void FolderOfferDialog::finish(FolderOffer::Answer answer) {
     const QString chosen = chosenFolder();
-    if (answer == FolderOffer::Answer::Picked && chosen.isEmpty())
+    if (answer == FolderOffer::Answer::Picked && (chosen.isEmpty() || !m_use->isEnabled()))
         return;
     m_answer = {answer, chosen};
     accept();

@@ -153,7 +153,9 @@ TEST_P(CaptionsFitTest, EveryTextReadsWholeAndClearOfItsNeighbours) {
     window->txt(txtOf(RecordKind::Legend, "Atack"))->setText("12"); // a row in the changes view
     window->ShowChanges_Click();
     found << unreadableTexts(window->changesWindow());
-    FolderOfferDialog offer({qPath(dir.path()), {qPath(dir.path())}, {}}, window.get());
+    // A folder the player added that is gone: its row says so, and Remove Folder is at hand.
+    platform.settings.insert(addedFoldersKey, storedAddedFolders({qPath(dir / "gone")}));
+    FolderOfferDialog offer({qPath(dir.path()), {qPath(dir.path())}, {}, {}}, platform, window.get());
     offer.show();
     QTRY_VERIFY_WITH_TIMEOUT(!offer.searching(), 20000);
     found << unreadableTexts(&offer);

@@ -72,7 +72,7 @@ TEST_P(EveryLanguageAccessibilityTest, EveryFocusStopOfEveryWindowHasANameOfItsO
     main.RestoreBackup_Click();
     main.Instruction_Click();
     main.ShowChanges_Click();
-    FolderOfferDialog offer({qPath(dir.path()), {}, {}}, &main);
+    FolderOfferDialog offer({qPath(dir.path()), {}, {}, {}}, platform, &main);
     for (QWidget* window : std::initializer_list<QWidget*>{main.legendTab().relinkWindow(), main.restoreWindow(),
                                                            main.instructionWindow(), main.changesWindow(), &offer}) {
         ASSERT_NE(window, nullptr);

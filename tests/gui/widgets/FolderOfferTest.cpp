@@ -69,7 +69,7 @@ protected:
     void SetUp() override {
         std::filesystem::create_directories(plainSaves);
         std::filesystem::copy_file(files.option, plainSaves / "OPTION.bin");
-        platform.places = {qPath(home.path()), {qPath(home / "Documents")}, {}};
+        platform.places = {qPath(home.path()), {qPath(home / "Documents")}, {}, {}};
     }
 
     void startShown() {
@@ -113,8 +113,8 @@ TEST_F(FolderOfferTest, BrowseFolderOffersThemAgainAndEscapeChangesNothing) {
 
 // With nothing found the offer says so and its Browse button is the one Enter presses.
 TEST_F(FolderOfferTest, NothingFoundLeadsToTheFolderPicker) {
-    platform.places = {qPath(home / "empty"), {}, {}};
-    FolderOfferDialog dialog(platform.places, nullptr);
+    platform.places = {qPath(home / "empty"), {}, {}, {}};
+    FolderOfferDialog dialog(platform.places, platform, nullptr);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     QTRY_VERIFY_WITH_TIMEOUT(!dialog.searching(), 20000);
