@@ -464,6 +464,92 @@ TEST_F(CliTest, FoldersListsTheSaveFoldersOfTheHomeBestFirst) {
 }
 #endif
 
+#ifndef _WIN32 // homes as Linux launchers keep them
+// Each found folder names its launcher and game; a launcher's file that makes no sense is skipped with a line in
+// the JSON; a pipe where a prefix should be and a loop of links hold nothing up; a name with a tab or a line end
+// stays on its one line.
+TEST_F(CliTest, FoldersNameEachLaunchersGameSkipMalformedFilesAndKeepEachNameOnItsLine) {
+    const auto home = dir / "home";
+    locale.insert("HOME", qPath(home));
+    locale.insert("XDG_CONFIG_HOME", qPath(home / ".config"));
+    const auto heroic = home / "Games/Heroic/Prefixes/default/Kick Off";
+    const auto heroicSaves = heroic / "pfx/drive_c/users/steamuser/Documents/Kick Off";
+    samples::writeSampleSaves(heroicSaves);
+    const auto writeText = [](const std::filesystem::path& file, const std::string& text) {
+        std::filesystem::create_directories(file.parent_path());
+        QFile out(qPath(file));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(text.c_str());
+    };
+    writeText(home / ".var/app/com.heroicgameslauncher.hgl/config/heroic/GamesConfig/k1.json",
+              R"({"k1": {"winePrefix": "~/Games/Heroic/Prefixes/default/Kick Off"}})");
+    const auto lutris = dir / "lutris prefix";
+    const auto oddSaves = lutris / "drive_c/users/me/Documents/Cup\tNight\nSaves";
+    std::filesystem::create_directories(oddSaves);
+    std::filesystem::copy_file(files.option, oddSaves / "OPTION.bin");
+    writeText(home / ".config/lutris/games/cup-night-1700000000.yml", "game:\n  prefix: " + lutris.string() + "\n");
+    // Decoys.
+    writeText(home / ".config/lutris/games/broken-1.yml", "game:\n  prefix: '/never closed\n");
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    writeText(home / ".config/heroic/GamesConfig/pipe.json",
+              R"({"p": {"winePrefix": ")" + (dir / "pipe").string() + R"("}})");
+    std::filesystem::create_directory_symlink(heroicSaves.parent_path(), heroicSaves / "loop");
+
+    const CliRun json = cli({"folders", "--json"});
+    ASSERT_EQ(json.exitCode, 0) << json.err.toStdString();
+    const QJsonArray found = QJsonDocument::fromJson(json.out.toUtf8()).array();
+    ASSERT_EQ(found.size(), 3) << json.out.toStdString();
+    EXPECT_EQ(found[0]["folder"].toString(), qPath(heroicSaves));
+    EXPECT_EQ(found[0]["launcher"].toString(), "heroic");
+    EXPECT_EQ(found[0]["name"].toString(), "Kick Off");
+    EXPECT_EQ(found[0]["via"].toString(), "Flatpak");
+    EXPECT_EQ(found[1]["folder"].toString(), qPath(oddSaves));
+    EXPECT_EQ(found[1]["launcher"].toString(), "lutris");
+    EXPECT_EQ(found[1]["name"].toString(), "cup-night");
+    EXPECT_EQ(found[2]["skipped"].toString(), qPath(home / ".config/lutris/games/broken-1.yml"));
+    EXPECT_EQ(found[2]["reason"].toString(), "line 2: the prefix's quotes do not close");
+
+    const CliRun plain = cli({"folders"});
+    ASSERT_EQ(plain.exitCode, 0) << plain.err.toStdString();
+    const QStringList lines = plain.out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 2) << plain.out.toStdString();
+    EXPECT_TRUE(lines[0].endsWith("\tHeroic (Flatpak): Kick Off")) << lines[0].toStdString();
+    const QStringList columns = lines[1].split('\t');
+    ASSERT_EQ(columns.size(), 3) << lines[1].toStdString();
+    EXPECT_EQ(columns[0], qPath(lutris / "drive_c/users/me/Documents") + "/Cup\\tNight\\nSaves");
+    EXPECT_EQ(columns[2], "Lutris: cup-night");
+}
+
+// An added folder is kept in the settings and searched by every later run, until it is removed.
+TEST_F(CliTest, FoldersAddedAreKeptSearchedAndRemovable) {
+    const auto home = dir / "home";
+    std::filesystem::create_directories(home);
+    locale.insert("HOME", qPath(home));
+    locale.insert("XDG_CONFIG_HOME", qPath(home / ".config"));
+    const QString saves = qPath(dir / "saves");
+
+    const CliRun added = cli({"folders", "--add", saves});
+    EXPECT_EQ(added.exitCode, 0) << added.err.toStdString();
+    EXPECT_EQ(added.out.trimmed(), saves + " is searched from now on");
+    const CliRun listed = cli({"folders", "--json"});
+    const QJsonArray found = QJsonDocument::fromJson(listed.out.toUtf8()).array();
+    ASSERT_EQ(found.size(), 1) << listed.out.toStdString();
+    EXPECT_EQ(found[0]["folder"].toString(), saves);
+    EXPECT_EQ(found[0]["launcher"].toString(), "added");
+    EXPECT_EQ(found[0]["league"].toInt(), 1);
+
+    const CliRun file = cli({"folders", "--add", qPath(files.option)});
+    EXPECT_EQ(file.exitCode, 3);
+    EXPECT_EQ(file.err.trimmed(), "velmora-cli: " + qPath(files.option) + ": it is not a folder");
+
+    EXPECT_EQ(cli({"folders", "--remove", saves}).exitCode, 0);
+    EXPECT_EQ(QJsonDocument::fromJson(cli({"folders", "--json"}).out.toUtf8()).array().size(), 0);
+    const CliRun again = cli({"folders", "--remove", saves});
+    EXPECT_EQ(again.exitCode, 2);
+    EXPECT_EQ(again.err.trimmed(), "velmora-cli: " + saves + ": no folder was added");
+}
+#endif
+
 // Saves at once, as a script that runs `set` in parallel makes them: every Save of the user shares one work folder,
 // and no save ever ends up holding another save's player.
 TEST_F(CliTest, SavesOfTwoFilesAtOnceEachKeepTheirOwnPlayer) {

@@ -124,5 +124,56 @@ TEST_F(FolderOfferTest, NothingFoundLeadsToTheFolderPicker) {
     EXPECT_TRUE(dialog.answer().folder.isEmpty());
 }
 
+// The player adds a folder of their own: it is searched at once, chosen, kept in the settings; one holding no save
+// folder is listed last with the reason and cannot be used; Remove Folder takes an added folder away.
+TEST_F(FolderOfferTest, AddFolderSearchesThePickedFolderAndRemoveFolderTakesItAway) {
+    const auto elsewhere = home / "Elsewhere";
+    samples::writeSampleSaves(elsewhere / "Kept Saves");
+    std::filesystem::create_directories(home / "Empty");
+    FolderOfferDialog dialog(platform.places, platform, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* list = dialog.findChild<QTreeWidget*>("lstFolders");
+    auto* use = dialog.findChild<QPushButton*>("cmd_Use");
+    auto* remove = dialog.findChild<QPushButton*>("cmd_RemoveFolder");
+    const auto rows = [list] {
+        QStringList shown;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            shown << list->topLevelItem(i)->text(0) + " | " + list->topLevelItem(i)->text(1) + " | " +
+                         list->topLevelItem(i)->text(2);
+        return shown;
+    };
+    const auto pressAsAPerson = [&dialog](const char* button) {
+        QTest::qWait(400);
+        clickAsAPerson(dialog.findChild<QPushButton*>(button));
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.searching(), 20000);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.searching(), 20000);
+    ASSERT_EQ(rows().size(), 2);
+
+    platform.folderToChoose = qPath(home / "Empty");
+    pressAsAPerson("cmd_AddFolder");
+    platform.folderToChoose = qPath(elsewhere);
+    pressAsAPerson("cmd_AddFolder");
+    const QString keptShown = QDir::toNativeSeparators(qPath(elsewhere / "Kept Saves"));
+    ASSERT_EQ(rows().size(), 4) << rows().join('\n').toStdString();
+    EXPECT_EQ(rows()[0], keptShown + " | Added by you | Master League: 1, Become a Legend: 1, edit data");
+    EXPECT_EQ(list->currentItem(), list->topLevelItem(0)) << "the folder just added is chosen";
+    EXPECT_TRUE(use->isEnabled() && remove->isEnabled());
+    const QString emptyShown = QDir::toNativeSeparators(qPath(home / "Empty"));
+    EXPECT_EQ(rows()[3], emptyShown + " | Added by you | Cannot be opened: no save folder was found in it");
+    EXPECT_EQ(addedFoldersFrom(platform.settings.value(addedFoldersKey)),
+              (QStringList{emptyShown, QDir::toNativeSeparators(qPath(elsewhere))}));
+
+    QTest::keyClick(dialog.windowHandle(), Qt::Key_End);
+    EXPECT_FALSE(use->isEnabled()) << "a folder that cannot be opened cannot be used";
+    QTest::keyClick(dialog.windowHandle(), Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+    pressAsAPerson("cmd_RemoveFolder");
+    EXPECT_EQ(rows().size(), 3);
+    EXPECT_EQ(addedFoldersFrom(platform.settings.value(addedFoldersKey)),
+              QStringList{QDir::toNativeSeparators(qPath(elsewhere))});
+}
+
 } // namespace
 } // namespace velmora::test
