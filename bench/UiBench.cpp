@@ -615,6 +615,7 @@ int main(int argc, char** argv) {
         {{"CliShowJsonOfLegendSave"}, {"CliProcessStartFloor"}},
         {{"ChangesViewEveryFieldChanged"}, {"ChangesViewFloor"}},
         {{"CompareBackupWithSave"}, {"OpenLegendSaveInTheWindow"}},
+        {{"FolderSearchTwentyPrefixes"}, {"FolderSearchFloor"}},
         {{"PeakMemoryRelinkOpen", "peak_MiB"}, {"PeakMemoryFloor", "peak_MiB"}},
         {{"PeakMemoryRelinkOpen", "peak_MiB"}, {"PeakMemorySameSizeFloor", "peak_MiB"}},
     });
