@@ -181,8 +181,9 @@ int main(int argc, char** argv) {
         velmora::QtPlatform().chooseFolder(&window, QStringLiteral("Browse Folder"), window.ui().saveFolder->text());
     });
     {
-        // The save folders found, as a first start offers them: here those beside the stored one.
+        // The save folders found, as a first start offers them: here those of the home and beside the stored one.
         velmora::SearchPlaces places;
+        places.home = QDir::homePath();
         places.documents = {QFileInfo(window.ui().saveFolder->text()).path()};
         velmora::FolderOfferDialog offer(places, platform, &window);
         offer.show();

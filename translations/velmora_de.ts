@@ -367,24 +367,36 @@ Die Datei ist möglicherweise beschädigt; ihr Stand vor dem Wiederherstellen li
         <translation>Wine %1</translation>
     </message>
     <message>
-        <source>Lutris: %1</source>
-        <translation>Lutris: %1</translation>
-    </message>
-    <message>
-        <source>Bottles: %1</source>
-        <translation>Bottles: %1</translation>
-    </message>
-    <message>
-        <source>Proton game %1</source>
-        <translation>Proton-Spiel %1</translation>
-    </message>
-    <message>
         <source>Wine prefix %1</source>
         <translation>Wine-Präfix %1</translation>
     </message>
     <message>
         <source>From</source>
         <translation>Herkunft</translation>
+    </message>
+    <message>
+        <source>Cannot be opened: %1</source>
+        <translation>Kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>Added by you</source>
+        <translation>Von Ihnen hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Add Folder...</source>
+        <translation>Ordner hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Remove Folder</source>
+        <translation>Ordner entfernen</translation>
+    </message>
+    <message>
+        <source>Add a Folder to the Search</source>
+        <translation>Ordner zur Suche hinzufügen</translation>
+    </message>
+    <message>
+        <source>Looking again. The added folders cannot be kept for the next start: %1</source>
+        <translation>Es wird erneut gesucht. Die hinzugefügten Ordner können nicht für den nächsten Start behalten werden: %1</translation>
     </message>
 </context>
 <context>
@@ -504,6 +516,29 @@ Die Datei ist möglicherweise beschädigt; ihr Stand vor dem Wiederherstellen li
     <message>
         <source>-Negotiation</source>
         <translation>-Verhandlungen</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::LauncherConfigs</name>
+    <message>
+        <source>it is not JSON (%1 at byte %2)</source>
+        <translation>die Datei ist kein JSON (%1 bei Byte %2)</translation>
+    </message>
+    <message>
+        <source>it holds no JSON object</source>
+        <translation>die Datei enthält kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>die Datei ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>line %1 is not a setting</source>
+        <translation>Zeile %1 ist keine Einstellung</translation>
+    </message>
+    <message>
+        <source>line %1: the prefix&apos;s quotes do not close</source>
+        <translation>Zeile %1: die Anführungszeichen des Präfixes werden nicht geschlossen</translation>
     </message>
 </context>
 <context>
@@ -1615,6 +1650,25 @@ Die Datei ist möglicherweise beschädigt. %3</translation>
     <message>
         <source>it holds %1 bytes, far more than a file of its kind (at most %2)</source>
         <translation>die Datei enthält %1 Bytes, weit mehr als eine Datei dieser Art (höchstens %2)</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SaveFolders</name>
+    <message>
+        <source>its OPTION.bin cannot be read: %1</source>
+        <translation>seine OPTION.bin kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>a name in its path is not UTF-8 text (its odd bytes show as \x): rename that folder to open it here</source>
+        <translation>ein Name in seinem Pfad ist kein UTF-8-Text (die fremden Bytes erscheinen als \x): Benennen Sie diesen Ordner um, um ihn hier zu öffnen</translation>
+    </message>
+    <message>
+        <source>it is not a folder, or it is gone</source>
+        <translation>das ist kein Ordner, oder er existiert nicht mehr</translation>
+    </message>
+    <message>
+        <source>no save folder was found in it</source>
+        <translation>darin wurde kein Speicherordner gefunden</translation>
     </message>
 </context>
 <context>

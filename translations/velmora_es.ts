@@ -367,24 +367,36 @@ Puede estar dañado; tal como estaba antes de la restauración, está en %3.</tr
         <translation>Wine %1</translation>
     </message>
     <message>
-        <source>Lutris: %1</source>
-        <translation>Lutris: %1</translation>
-    </message>
-    <message>
-        <source>Bottles: %1</source>
-        <translation>Bottles: %1</translation>
-    </message>
-    <message>
-        <source>Proton game %1</source>
-        <translation>Juego de Proton %1</translation>
-    </message>
-    <message>
         <source>Wine prefix %1</source>
         <translation>Prefijo de Wine %1</translation>
     </message>
     <message>
         <source>From</source>
         <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Cannot be opened: %1</source>
+        <translation>No se puede abrir: %1</translation>
+    </message>
+    <message>
+        <source>Added by you</source>
+        <translation>Añadida por usted</translation>
+    </message>
+    <message>
+        <source>Add Folder...</source>
+        <translation>Añadir carpeta...</translation>
+    </message>
+    <message>
+        <source>Remove Folder</source>
+        <translation>Quitar carpeta</translation>
+    </message>
+    <message>
+        <source>Add a Folder to the Search</source>
+        <translation>Añadir una carpeta a la búsqueda</translation>
+    </message>
+    <message>
+        <source>Looking again. The added folders cannot be kept for the next start: %1</source>
+        <translation>Buscando de nuevo. Las carpetas añadidas no se pueden conservar para el próximo inicio: %1</translation>
     </message>
 </context>
 <context>
@@ -504,6 +516,29 @@ Puede estar dañado; tal como estaba antes de la restauración, está en %3.</tr
     <message>
         <source>-Negotiation</source>
         <translation>-Negociación</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::LauncherConfigs</name>
+    <message>
+        <source>it is not JSON (%1 at byte %2)</source>
+        <translation>no es JSON (%1 en el byte %2)</translation>
+    </message>
+    <message>
+        <source>it holds no JSON object</source>
+        <translation>no contiene ningún objeto JSON</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>line %1 is not a setting</source>
+        <translation>la línea %1 no es un ajuste</translation>
+    </message>
+    <message>
+        <source>line %1: the prefix&apos;s quotes do not close</source>
+        <translation>línea %1: las comillas del prefijo no se cierran</translation>
     </message>
 </context>
 <context>
@@ -1615,6 +1650,25 @@ El archivo puede estar dañado. %3</translation>
     <message>
         <source>it holds %1 bytes, far more than a file of its kind (at most %2)</source>
         <translation>tiene %1 bytes, muchos más que un archivo de su tipo (como máximo %2)</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SaveFolders</name>
+    <message>
+        <source>its OPTION.bin cannot be read: %1</source>
+        <translation>su OPTION.bin no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>a name in its path is not UTF-8 text (its odd bytes show as \x): rename that folder to open it here</source>
+        <translation>un nombre de su ruta no es texto UTF-8 (sus bytes extraños aparecen como \x): cambie el nombre de esa carpeta para abrirla aquí</translation>
+    </message>
+    <message>
+        <source>it is not a folder, or it is gone</source>
+        <translation>no es una carpeta, o ya no existe</translation>
+    </message>
+    <message>
+        <source>no save folder was found in it</source>
+        <translation>no se encontró en ella ninguna carpeta de partidas guardadas</translation>
     </message>
 </context>
 <context>

@@ -367,24 +367,36 @@ Il file potrebbe essere danneggiato; la sua versione precedente al ripristino si
         <translation>Wine %1</translation>
     </message>
     <message>
-        <source>Lutris: %1</source>
-        <translation>Lutris: %1</translation>
-    </message>
-    <message>
-        <source>Bottles: %1</source>
-        <translation>Bottles: %1</translation>
-    </message>
-    <message>
-        <source>Proton game %1</source>
-        <translation>Gioco Proton %1</translation>
-    </message>
-    <message>
         <source>Wine prefix %1</source>
         <translation>Prefisso Wine %1</translation>
     </message>
     <message>
         <source>From</source>
         <translation>Origine</translation>
+    </message>
+    <message>
+        <source>Cannot be opened: %1</source>
+        <translation>Non si può aprire: %1</translation>
+    </message>
+    <message>
+        <source>Added by you</source>
+        <translation>Aggiunta da te</translation>
+    </message>
+    <message>
+        <source>Add Folder...</source>
+        <translation>Aggiungi cartella...</translation>
+    </message>
+    <message>
+        <source>Remove Folder</source>
+        <translation>Rimuovi cartella</translation>
+    </message>
+    <message>
+        <source>Add a Folder to the Search</source>
+        <translation>Aggiungi una cartella alla ricerca</translation>
+    </message>
+    <message>
+        <source>Looking again. The added folders cannot be kept for the next start: %1</source>
+        <translation>Nuova ricerca in corso. Le cartelle aggiunte non si possono conservare per il prossimo avvio: %1</translation>
     </message>
 </context>
 <context>
@@ -504,6 +516,29 @@ Il file potrebbe essere danneggiato; la sua versione precedente al ripristino si
     <message>
         <source>-Negotiation</source>
         <translation>-Trattative</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::LauncherConfigs</name>
+    <message>
+        <source>it is not JSON (%1 at byte %2)</source>
+        <translation>non è JSON (%1 al byte %2)</translation>
+    </message>
+    <message>
+        <source>it holds no JSON object</source>
+        <translation>non contiene alcun oggetto JSON</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>non è testo UTF-8</translation>
+    </message>
+    <message>
+        <source>line %1 is not a setting</source>
+        <translation>la riga %1 non è un&apos;impostazione</translation>
+    </message>
+    <message>
+        <source>line %1: the prefix&apos;s quotes do not close</source>
+        <translation>riga %1: le virgolette del prefisso non si chiudono</translation>
     </message>
 </context>
 <context>
@@ -1615,6 +1650,25 @@ Il file potrebbe essere danneggiato. %3</translation>
     <message>
         <source>it holds %1 bytes, far more than a file of its kind (at most %2)</source>
         <translation>contiene %1 byte, molti più di un file del suo tipo (al massimo %2)</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SaveFolders</name>
+    <message>
+        <source>its OPTION.bin cannot be read: %1</source>
+        <translation>il suo OPTION.bin non si può leggere: %1</translation>
+    </message>
+    <message>
+        <source>a name in its path is not UTF-8 text (its odd bytes show as \x): rename that folder to open it here</source>
+        <translation>un nome nel suo percorso non è testo UTF-8 (i byte estranei appaiono come \x): rinomina quella cartella per aprirla qui</translation>
+    </message>
+    <message>
+        <source>it is not a folder, or it is gone</source>
+        <translation>non è una cartella, o non esiste più</translation>
+    </message>
+    <message>
+        <source>no save folder was found in it</source>
+        <translation>non vi è stata trovata alcuna cartella di salvataggio</translation>
     </message>
 </context>
 <context>

@@ -367,24 +367,36 @@ Plik może być uszkodzony; jego wersja sprzed przywracania znajduje się w %3.<
         <translation>Wine %1</translation>
     </message>
     <message>
-        <source>Lutris: %1</source>
-        <translation>Lutris: %1</translation>
-    </message>
-    <message>
-        <source>Bottles: %1</source>
-        <translation>Bottles: %1</translation>
-    </message>
-    <message>
-        <source>Proton game %1</source>
-        <translation>Gra Proton %1</translation>
-    </message>
-    <message>
         <source>Wine prefix %1</source>
         <translation>Prefiks Wine %1</translation>
     </message>
     <message>
         <source>From</source>
         <translation>Skąd</translation>
+    </message>
+    <message>
+        <source>Cannot be opened: %1</source>
+        <translation>Nie można otworzyć: %1</translation>
+    </message>
+    <message>
+        <source>Added by you</source>
+        <translation>Dodany przez ciebie</translation>
+    </message>
+    <message>
+        <source>Add Folder...</source>
+        <translation>Dodaj folder...</translation>
+    </message>
+    <message>
+        <source>Remove Folder</source>
+        <translation>Usuń folder</translation>
+    </message>
+    <message>
+        <source>Add a Folder to the Search</source>
+        <translation>Dodaj folder do wyszukiwania</translation>
+    </message>
+    <message>
+        <source>Looking again. The added folders cannot be kept for the next start: %1</source>
+        <translation>Szukam ponownie. Dodanych folderów nie da się zachować do następnego uruchomienia: %1</translation>
     </message>
 </context>
 <context>
@@ -504,6 +516,29 @@ Plik może być uszkodzony; jego wersja sprzed przywracania znajduje się w %3.<
     <message>
         <source>-Negotiation</source>
         <translation>-Negocjacje</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::LauncherConfigs</name>
+    <message>
+        <source>it is not JSON (%1 at byte %2)</source>
+        <translation>to nie jest JSON (%1 w bajcie %2)</translation>
+    </message>
+    <message>
+        <source>it holds no JSON object</source>
+        <translation>nie zawiera obiektu JSON</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>to nie jest tekst UTF-8</translation>
+    </message>
+    <message>
+        <source>line %1 is not a setting</source>
+        <translation>wiersz %1 nie jest ustawieniem</translation>
+    </message>
+    <message>
+        <source>line %1: the prefix&apos;s quotes do not close</source>
+        <translation>wiersz %1: cudzysłów prefiksu nie jest zamknięty</translation>
     </message>
 </context>
 <context>
@@ -1617,6 +1652,25 @@ Plik może być uszkodzony. %3</translation>
     <message>
         <source>it holds %1 bytes, far more than a file of its kind (at most %2)</source>
         <translation>ma rozmiar %1 B, znacznie większy niż plik tego rodzaju (najwyżej %2 B)</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SaveFolders</name>
+    <message>
+        <source>its OPTION.bin cannot be read: %1</source>
+        <translation>nie można odczytać jego OPTION.bin: %1</translation>
+    </message>
+    <message>
+        <source>a name in its path is not UTF-8 text (its odd bytes show as \x): rename that folder to open it here</source>
+        <translation>nazwa w jego ścieżce nie jest tekstem UTF-8 (obce bajty widać jako \x): zmień nazwę tego folderu, aby go tu otworzyć</translation>
+    </message>
+    <message>
+        <source>it is not a folder, or it is gone</source>
+        <translation>to nie jest folder albo już nie istnieje</translation>
+    </message>
+    <message>
+        <source>no save folder was found in it</source>
+        <translation>nie znaleziono w nim folderu zapisów</translation>
     </message>
 </context>
 <context>

@@ -12,10 +12,6 @@ namespace velmora {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("velmora::LauncherConfigs", text);
-}
-
 // The file's text, when it is UTF-8 text at all.
 std::optional<QString> textOf(const QByteArray& bytes) {
     if (bytes.contains('\0'))
@@ -75,9 +71,11 @@ Result<std::vector<ConfiguredPrefix>> heroicPrefixes(const QByteArray& json) {
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
-        return malformed(tr("it is not JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset));
+        return malformed(QCoreApplication::translate("velmora::LauncherConfigs", "it is not JSON (%1 at byte %2)")
+                             .arg(error.errorString())
+                             .arg(error.offset));
     if (!document.isObject())
-        return malformed(tr("it holds no JSON object"));
+        return malformed(QCoreApplication::translate("velmora::LauncherConfigs", "it holds no JSON object"));
     std::vector<ConfiguredPrefix> prefixes;
     const QJsonObject games = document.object();
     for (auto game = games.begin(); game != games.end(); ++game) {
@@ -91,7 +89,7 @@ Result<std::vector<ConfiguredPrefix>> heroicPrefixes(const QByteArray& json) {
 Result<std::vector<ConfiguredPrefix>> lutrisPrefix(const QByteArray& yml, const QString& file) {
     const auto text = textOf(yml);
     if (!text)
-        return malformed(tr("it is not UTF-8 text"));
+        return malformed(QCoreApplication::translate("velmora::LauncherConfigs", "it is not UTF-8 text"));
     // Lutris names the file after the game and the time it was installed: "football-league-1699999999.yml".
     static const QRegularExpression installed(QStringLiteral("-\\d+$"));
     const QString game = file.section(QLatin1Char('.'), 0, 0).remove(installed);
@@ -109,7 +107,8 @@ Result<std::vector<ConfiguredPrefix>> lutrisPrefix(const QByteArray& yml, const 
         if (!line.front().isSpace()) {
             const auto key = topKey.match(line);
             if (!key.hasMatch())
-                return malformed(tr("line %1 is not a setting").arg(number));
+                return malformed(
+                    QCoreApplication::translate("velmora::LauncherConfigs", "line %1 is not a setting").arg(number));
             inGame = key.captured(1).trimmed() == QLatin1String("game");
             continue;
         }
@@ -118,7 +117,9 @@ Result<std::vector<ConfiguredPrefix>> lutrisPrefix(const QByteArray& yml, const 
             continue;
         const auto value = yamlScalar(prefix.captured(1));
         if (!value)
-            return malformed(tr("line %1: the prefix's quotes do not close").arg(number));
+            return malformed(
+                QCoreApplication::translate("velmora::LauncherConfigs", "line %1: the prefix's quotes do not close")
+                    .arg(number));
         if (!value->isEmpty())
             found.push_back({*value, game});
     }

@@ -34,10 +34,6 @@ constexpr int deepestBelowDocuments = 4;
 // A launcher's settings for one game, or Steam's list of libraries: a few kilobytes. A file far larger is not one.
 constexpr std::uint64_t largestLauncherFile = std::uint64_t{1} << 20;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("velmora::SaveFolders", text);
-}
-
 // A path's text, and whether it is exact: on Linux a name is any bytes, and one that is no UTF-8 has no exact
 // text. Its odd bytes then show as \xNN, so that the player can find the folder to rename it.
 struct PathText {
@@ -324,7 +320,9 @@ private:
             try {
                 const RawFile file(entry.path(), RawFile::Mode::Read, largestSaveFile);
             } catch (const std::system_error& refused) {
-                contents.optionProblem = tr("its OPTION.bin cannot be read: %1").arg(reasonText(refused.code()));
+                contents.optionProblem =
+                    QCoreApplication::translate("velmora::SaveFolders", "its OPTION.bin cannot be read: %1")
+                        .arg(reasonText(refused.code()));
             }
         } else if (name == QLatin1String("EDIT.BIN")) {
             contents.edit = true;
@@ -346,8 +344,10 @@ private:
         found.editData = contents.edit;
         found.newest = contents.newest;
         found.origin = origin;
-        found.problem = !path.exact ? tr("a name in its path is not UTF-8 text (its odd bytes show as \\x): rename "
-                                         "that folder to open it here")
+        found.problem = !path.exact ? QCoreApplication::translate(
+                                          "velmora::SaveFolders",
+                                          "a name in its path is not UTF-8 text (its odd bytes show as \\x): rename "
+                                          "that folder to open it here")
                                     : contents.optionProblem;
         const std::lock_guard guard(m_found.lock);
         m_found.search.folders.push_back(std::move(found));
@@ -422,14 +422,16 @@ std::vector<Walk::Place> placesToSearch(const SearchPlaces& places) {
             const fs::path folder = toPath(added);
             std::error_code error;
             if (!fs::is_directory(folder, error)) {
-                walk.addEmpty(added, tr("it is not a folder, or it is gone"));
+                walk.addEmpty(added,
+                              QCoreApplication::translate("velmora::SaveFolders", "it is not a folder, or it is gone"));
                 return;
             }
             const FolderOrigin origin{Kind::Added, added, {}};
             const bool prefix =
                 fs::is_directory(folder / "drive_c", error) || fs::is_directory(folder / "pfx" / "drive_c", error);
             if ((prefix ? walk.prefix(folder, origin) : walk.root(folder, origin)) == 0)
-                walk.addEmpty(added, tr("no save folder was found in it"));
+                walk.addEmpty(added,
+                              QCoreApplication::translate("velmora::SaveFolders", "no save folder was found in it"));
         });
     if (!places.winePrefix.isEmpty())
         found.emplace_back([prefix = places.winePrefix](Walk& walk) {
