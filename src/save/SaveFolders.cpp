@@ -15,9 +15,11 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -109,13 +111,10 @@ struct Found {
     std::mutex lock;
     std::condition_variable finished;
     bool done = false;
-    bool stop = false;
+    std::atomic<bool> stop = false; // asked for every entry: no lock
     FolderSearch search;
 
-    bool stopped() {
-        const std::lock_guard guard(lock);
-        return stop;
-    }
+    bool stopped() const { return stop; }
 };
 
 // One walk over every place, on the search's thread.
@@ -366,15 +365,17 @@ using Kind = FolderOrigin::Kind;
 
 // Steam's libraries (the installation's own and those its libraryfolders.vdf lists) and each game's Proton
 // prefix in them.
-void searchSteam(Walk& walk, const fs::path& steam, const QString& via, std::set<fs::path>& librariesSeen) {
-    std::vector<fs::path> libraries{steam};
+// `libraries` says which installation walks each library: ~/.steam/steam is a link to another installation, and a
+// library may be listed by two; an installation that goes again in a later round walks its own again.
+void searchSteam(Walk& walk, const fs::path& steam, const QString& via, std::map<fs::path, fs::path>& libraries) {
+    std::vector<fs::path> listed{steam};
     if (const auto list = walk.launcherFile(steam / "steamapps" / "libraryfolders.vdf", true))
         for (const QString& library : steamLibraryPaths(*list))
-            libraries.push_back(toPath(library));
-    for (const fs::path& library : libraries) {
+            listed.push_back(toPath(library));
+    for (const fs::path& library : listed) {
         std::error_code error;
         const fs::path real = fs::canonical(library, error);
-        if (error || !librariesSeen.insert(real).second)
+        if (error || libraries.try_emplace(real, steam).first->second != steam)
             continue;
         walk.eachFolderIn(real / "steamapps" / "compatdata", [&](const fs::path& game) {
             const QString number = textOf(game.filename()).text;
@@ -455,10 +456,10 @@ std::vector<Walk::Place> placesToSearch(const SearchPlaces& places) {
         {home / "snap/steam/common/.steam/steam", snap},
         {home / "snap/steam/common/.steam/root", snap},
     };
-    auto librariesSeen = std::make_shared<std::set<fs::path>>();
+    auto libraries = std::make_shared<std::map<fs::path, fs::path>>();
     for (const auto& [steam, via] : steams)
         found.emplace_back(
-            [steam = steam, via = via, librariesSeen](Walk& walk) { searchSteam(walk, steam, via, *librariesSeen); });
+            [steam = steam, via = via, libraries](Walk& walk) { searchSteam(walk, steam, via, *libraries); });
 
     const fs::path heroicFlatpak = home / ".var/app/com.heroicgameslauncher.hgl/config/heroic";
     for (const auto& [config, via] : {std::pair{home / ".config/heroic", QString()}, std::pair{heroicFlatpak, flatpak}})
