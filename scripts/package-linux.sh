@@ -41,7 +41,7 @@ plugins=(
 
 # What every Linux desktop has, so the package leaves it to the system: the C library, the C++ runtime (newer
 # ones are backward compatible, and the graphics drivers the system loads into the program need the system's),
-# OpenGL/EGL (tied to the machine's drivers), fontconfig and FreeType, the X11 and xcb libraries of libxcb
+# OpenGL/EGL (GLVND's libGL, libOpenGL and libEGL, tied to the machine's drivers and GLVND's dispatcher), fontconfig and FreeType, the X11 and xcb libraries of libxcb
 # itself, libxkbcommon, D-Bus, GLib, and Wayland's client libraries (which the system's EGL itself links: a
 # bundled older one would be forced on it). libuuid comes with util-linux, which every system has.
 # Everything else Qt needs is bundled, among it the xcb-util libraries (not installed everywhere).
@@ -248,7 +248,9 @@ The folder carries Qt 6.4.2 and every library it needs except what every desktop
 the C library, glibc ${glibc#GLIBC_} or newer ($glibc), the C++ runtime of GCC 12 or newer
 (libstdc++ with $glibcxx, libgcc_s with ${gcc_runtime:-GCC_3.0}), OpenGL and EGL, fontconfig and FreeType,
 the X11 and xcb libraries, libxkbcommon (and libxkbcommon-x11), D-Bus, GLib, and on Wayland the
-Wayland client libraries. The libraries it takes from the system:
+Wayland client libraries. OpenGL includes GLVND's libOpenGL.so.0, which Qt links: on Debian and
+Ubuntu it is the package libopengl0, not installed everywhere (sudo apt install libopengl0).
+The libraries it takes from the system:
 $system_list
 
 It runs on X11 (the xcb platform) and Wayland (QT_QPA_PLATFORM=wayland, or by itself in a Wayland
