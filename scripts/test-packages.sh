@@ -24,7 +24,8 @@ cache=${XDG_CACHE_HOME:-$HOME/.cache}/velmora
 base=$cache/$suite-root
 fail() { echo "test-packages: FAILED: $*" >&2; exit 1; }
 step() { echo "test-packages: $*"; }
-[ "$(id -u)" -eq 0 ] || fail "needs root, for debootstrap, chroot and the mounts"
+# debootstrap, chroot and the mounts need root: through sudo otherwise, as install-deps.sh does.
+[ "$(id -u)" -eq 0 ] || exec sudo "$0" "$@"
 for file in "$tarball" "$deb" "$build/make-sample-saves"; do [ -f "$file" ] || fail "$file is missing"; done
 
 # A desktop's libraries, as Debian 13 names its packages, and the two display servers. Mesa's drivers give
