@@ -101,8 +101,12 @@ done
 strip --strip-all "$dir/velmora" "$dir/velmora-cli" "$dir/CRC/Checksum"
 find "$dir/lib" "$dir/plugins" -name '*.so*' -exec strip --strip-unneeded {} +
 chmod 0644 "$dir"/lib/* && find "$dir/plugins" -type f -exec chmod 0644 {} +
+# $ORIGIN is for the loader, written as is: the folder the program or library is in.
+# shellcheck disable=SC2016
 patchelf --set-rpath '$ORIGIN/lib' "$dir/velmora" "$dir/velmora-cli"
+# shellcheck disable=SC2016
 for library in "$dir"/lib/*; do patchelf --set-rpath '$ORIGIN' "$library"; done
+# shellcheck disable=SC2016
 find "$dir/plugins" -name '*.so' -exec patchelf --set-rpath '$ORIGIN/../../lib' {} \;
 
 # Qt reads qt.conf beside the program: its plugins are here, not in the folder Debian's Qt was built for. (The
