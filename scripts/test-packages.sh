@@ -26,6 +26,7 @@ fail() { echo "test-packages: FAILED: $*" >&2; exit 1; }
 step() { echo "test-packages: $*"; }
 # debootstrap, chroot and the mounts need root: through sudo otherwise, as install-deps.sh does.
 [ "$(id -u)" -eq 0 ] || exec sudo "$0" "$@"
+command -v desktop-file-validate > /dev/null || fail "desktop-file-validate is missing: ./scripts/install-deps.sh --package"
 for file in "$tarball" "$deb" "$build/make-sample-saves"; do [ -f "$file" ] || fail "$file is missing"; done
 
 # A desktop's libraries, as Debian 13 names its packages, and the two display servers. Mesa's drivers give
@@ -206,6 +207,7 @@ entry=$run/home/player/.local/share/applications/velmora.desktop
 [ -f "$entry" ] || fail "tarball: install-desktop-entry.sh wrote no $entry"
 grep -qxF "Exec=\"$app/velmora\"" "$entry" || fail "tarball: the desktop entry does not start $app/velmora: $(cat "$entry")"
 grep -qx 'Icon=velmora' "$entry" || fail "tarball: the desktop entry names no velmora icon"
+out=$(desktop-file-validate "$entry" 2>&1) || fail "tarball: the desktop entry is not valid: $out"
 cmp -s "$run$app/velmora.svg" "$run/home/player/.local/share/icons/hicolor/scalable/apps/velmora.svg" ||
     fail "tarball: install-desktop-entry.sh did not install the icon"
 
