@@ -41,10 +41,11 @@ plugins=(
 
 # What every Linux desktop has, so the package leaves it to the system: the C library, the C++ runtime (newer
 # ones are backward compatible, and the graphics drivers the system loads into the program need the system's),
-# OpenGL/EGL (GLVND's libGL, libOpenGL and libEGL, tied to the machine's drivers and GLVND's dispatcher), fontconfig and FreeType, the X11 and xcb libraries of libxcb
-# itself, libxkbcommon, D-Bus, GLib, and Wayland's client libraries (which the system's EGL itself links: a
-# bundled older one would be forced on it). libuuid comes with util-linux, which every system has.
-# Everything else Qt needs is bundled, among it the xcb-util libraries (not installed everywhere).
+# OpenGL/EGL (GLVND's libGL, libOpenGL and libEGL, tied to the machine's drivers and GLVND's dispatcher),
+# fontconfig and FreeType, the X11 and xcb libraries of libxcb itself, libxkbcommon, D-Bus, GLib, and Wayland's
+# client libraries (which the system's EGL itself links: a bundled older one would be forced on it). libuuid
+# comes with util-linux, which every system has. Everything else Qt needs is bundled, among it the xcb-util
+# libraries and libSM/libICE (not installed everywhere).
 is_system_library() {
     case $1 in
     ld-linux-x86-64.so.* | libc.so.* | libm.so.* | libdl.so.* | libpthread.so.* | librt.so.* | libresolv.so.*) ;;

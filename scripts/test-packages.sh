@@ -30,7 +30,8 @@ command -v desktop-file-validate > /dev/null || fail "desktop-file-validate is m
 for file in "$tarball" "$deb" "$build/make-sample-saves"; do [ -f "$file" ] || fail "$file is missing"; done
 
 # A desktop's libraries, as Debian 13 names its packages, and the two display servers. Mesa's drivers give
-# OpenGL/EGL in software (libopengl0 is GLVND's libOpenGL.so.0, which Qt links); the X11 and xcb libraries are libxcb's own, not xcb-util's (the tarball carries those).
+# OpenGL/EGL in software (libopengl0 is GLVND's libOpenGL.so.0, which Qt links); the X11 and xcb libraries are
+# libxcb's own, not xcb-util's (the tarball carries those).
 packages=(
     libgl1 libopengl0 libegl1 libgl1-mesa-dri fontconfig fonts-dejavu-core libfreetype6
     libx11-6 libx11-xcb1 libxext6 libxrender1 libxcb1 libxcb-glx0 libxcb-randr0 libxcb-render0 libxcb-shape0
