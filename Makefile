@@ -5,7 +5,7 @@ JOBS ?= 2
 # CI sets VELMORA_WERROR=ON: a warning there fails the build.
 VELMORA_WERROR ?= OFF
 
-.PHONY: deps configure build build-app run test test-asan test-windows build-windows test-windows-core screenshots screenshots-windows package-windows fuzz bench sample install clean format-check
+.PHONY: deps configure build build-app run test test-asan test-windows build-windows test-windows-core screenshots screenshots-windows package-windows package-linux test-packages fuzz bench sample install clean format-check
 
 deps:
 	@./scripts/install-deps.sh
@@ -78,6 +78,20 @@ screenshots-windows: build-windows build
 package-windows: build-windows
 	@./scripts/package-windows.sh $(BUILD_DIR)-windows-qt $(CURDIR)/$(BUILD_DIR)-windows-qt/package
 	@./scripts/test-package-windows.sh $(BUILD_DIR)-windows-qt/package/Velmora-*-windows-x64.zip $(BUILD_DIR)-windows-qt
+
+# Velmora-<version>-linux-x86_64.tar.gz (the programs with Debian 12's Qt and what it needs beside them, to unpack
+# anywhere) and velmora_<version>_amd64.deb (on the system's Qt) in the build folder; lintian checks the .deb.
+package-linux:
+	@./scripts/install-deps.sh --package
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_WERROR=$(VELMORA_WERROR) >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target velmora velmora-cli Checksum make-sample-saves
+	@./scripts/package-linux.sh $(BUILD_DIR)
+
+# Both packages tried in a minimal Debian 13 (trixie) with a desktop's libraries and no Qt, built with debootstrap
+# and kept in $${XDG_CACHE_HOME:-~/.cache}/velmora: every library found, velmora-cli reads and saves a sample save,
+# the editor paints under Xvfb and under Weston on Wayland, and the .deb installs with apt and runs.
+test-packages: package-linux
+	@./scripts/test-packages.sh $(BUILD_DIR)
 
 # Each fuzzer runs for FUZZ_SECONDS on its corpus in build-fuzz/corpus/<fuzzer>, seeded with the sample saves
 # when the corpus is new; what it finds is left in build-fuzz/crashes. CI runs each for a few seconds.

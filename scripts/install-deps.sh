@@ -35,6 +35,14 @@ if [ "${1:-}" = "--windows" ]; then
         xvfb xauth)
 fi
 
+# make package-linux: patchelf points the tarball's programs at the libraries beside them, qt6-wayland brings the
+# Wayland plugins it carries, dpkg-dev (dpkg-shlibdeps) and file let CPack work out the .deb's dependencies, and
+# lintian checks the .deb. make test-packages builds a Debian system to try both packages in with debootstrap,
+# and checks the desktop entry the tarball writes with desktop-file-validate.
+if [ "${1:-}" = "--package" ]; then
+    packages+=(patchelf qt6-wayland dpkg-dev file lintian debootstrap desktop-file-utils)
+fi
+
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then

@@ -12,7 +12,7 @@ prefix=$tmp/prefix
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for file in bin/velmora libexec/velmora/velmora libexec/velmora/CRC/Checksum \
-            bin/velmora-cli libexec/velmora/velmora-cli share/man/man1/velmora-cli.1 \
+            bin/velmora-cli libexec/velmora/velmora-cli share/man/man1/velmora-cli.1 share/man/man1/velmora.1 \
             share/applications/velmora.desktop share/icons/hicolor/scalable/apps/velmora.svg; do
     [ -e "$prefix/$file" ] || { echo "not installed: $file"; exit 1; }
 done
