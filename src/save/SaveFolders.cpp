@@ -207,30 +207,26 @@ public:
 
     // Each folder in `folder`, as long as the place's share lasts.
     void eachFolderIn(const fs::path& folder, const std::function<void(const fs::path&)>& visit) {
-        std::error_code error;
-        fs::directory_iterator entries(folder, fs::directory_options::skip_permission_denied, error);
-        for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
-            if (timeUp())
-                return;
-            std::error_code ignored;
-            if (entries->is_directory(ignored))
-                visit(entries->path());
-        }
+        eachEntryIn(
+            folder,
+            [](const fs::directory_entry& entry) {
+                std::error_code ignored;
+                return entry.is_directory(ignored);
+            },
+            visit);
     }
 
     // Each file in `folder` whose name ends in `suffix`, whatever it is: a pipe or a device named so is refused
     // when read.
     void eachFileIn(const fs::path& folder, std::string_view suffix,
                     const std::function<void(const fs::path&)>& visit) {
-        std::error_code error;
-        fs::directory_iterator entries(folder, fs::directory_options::skip_permission_denied, error);
-        for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
-            if (timeUp())
-                return;
-            std::error_code ignored;
-            if (!entries->is_directory(ignored) && endsWith(entries->path().filename().native(), suffix))
-                visit(entries->path());
-        }
+        eachEntryIn(
+            folder,
+            [suffix](const fs::directory_entry& entry) {
+                std::error_code ignored;
+                return !entry.is_directory(ignored) && endsWith(entry.path().filename().native(), suffix);
+            },
+            visit);
     }
 
     // A launcher's file, read whole within its bound; one that cannot be read is noted as skipped, unless it is
@@ -295,6 +291,18 @@ private:
         bool edit = false;
         QDateTime newest;
     };
+
+    void eachEntryIn(const fs::path& folder, const std::function<bool(const fs::directory_entry&)>& wanted,
+                     const std::function<void(const fs::path&)>& visit) {
+        std::error_code error;
+        fs::directory_iterator entries(folder, fs::directory_options::skip_permission_denied, error);
+        for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
+            if (timeUp())
+                return;
+            if (wanted(*entries))
+                visit(entries->path());
+        }
+    }
 
     bool timeUp() {
         if (Clock::now() < m_shareEnds && !m_found.stopped())
