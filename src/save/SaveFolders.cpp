@@ -294,14 +294,24 @@ private:
 
     void eachEntryIn(const fs::path& folder, const std::function<bool(const fs::directory_entry&)>& wanted,
                      const std::function<void(const fs::path&)>& visit) {
+        // A later round goes on where the last one ran out: at the entry it was in, whose walk may have been cut
+        // short (what of it was walked is passed over quickly), without looking into those before it again.
+        auto& resumeAt = m_resumeAt[folder.native()];
+        const std::size_t skip = resumeAt;
+        std::size_t index = 0;
         std::error_code error;
         fs::directory_iterator entries(folder, fs::directory_options::skip_permission_denied, error);
-        for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
-            if (timeUp())
+        for (; !error && entries != fs::directory_iterator(); entries.increment(error), ++index) {
+            if (index < skip)
+                continue;
+            if (timeUp()) {
+                resumeAt = index > 0 ? index - 1 : 0;
                 return;
+            }
             if (wanted(*entries))
                 visit(entries->path());
         }
+        resumeAt = 0;
     }
 
     bool timeUp() {
@@ -367,6 +377,7 @@ private:
     bool m_ranOut = false;
     int m_round = 0;
     std::set<fs::path::string_type> m_visited;
+    std::map<fs::path::string_type, std::size_t> m_resumeAt; // by folder: the entry a later round starts at
 };
 
 using Kind = FolderOrigin::Kind;
