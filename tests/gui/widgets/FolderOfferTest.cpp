@@ -8,6 +8,9 @@
 
 #include <QTreeWidget>
 #include <fstream>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace velmora::test {
 namespace {
@@ -174,6 +177,40 @@ TEST_F(FolderOfferTest, AddFolderSearchesThePickedFolderAndRemoveFolderTakesItAw
     EXPECT_EQ(addedFoldersFrom(platform.settings.value(addedFoldersKey)),
               QStringList{QDir::toNativeSeparators(qPath(elsewhere))});
 }
+
+#ifndef _WIN32 // launchers as Linux keeps them
+// The launchers' games are offered with their launcher and game; a launcher's malformed file, a pipe where a
+// prefix should be and a loop of links change nothing in the offer and hold nothing up.
+TEST_F(FolderOfferTest, LaunchersGamesAreOfferedByNameAndTheirDecoysHoldNothingUp) {
+    const auto prefix = home / "Games" / "Custom Prefix";
+    const auto lutrisSaves = prefix / "drive_c/users/player/Documents/Cup Saves";
+    samples::writeSampleSaves(lutrisSaves);
+    const auto writeText = [](const std::filesystem::path& file, const std::string& text) {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    };
+    writeText(home / ".config/lutris/games/night-cup-1700000000.yml", "game:\n  prefix: " + prefix.string() + "\n");
+    writeText(home / ".config/lutris/games/broken-1.yml", "game:\n  prefix: \"/never closed\n");
+    ASSERT_EQ(::mkfifo((home / "pipe").c_str(), 0600), 0);
+    writeText(home / ".config/heroic/GamesConfig/p.json",
+              R"({"p": {"winePrefix": ")" + (home / "pipe").string() + R"("}})");
+    std::filesystem::create_directory_symlink(lutrisSaves.parent_path(), lutrisSaves / "loop");
+
+    FolderOfferDialog dialog(platform.places, platform, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.searching(), 20000);
+    const auto* list = dialog.findChild<QTreeWidget*>("lstFolders");
+    QStringList rows;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        rows << list->topLevelItem(i)->text(0) + " | " + list->topLevelItem(i)->text(1);
+    rows.sort(); // the two folders with saves are ordered by their files' times, a few milliseconds apart
+    QStringList expected{qPath(lutrisSaves) + " | Lutris: night-cup", qPath(wineSaves) + " | Wine ~/.wine",
+                         qPath(plainSaves) + " | Documents"};
+    expected.sort();
+    EXPECT_EQ(rows, expected);
+}
+#endif
 
 } // namespace
 } // namespace velmora::test
