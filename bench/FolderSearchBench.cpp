@@ -22,7 +22,8 @@ void write(const fs::path& file, const std::string& text) {
 struct LauncherHome {
     fs::path root = fs::temp_directory_path() / ("velmora-bench-home-" + std::to_string(std::random_device{}()));
     fs::path home = root / "home";
-    std::vector<fs::path> documents; // every Documents folder of every prefix
+    std::vector<fs::path> users;     // every prefix's drive_c/users, which holds its Documents folders
+    std::vector<fs::path> launchers; // the launchers' folders the search lists to find the prefixes
 
     LauncherHome() {
         std::vector<fs::path> prefixes{home / ".wine", root / "wineprefix"};
@@ -45,10 +46,16 @@ struct LauncherHome {
             prefixes.push_back(prefix);
             write(prefix / "bottle.yml", "Name: Bottle " + std::to_string(bottle) + "\n");
         }
+        launchers = {home / ".local/share/Steam/steamapps/compatdata",
+                     home / ".config/heroic/GamesConfig",
+                     home / "Games/Heroic/Prefixes/default",
+                     home / ".config/lutris/games",
+                     home / "Games",
+                     home / ".local/share/bottles/bottles"};
         const samples::SampleFolder& sample = sampleFolder();
         for (std::size_t i = 0; i < prefixes.size(); ++i) {
             const fs::path docs = prefixes[i] / "drive_c/users/steamuser/Documents";
-            documents.push_back(docs);
+            users.push_back(prefixes[i] / "drive_c/users");
             for (int other = 0; other < 4; ++other)
                 for (int sub = 0; sub < 3; ++sub)
                     for (int file = 0; file < 8; ++file)
@@ -86,13 +93,17 @@ void FolderSearchTwentyPrefixes(benchmark::State& state) {
     }
 }
 
-// The least the search can cost: every Documents folder of the same prefixes walked, each entry told folder or not.
+// The least the search can cost: the same folders walked bare, each entry told folder or not: the launchers'
+// folders listed, and every prefix's users folder walked whole (its users, their Documents and all below).
 void FolderSearchFloor(benchmark::State& state) {
     const LauncherHome& home = launcherHome();
     for (auto _ : state) {
         std::size_t folders = 0;
-        for (const fs::path& documents : home.documents)
-            for (const auto& entry : fs::recursive_directory_iterator(documents))
+        for (const fs::path& launcher : home.launchers)
+            for (const auto& entry : fs::directory_iterator(launcher))
+                folders += entry.is_directory();
+        for (const fs::path& users : home.users)
+            for (const auto& entry : fs::recursive_directory_iterator(users))
                 folders += entry.is_directory();
         benchmark::DoNotOptimize(folders);
     }

@@ -24,6 +24,9 @@
 #include <mutex>
 #include <set>
 #include <thread>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace velmora {
 
@@ -101,9 +104,31 @@ bool looksLikeDocuments(const QString& name) {
            lower == QLatin1String("eigene dateien");
 }
 
-QDateTime timeOf(fs::file_time_type time) {
+// A regular file's size and when it was last written (ms since the epoch), found with one look at it (through a
+// link); nothing for anything else.
+struct FileFacts {
+    std::uint64_t size = 0;
+    qint64 written = 0;
+};
+
+std::optional<FileFacts> factsOf(const fs::path& file) {
+#ifdef _WIN32
+    std::error_code error;
+    if (!fs::is_regular_file(file, error))
+        return std::nullopt;
+    const std::uint64_t size = fs::file_size(file, error);
+    const auto time = fs::last_write_time(file, error);
+    if (error)
+        return std::nullopt;
     const auto since = std::chrono::file_clock::to_sys(time).time_since_epoch();
-    return QDateTime::fromMSecsSinceEpoch(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+    return FileFacts{size, std::chrono::duration_cast<std::chrono::milliseconds>(since).count()};
+#else
+    struct stat facts {};
+    if (::stat(file.c_str(), &facts) != 0 || !S_ISREG(facts.st_mode))
+        return std::nullopt;
+    return FileFacts{static_cast<std::uint64_t>(facts.st_size),
+                     qint64{facts.st_mtim.tv_sec} * 1000 + facts.st_mtim.tv_nsec / 1000000};
+#endif
 }
 
 // What the search found so far, shared with the caller, who takes it at the deadline.
@@ -147,45 +172,19 @@ public:
         }
     }
 
-    // The save folders in and up to `depth` levels below `folder`; how many were found.
-    int root(const fs::path& folder, const FolderOrigin& origin, int depth = deepestBelowDocuments) {
+    // The save folders in and up to four levels below `folder`; how many were found. `folder` is taken as its own
+    // real path when `real` says so (a folder listed in a real one, no link).
+    int root(const fs::path& folder, const FolderOrigin& origin, bool real = false) {
         std::error_code error;
-        const fs::path start = fs::canonical(folder, error);
-        if (error || !fs::is_directory(start, error))
+        const auto start = real ? std::optional(folder) : realPath(folder);
+        if (!start || (!real && !fs::is_directory(*start, error)))
             return 0;
         int found = 0;
-        std::vector<std::pair<fs::path, int>> pending{{start, depth}};
-        while (!pending.empty()) {
-            if (timeUp())
-                return found;
-            const auto [here, left] = std::move(pending.back());
+        std::vector<std::pair<fs::path, int>> pending{{*start, deepestBelowDocuments}};
+        while (!pending.empty() && !timeUp()) {
+            const auto [top, levels] = std::move(pending.back());
             pending.pop_back();
-            // Later rounds pass through the folders visited before, to reach those the first round had no time
-            // for; the depth still bounds a loop of links.
-            const bool first = m_visited.insert(here.native()).second;
-            if (!first && m_round == 0)
-                continue;
-            Contents contents;
-            fs::directory_iterator entries(here, fs::directory_options::skip_permission_denied, error);
-            for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
-                const fs::directory_entry& entry = *entries;
-                std::error_code ignored;
-                if (entry.is_directory(ignored)) {
-                    if (left > 0) {
-                        // Below a real folder, a folder that is no link is its own real path.
-                        const fs::path real =
-                            entry.is_symlink(ignored) ? fs::canonical(entry.path(), ignored) : entry.path();
-                        if (!ignored)
-                            pending.emplace_back(real, left - 1);
-                    }
-                } else if (first && endsWith(entry.path().filename().native(), ".bin")) {
-                    look(entry, contents);
-                }
-            }
-            if (contents.option && first) {
-                add(here, contents, origin);
-                ++found;
-            }
+            found += walk(top, levels, origin, pending);
         }
         return found;
     }
@@ -195,11 +194,16 @@ public:
     int prefix(const fs::path& folder, const FolderOrigin& origin) {
         std::error_code error;
         const fs::path prefix = fs::is_directory(folder / "pfx" / "drive_c", error) ? folder / "pfx" : folder;
+        const auto users = realPath(prefix / "drive_c" / "users");
+        // A prefix two places name (a launcher's settings and its default folder) is searched once a round.
+        if (!users || (!m_prefixes.insert(users->native()).second && m_round == 0))
+            return 0;
         int found = 0;
-        eachFolderIn(prefix / "drive_c" / "users", [&](const fs::path& user) {
-            eachFolderIn(user, [&](const fs::path& documents) {
-                if (looksLikeDocuments(textOf(documents.filename()).text))
-                    found += root(documents, origin);
+        eachEntryIn(*users, isFolder, [&](const fs::directory_entry& user) {
+            const bool realUser = !isLink(user);
+            eachEntryIn(user.path(), isFolder, [&](const fs::directory_entry& documents) {
+                if (looksLikeDocuments(textOf(documents.path().filename()).text))
+                    found += root(documents.path(), origin, realUser && !isLink(documents));
             });
         });
         return found;
@@ -207,13 +211,7 @@ public:
 
     // Each folder in `folder`, as long as the place's share lasts.
     void eachFolderIn(const fs::path& folder, const std::function<void(const fs::path&)>& visit) {
-        eachEntryIn(
-            folder,
-            [](const fs::directory_entry& entry) {
-                std::error_code ignored;
-                return entry.is_directory(ignored);
-            },
-            visit);
+        eachEntryIn(folder, isFolder, [&](const fs::directory_entry& entry) { visit(entry.path()); });
     }
 
     // Each file in `folder` whose name ends in `suffix`, whatever it is: a pipe or a device named so is refused
@@ -223,10 +221,36 @@ public:
         eachEntryIn(
             folder,
             [suffix](const fs::directory_entry& entry) {
-                std::error_code ignored;
-                return !entry.is_directory(ignored) && endsWith(entry.path().filename().native(), suffix);
+                return !isFolder(entry) && endsWith(entry.path().filename().native(), suffix);
             },
-            visit);
+            [&](const fs::directory_entry& entry) { visit(entry.path()); });
+    }
+
+    // The real path of `path` (links resolved), or nothing when it does not exist. Remembered: below a folder whose
+    // real path is known, a name that is no link costs one look instead of resolving every name of the path again.
+    std::optional<fs::path> realPath(const fs::path& path) {
+        const fs::path clean = path.lexically_normal();
+        if (const auto known = m_realPaths.find(clean.native()); known != m_realPaths.end())
+            return known->second;
+        std::optional<fs::path> real;
+        std::error_code error;
+        const fs::path parent = clean.parent_path();
+        const bool up = std::any_of(clean.begin(), clean.end(), [](const fs::path& name) { return name == ".."; });
+        if (clean.filename().empty() || parent == clean || up) {
+            // A root, a path that ends in a separator, or one that goes up: resolved whole.
+            if (fs::path whole = fs::canonical(clean, error); !error)
+                real = std::move(whole);
+        } else if (const auto realParent = realPath(parent)) {
+            const auto status = fs::symlink_status(clean, error);
+            if (!error && fs::is_symlink(status)) {
+                if (fs::path target = fs::canonical(clean, error); !error)
+                    real = std::move(target);
+            } else if (!error && fs::exists(status)) {
+                real = *realParent / clean.filename();
+            }
+        }
+        m_realPaths.emplace(clean.native(), real);
+        return real;
     }
 
     // A launcher's file, read whole within its bound; one that cannot be read is noted as skipped, unless it is
@@ -289,11 +313,20 @@ private:
         int league = 0;
         int legend = 0;
         bool edit = false;
-        QDateTime newest;
+        qint64 newest = 0; // ms since the epoch
     };
 
+    static bool isFolder(const fs::directory_entry& entry) {
+        std::error_code ignored;
+        return entry.is_directory(ignored);
+    }
+    static bool isLink(const fs::directory_entry& entry) {
+        std::error_code ignored;
+        return entry.is_symlink(ignored);
+    }
+
     void eachEntryIn(const fs::path& folder, const std::function<bool(const fs::directory_entry&)>& wanted,
-                     const std::function<void(const fs::path&)>& visit) {
+                     const std::function<void(const fs::directory_entry&)>& visit) {
         // A later round goes on where the last one ran out: at the entry it was in, whose walk may have been cut
         // short (what of it was walked is passed over quickly), without looking into those before it again.
         auto& resumeAt = m_resumeAt[folder.native()];
@@ -309,7 +342,7 @@ private:
                 return;
             }
             if (wanted(*entries))
-                visit(entries->path());
+                visit(*entries);
         }
         resumeAt = 0;
     }
@@ -321,17 +354,80 @@ private:
         return true;
     }
 
+    // `top` and the folders below it, `levels` deep, walked as a bare walk does (each folder opened beside its
+    // parent): the first visit of a folder looks at its .bin files. A folder reached through a link is left in
+    // `links` under its real path, so that every folder is known by its real path and a loop ends.
+    int walk(const fs::path& top, int levels, const FolderOrigin& origin,
+             std::vector<std::pair<fs::path, int>>& links) {
+        // Later rounds pass through the folders visited before, to reach those the first round had no time for.
+        const auto enter = [this](const fs::path& folder) {
+            const bool first = m_visited.insert(folder.native()).second;
+            return std::pair{first, first || m_round > 0};
+        };
+        const auto [topFirst, topEntered] = enter(top);
+        if (!topEntered)
+            return 0;
+        struct Open {
+            fs::path folder;
+            bool first;
+            Contents contents;
+        };
+        std::vector<Open> open{{top, topFirst, {}}};
+        int found = 0;
+        const auto close = [&] {
+            if (open.back().first && open.back().contents.option) {
+                add(open.back().folder, open.back().contents, origin);
+                ++found;
+            }
+            open.pop_back();
+        };
+        bool nextFirst = false; // the first visit of the folder the walk goes down into next
+        std::error_code error;
+        fs::recursive_directory_iterator entries(top, fs::directory_options::skip_permission_denied, error);
+        for (; !error && entries != fs::recursive_directory_iterator(); entries.increment(error)) {
+            if (timeUp()) {
+                // The folders the walk was in are not looked at: a later round looks at them whole.
+                for (const Open& partly : open)
+                    if (partly.first)
+                        m_visited.erase(partly.folder.native());
+                return found;
+            }
+            const fs::directory_entry& entry = *entries;
+            const auto depth = static_cast<std::size_t>(entries.depth());
+            while (open.size() > depth + 1)
+                close();
+            if (open.size() < depth + 1)
+                open.push_back({entry.path().parent_path(), nextFirst, {}});
+            if (isFolder(entry)) {
+                const bool deeper = static_cast<int>(depth) + 1 <= levels;
+                if (isLink(entry)) {
+                    if (deeper)
+                        if (const auto real = realPath(entry.path()))
+                            links.emplace_back(*real, levels - static_cast<int>(depth) - 1);
+                    continue; // links are not followed here
+                }
+                const auto [first, entered] = deeper ? enter(entry.path()) : std::pair{false, false};
+                if (entered)
+                    nextFirst = first;
+                else
+                    entries.disable_recursion_pending();
+            } else if (open.back().first && endsWith(entry.path().filename().native(), ".bin")) {
+                look(entry, open.back().contents);
+            }
+        }
+        while (!open.empty())
+            close();
+        return found;
+    }
+
     // One .bin file of a folder.
     void look(const fs::directory_entry& entry, Contents& contents) {
-        std::error_code error;
-        if (!entry.is_regular_file(error))
-            return;
-        const std::uint64_t size = entry.file_size(error);
-        if (error)
+        const auto facts = factsOf(entry.path());
+        if (!facts)
             return;
         const QString name = textOf(entry.path().filename()).text.toUpper();
         if (name == QLatin1String("OPTION.BIN")) {
-            if (size < m_optionSize)
+            if (facts->size < m_optionSize)
                 return;
             contents.option = true;
             try {
@@ -348,8 +444,7 @@ private:
         } else if (name.startsWith(QLatin1String("BL"))) {
             ++contents.legend;
         }
-        if (const auto time = entry.last_write_time(error); !error)
-            contents.newest = std::max(contents.newest, timeOf(time));
+        contents.newest = std::max(contents.newest, facts->written);
     }
 
     void add(const fs::path& folder, const Contents& contents, const FolderOrigin& origin) {
@@ -359,7 +454,7 @@ private:
         found.leagueSaves = contents.league;
         found.legendSaves = contents.legend;
         found.editData = contents.edit;
-        found.newest = contents.newest;
+        found.newest = QDateTime::fromMSecsSinceEpoch(contents.newest);
         found.origin = origin;
         found.problem = !path.exact ? QCoreApplication::translate(
                                           "velmora::SaveFolders",
@@ -378,6 +473,8 @@ private:
     int m_round = 0;
     std::set<fs::path::string_type> m_visited;
     std::map<fs::path::string_type, std::size_t> m_resumeAt; // by folder: the entry a later round starts at
+    std::map<fs::path::string_type, std::optional<fs::path>> m_realPaths;
+    std::set<fs::path::string_type> m_prefixes; // the users/ folders of the prefixes searched
 };
 
 using Kind = FolderOrigin::Kind;
