@@ -194,6 +194,9 @@ public:
     int prefix(const fs::path& folder, const FolderOrigin& origin) {
         std::error_code error;
         const fs::path prefix = fs::is_directory(folder / "pfx" / "drive_c", error) ? folder / "pfx" : folder;
+        // Most folders of a crowded library are no prefix: one look tells, before the real path is worked out.
+        if (!fs::is_directory(prefix / "drive_c" / "users", error))
+            return 0;
         const auto users = realPath(prefix / "drive_c" / "users");
         // A prefix two places name (a launcher's settings and its default folder) is searched once a round.
         if (!users || (!m_prefixes.insert(users->native()).second && m_round == 0))
