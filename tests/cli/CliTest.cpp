@@ -475,24 +475,18 @@ TEST_F(CliTest, FoldersNameEachLaunchersGameSkipMalformedFilesAndKeepEachNameOnI
     const auto heroic = home / "Games/Heroic/Prefixes/default/Kick Off";
     const auto heroicSaves = heroic / "pfx/drive_c/users/steamuser/Documents/Kick Off";
     samples::writeSampleSaves(heroicSaves);
-    const auto writeText = [](const std::filesystem::path& file, const std::string& text) {
-        std::filesystem::create_directories(file.parent_path());
-        QFile out(qPath(file));
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(text.c_str());
-    };
-    writeText(home / ".var/app/com.heroicgameslauncher.hgl/config/heroic/GamesConfig/k1.json",
-              R"({"k1": {"winePrefix": "~/Games/Heroic/Prefixes/default/Kick Off"}})");
+    writeTextFile(home / ".var/app/com.heroicgameslauncher.hgl/config/heroic/GamesConfig/k1.json",
+                  R"({"k1": {"winePrefix": "~/Games/Heroic/Prefixes/default/Kick Off"}})");
     const auto lutris = dir / "lutris prefix";
     const auto oddSaves = lutris / "drive_c/users/me/Documents/Cup\tNight\nSaves";
     std::filesystem::create_directories(oddSaves);
     std::filesystem::copy_file(files.option, oddSaves / "OPTION.bin");
-    writeText(home / ".config/lutris/games/cup-night-1700000000.yml", "game:\n  prefix: " + lutris.string() + "\n");
+    writeTextFile(home / ".config/lutris/games/cup-night-1700000000.yml", "game:\n  prefix: " + lutris.string() + "\n");
     // Decoys.
-    writeText(home / ".config/lutris/games/broken-1.yml", "game:\n  prefix: '/never closed\n");
+    writeTextFile(home / ".config/lutris/games/broken-1.yml", "game:\n  prefix: '/never closed\n");
     ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
-    writeText(home / ".config/heroic/GamesConfig/pipe.json",
-              R"({"p": {"winePrefix": ")" + (dir / "pipe").string() + R"("}})");
+    writeTextFile(home / ".config/heroic/GamesConfig/pipe.json",
+                  R"({"p": {"winePrefix": ")" + (dir / "pipe").string() + R"("}})");
     std::filesystem::create_directory_symlink(heroicSaves.parent_path(), heroicSaves / "loop");
 
     const CliRun json = cli({"folders", "--json"});

@@ -47,10 +47,6 @@ protected:
         out.resize(static_cast<qint64>(size));
         out.setFileTime(QDateTime::currentDateTime().addDays(-daysAgo), QFileDevice::FileModificationTime);
     }
-    static void text(const fs::path& file, const std::string& content) {
-        fs::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << content;
-    }
     static QString shown(const fs::path& folder) {
         return QDir::toNativeSeparators(QFileInfo(q(folder)).canonicalFilePath());
     }
@@ -66,7 +62,7 @@ TEST_F(SaveFoldersTest, FindsTheFoldersOfEveryPrefixAndLibraryBestFirstAndNoDeco
     const auto lutris = saveFolder(documentsOf(home / "Games" / "football", "gracz", "Moje dokumenty") / "A" / "save",
                                    {"BL01.bin", "BL02.bin"}, 5);
     const auto bottles = saveFolder(documentsOf(home / ".local/share/bottles/bottles/football"), {}, 20);
-    text(home / ".local/share/bottles/bottles/football/bottle.yml", "Name: Football\nArch: win64\n");
+    writeTextFile(home / ".local/share/bottles/bottles/football/bottle.yml", "Name: Football\nArch: win64\n");
     const auto proton = saveFolder(
         documentsOf(home / ".local/share/Steam/steamapps/compatdata/4711/pfx") / "Football" / "save", {}, 30);
     const auto library = dir / "second library";
@@ -131,42 +127,43 @@ TEST_F(SaveFoldersTest, TheSystemsDocumentsFolderIsSearchedAndAnEmptyHomeFindsNo
 TEST_F(SaveFoldersTest, EveryLaunchersPrefixesAreFoundAndSayWhichLauncherAndGame) {
     const auto heroicPrefix = dir / "Heroic Prefixes" / "Kick Off";
     const auto heroic = saveFolder(documentsOf(heroicPrefix / "pfx") / "Kick Off" / "save", {"BL01.bin"}, 2);
-    text(home / ".config/heroic/GamesConfig/f00d.json",
-         "{\"f00d\": {\"winePrefix\": \"" + heroicPrefix.generic_string() + "\", \"wineVersion\": {}}}");
+    writeTextFile(home / ".config/heroic/GamesConfig/f00d.json",
+                  "{\"f00d\": {\"winePrefix\": \"" + heroicPrefix.generic_string() + "\", \"wineVersion\": {}}}");
     const auto heroicFlatpak = saveFolder(documentsOf(home / "Games/Flatpak Kick") / "save", {}, 3);
-    text(home / ".var/app/com.heroicgameslauncher.hgl/config/heroic/GamesConfig/beef.json",
-         "{\"beef\": {\"winePrefix\": \"~/Games/Flatpak Kick\"}, \"version\": \"v0\"}");
+    writeTextFile(home / ".var/app/com.heroicgameslauncher.hgl/config/heroic/GamesConfig/beef.json",
+                  "{\"beef\": {\"winePrefix\": \"~/Games/Flatpak Kick\"}, \"version\": \"v0\"}");
     const auto heroicDefault = saveFolder(documentsOf(home / "Games/Heroic/Prefixes/default/Night Match") / "s", {}, 4);
     const auto snapSteam = home / "snap/steam/common/.local/share/Steam";
     const auto snap = saveFolder(documentsOf(snapSteam / "steamapps/compatdata/77/pfx") / "save", {}, 5);
-    text(snapSteam / "steamapps/appmanifest_77.acf",
-         "\"AppState\"\n{\n\t\"appid\"\t\"77\"\n\t\"name\"\t\"Kickabout\"\n}\n");
+    writeTextFile(snapSteam / "steamapps/appmanifest_77.acf",
+                  "\"AppState\"\n{\n\t\"appid\"\t\"77\"\n\t\"name\"\t\"Kickabout\"\n}\n");
     const auto snapLibrary = dir / "snap library";
     const auto snapOther = saveFolder(documentsOf(snapLibrary / "steamapps/compatdata/78/pfx") / "save", {}, 6);
-    text(snapSteam / "steamapps/libraryfolders.vdf",
-         "\"libraryfolders\"\n{\n\t\"1\"\n\t{\n\t\t\"path\"\t\"" + snapLibrary.generic_string() + "\"\n\t}\n}\n");
+    writeTextFile(snapSteam / "steamapps/libraryfolders.vdf", "\"libraryfolders\"\n{\n\t\"1\"\n\t{\n\t\t\"path\"\t\"" +
+                                                                  snapLibrary.generic_string() + "\"\n\t}\n}\n");
     const auto lutrisPrefix = dir / "lutris prefix";
     const auto lutris = saveFolder(documentsOf(lutrisPrefix) / "save", {}, 7);
-    text(home / ".config/lutris/games/kickabout-league-1699999999.yml",
-         "game:\n  exe: drive_c/game.exe\n  prefix: '" + lutrisPrefix.generic_string() + "'\nsystem: {}\n");
+    writeTextFile(home / ".config/lutris/games/kickabout-league-1699999999.yml",
+                  "game:\n  exe: drive_c/game.exe\n  prefix: '" + lutrisPrefix.generic_string() + "'\nsystem: {}\n");
     const auto lutrisFlatpakPrefix = dir / "flatpak lutris";
     const auto lutrisFlatpak = saveFolder(documentsOf(lutrisFlatpakPrefix) / "save", {}, 8);
-    text(home / ".var/app/net.lutris.Lutris/data/lutris/games/cup-night-1700000000.yml",
-         "# written by Lutris\ngame:\n  prefix: \"" + lutrisFlatpakPrefix.generic_string() + "\" # the prefix\n");
+    writeTextFile(home / ".var/app/net.lutris.Lutris/data/lutris/games/cup-night-1700000000.yml",
+                  "# written by Lutris\ngame:\n  prefix: \"" + lutrisFlatpakPrefix.generic_string() +
+                      "\" # the prefix\n");
     const auto bottles = home / ".var/app/com.usebottles.bottles/data/bottles/bottles";
     const auto bottle = saveFolder(documentsOf(bottles / "match-day") / "save", {}, 9);
-    text(bottles / "match-day/bottle.yml", "Arch: win64\nName: Match Day\n");
+    writeTextFile(bottles / "match-day/bottle.yml", "Arch: win64\nName: Match Day\n");
     saveFolder(documentsOf(bottles / "not a bottle") / "save", {}, 1); // no bottle.yml: no bottle
 
     // Decoys.
-    text(home / ".config/heroic/GamesConfig/broken.json", "{\"a\": {\"winePrefix\": ");
-    text(home / ".config/lutris/games/broken-1.yml", "game:\n  prefix: \"/never closed\n");
-    text(home / ".config/lutris/games/not-yaml-2.yml", "\x01\x02 binary \xff\xfe");
+    writeTextFile(home / ".config/heroic/GamesConfig/broken.json", "{\"a\": {\"winePrefix\": ");
+    writeTextFile(home / ".config/lutris/games/broken-1.yml", "game:\n  prefix: \"/never closed\n");
+    writeTextFile(home / ".config/lutris/games/not-yaml-2.yml", "\x01\x02 binary \xff\xfe");
 #ifndef _WIN32
     ASSERT_EQ(::mkfifo((home / ".config/lutris/games/pipe-3.yml").c_str(), 0600), 0);
     ASSERT_EQ(::mkfifo((dir / "pipe prefix").c_str(), 0600), 0);
-    text(home / ".config/heroic/GamesConfig/piped.json",
-         "{\"p\": {\"winePrefix\": \"" + (dir / "pipe prefix").generic_string() + "\"}}");
+    writeTextFile(home / ".config/heroic/GamesConfig/piped.json",
+                  "{\"p\": {\"winePrefix\": \"" + (dir / "pipe prefix").generic_string() + "\"}}");
     fs::create_directory_symlink(documentsOf(lutrisPrefix), documentsOf(lutrisPrefix) / "save" / "loop");
 #endif
 
@@ -244,7 +241,7 @@ TEST_F(SaveFoldersTest, ACrowdedSteamLibraryLeavesTimeForEveryOtherPlace) {
         fs::create_directory(compatdata / std::to_string(game));
     const auto own = saveFolder(home / "Documents" / "Football", {}, 1);
     const auto bottle = saveFolder(documentsOf(home / ".local/share/bottles/bottles/b") / "save", {}, 2);
-    text(home / ".local/share/bottles/bottles/b/bottle.yml", "Name: b\n");
+    writeTextFile(home / ".local/share/bottles/bottles/b/bottle.yml", "Name: b\n");
     const auto lutris = saveFolder(documentsOf(home / "Games/cup") / "save", {}, 3);
 
     QStringList paths;
@@ -265,7 +262,7 @@ TEST_F(SaveFoldersTest, FoldersThatCannotBeOpenedComeLastWithTheReason) {
     const auto oddName = home / "Documents" / "Spielst\xe4nde";
     fs::create_directories(oddName);
     fs::copy_file(usable / "OPTION.bin", oddName / "OPTION.bin");
-    text(oddName / "BL01.bin", "a legend");
+    writeTextFile(oddName / "BL01.bin", "a legend");
 
     std::vector<FoundFolder> found;
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 
@@ -30,5 +31,11 @@ public:
 private:
     std::filesystem::path m_path;
 };
+
+// Writes `text` as the whole of `file`, making its folders first: a launcher's settings, a decoy.
+inline void writeTextFile(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
 
 } // namespace velmora::test

@@ -185,15 +185,11 @@ TEST_F(FolderOfferTest, LaunchersGamesAreOfferedByNameAndTheirDecoysHoldNothingU
     const auto prefix = home / "Games" / "Custom Prefix";
     const auto lutrisSaves = prefix / "drive_c/users/player/Documents/Cup Saves";
     samples::writeSampleSaves(lutrisSaves);
-    const auto writeText = [](const std::filesystem::path& file, const std::string& text) {
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-    };
-    writeText(home / ".config/lutris/games/night-cup-1700000000.yml", "game:\n  prefix: " + prefix.string() + "\n");
-    writeText(home / ".config/lutris/games/broken-1.yml", "game:\n  prefix: \"/never closed\n");
+    writeTextFile(home / ".config/lutris/games/night-cup-1700000000.yml", "game:\n  prefix: " + prefix.string() + "\n");
+    writeTextFile(home / ".config/lutris/games/broken-1.yml", "game:\n  prefix: \"/never closed\n");
     ASSERT_EQ(::mkfifo((home / "pipe").c_str(), 0600), 0);
-    writeText(home / ".config/heroic/GamesConfig/p.json",
-              R"({"p": {"winePrefix": ")" + (home / "pipe").string() + R"("}})");
+    writeTextFile(home / ".config/heroic/GamesConfig/p.json",
+                  R"({"p": {"winePrefix": ")" + (home / "pipe").string() + R"("}})");
     std::filesystem::create_directory_symlink(lutrisSaves.parent_path(), lutrisSaves / "loop");
 
     FolderOfferDialog dialog(platform.places, platform, nullptr);
