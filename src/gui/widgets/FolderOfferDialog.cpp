@@ -227,7 +227,8 @@ void FolderOfferDialog::addFolder() {
     if (chosen.isEmpty())
         return;
     const QString folder = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(chosen).absoluteFilePath()));
-    QStringList added = m_places.added;
+    // velmora-cli may have changed the list since the window opened: the change goes into the list as kept now.
+    QStringList added = addedFoldersFrom(m_platform.readSetting(addedFoldersKey, {}));
     if (!added.contains(folder))
         added << folder;
     m_select = folder;
@@ -238,7 +239,8 @@ void FolderOfferDialog::removeFolder() {
     const QTreeWidgetItem* current = m_list->currentItem();
     if (!current)
         return;
-    QStringList added = m_places.added;
+    // velmora-cli may have changed the list since the window opened: the change goes into the list as kept now.
+    QStringList added = addedFoldersFrom(m_platform.readSetting(addedFoldersKey, {}));
     added.removeAll(current->data(FolderColumn, addedRole).toString());
     keepAdded(added);
 }
