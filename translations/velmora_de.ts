@@ -1332,6 +1332,10 @@ um %2 geändert, nachdem die Datei hier geöffnet wurde. Ihre Änderungen auf di
         <source>Another program cut %1 to %3 bytes at %2, shorter than a save. It is not read, and a Save will not write into it.</source>
         <translation>Ein anderes Programm hat %1 um %2 auf %3 Bytes gekürzt, kürzer als ein Spielstand. Die Datei wird nicht gelesen, und Speichern schreibt nicht hinein.</translation>
     </message>
+    <message>
+        <source>Another program changed other fields of %1 at %2, after your Save; your edits are still in it. The tab shows it as it is now.</source>
+        <translation>Ein anderes Programm hat um %2, nach Ihrem Speichern, andere Felder von %1 geändert; Ihre Änderungen sind noch darin. Die Registerkarte zeigt die Datei, wie sie jetzt ist.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::RelinkWindow</name>
@@ -1390,6 +1394,13 @@ um %2 geändert, nachdem die Datei hier geöffnet wurde. Ihre Änderungen auf di
     <message>
         <source>Edit data</source>
         <translation>Editierdaten</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ReplaceRefusal</name>
+    <message>
+        <source>another program changed it meanwhile; its version stays</source>
+        <translation>ein anderes Programm hat die Datei inzwischen verändert; seine Fassung bleibt</translation>
     </message>
 </context>
 <context>
@@ -1591,10 +1602,6 @@ Die Datei ist möglicherweise beschädigt. %3</translation>
     <message>
         <source>the checksum tool stamped nothing</source>
         <translation>das Prüfsummenprogramm hat keine Prüfsumme geschrieben</translation>
-    </message>
-    <message>
-        <source>it cannot be read again before it is replaced (%1)</source>
-        <translation>die Datei kann vor dem Ersetzen nicht erneut gelesen werden (%1)</translation>
     </message>
     <message>
         <source>another program changed it while it was being saved, so the stamped result was not written</source>

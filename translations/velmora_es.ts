@@ -1332,6 +1332,10 @@ a las %2, después de abrirlo aquí. ¿Aplicar sus cambios al archivo tal como e
         <source>Another program cut %1 to %3 bytes at %2, shorter than a save. It is not read, and a Save will not write into it.</source>
         <translation>Otro programa recortó %1 a %3 bytes a las %2, menos que una partida. No se lee, y Guardar no escribirá en él.</translation>
     </message>
+    <message>
+        <source>Another program changed other fields of %1 at %2, after your Save; your edits are still in it. The tab shows it as it is now.</source>
+        <translation>Otro programa cambió otros campos de %1 a las %2, después de que usted guardara; sus cambios siguen en él. La pestaña lo muestra tal como está ahora.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::RelinkWindow</name>
@@ -1390,6 +1394,13 @@ a las %2, después de abrirlo aquí. ¿Aplicar sus cambios al archivo tal como e
     <message>
         <source>Edit data</source>
         <translation>Datos de edición</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ReplaceRefusal</name>
+    <message>
+        <source>another program changed it meanwhile; its version stays</source>
+        <translation>otro programa lo modificó mientras tanto; su versión se conserva</translation>
     </message>
 </context>
 <context>
@@ -1591,10 +1602,6 @@ El archivo puede estar dañado. %3</translation>
     <message>
         <source>the checksum tool stamped nothing</source>
         <translation>la herramienta de suma de comprobación no escribió ninguna suma de comprobación</translation>
-    </message>
-    <message>
-        <source>it cannot be read again before it is replaced (%1)</source>
-        <translation>no se puede volver a leer antes de reemplazarlo (%1)</translation>
     </message>
     <message>
         <source>another program changed it while it was being saved, so the stamped result was not written</source>

@@ -1332,6 +1332,10 @@ alle %2, dopo che è stato aperto qui. Applicare le tue modifiche al file com&ap
         <source>Another program cut %1 to %3 bytes at %2, shorter than a save. It is not read, and a Save will not write into it.</source>
         <translation>Un altro programma ha ridotto %1 a %3 byte alle %2, meno di un salvataggio. Non viene letto, e il salvataggio non vi scriverà.</translation>
     </message>
+    <message>
+        <source>Another program changed other fields of %1 at %2, after your Save; your edits are still in it. The tab shows it as it is now.</source>
+        <translation>Un altro programma ha modificato altri campi di %1 alle %2, dopo il tuo salvataggio; le tue modifiche ci sono ancora. La scheda lo mostra com&apos;è ora.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::RelinkWindow</name>
@@ -1390,6 +1394,13 @@ alle %2, dopo che è stato aperto qui. Applicare le tue modifiche al file com&ap
     <message>
         <source>Edit data</source>
         <translation>Dati di modifica</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ReplaceRefusal</name>
+    <message>
+        <source>another program changed it meanwhile; its version stays</source>
+        <translation>un altro programma lo ha modificato nel frattempo; la sua versione resta</translation>
     </message>
 </context>
 <context>
@@ -1591,10 +1602,6 @@ Il file potrebbe essere danneggiato. %3</translation>
     <message>
         <source>the checksum tool stamped nothing</source>
         <translation>lo strumento di checksum non ha scritto alcun checksum</translation>
-    </message>
-    <message>
-        <source>it cannot be read again before it is replaced (%1)</source>
-        <translation>non può essere riletto prima di essere sostituito (%1)</translation>
     </message>
     <message>
         <source>another program changed it while it was being saved, so the stamped result was not written</source>

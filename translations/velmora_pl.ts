@@ -1333,6 +1333,10 @@ o %2, po otwarciu go tutaj. Nanieść Twoje zmiany na plik w obecnej postaci? To
         <source>Another program cut %1 to %3 bytes at %2, shorter than a save. It is not read, and a Save will not write into it.</source>
         <translation>Inny program skrócił %1 do %3 bajtów o %2, poniżej rozmiaru zapisu gry. Nie jest czytany i zapis do niego nie trafi.</translation>
     </message>
+    <message>
+        <source>Another program changed other fields of %1 at %2, after your Save; your edits are still in it. The tab shows it as it is now.</source>
+        <translation>Inny program zmienił inne pola %1 o %2, po Twoim zapisie; Twoje zmiany nadal w nim są. Zakładka pokazuje go takim, jaki jest teraz.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::RelinkWindow</name>
@@ -1391,6 +1395,13 @@ o %2, po otwarciu go tutaj. Nanieść Twoje zmiany na plik w obecnej postaci? To
     <message>
         <source>Edit data</source>
         <translation>Dane edycji</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ReplaceRefusal</name>
+    <message>
+        <source>another program changed it meanwhile; its version stays</source>
+        <translation>inny program zmienił go w międzyczasie; jego wersja zostaje</translation>
     </message>
 </context>
 <context>
@@ -1593,10 +1604,6 @@ Plik może być uszkodzony. %3</translation>
     <message>
         <source>the checksum tool stamped nothing</source>
         <translation>narzędzie sumy kontrolnej niczego nie zapisało</translation>
-    </message>
-    <message>
-        <source>it cannot be read again before it is replaced (%1)</source>
-        <translation>nie można go ponownie odczytać przed zastąpieniem (%1)</translation>
     </message>
     <message>
         <source>another program changed it while it was being saved, so the stamped result was not written</source>

@@ -34,10 +34,6 @@ QString reasonOf(const std::system_error& error) {
     return QString::fromLocal8Bit(error.what());
 }
 
-std::span<const std::uint8_t> bytesOf(const QByteArray& bytes) {
-    return {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())};
-}
-
 QString describe(const ToolRun& run, const QString& toolPath, int timeoutMs) {
     switch (run.outcome) {
     case ToolRun::Outcome::NotStarted:
@@ -200,7 +196,7 @@ SaveOutcome SaveCommand::run(const SaveKind& kind, const QString& savePath) {
     if (!loaded)
         return end(Result::NotWritten, loaded.problem().reason);
     const QByteArray& original = *loaded;
-    const auto backup = m_backups.backUpOnce(canonical, m_locations.backupFolder);
+    const auto backup = m_backups.backUpOnce(canonical, original, m_locations.backupFolder);
     if (!backup)
         return end(Result::BackupFailed, backup.problem().reason);
     outcome.backup = backup->path;
@@ -303,19 +299,15 @@ Result<void, SaveCommand::Failure> SaveCommand::stampingRun(const SaveKind& kind
     if (!m_checkStamps && stamped == m_written)
         return Failure{QCoreApplication::translate("velmora::SaveCommand", "the checksum tool stamped nothing")};
 
-    // The last moment to notice another program's write: after it, the save is ours.
-    const auto onDisk = readWholeFile(canonical, largestSaveFile);
-    if (!onDisk)
-        return Failure{
-            QCoreApplication::translate("velmora::SaveCommand", "it cannot be read again before it is replaced (%1)")
-                .arg(onDisk.problem().reason)};
-    if (*onDisk != current)
-        return Failure{QCoreApplication::translate(
-            "velmora::SaveCommand", "another program changed it while it was being saved, so the stamped result "
-                                    "was not written")};
+    // The replace itself checks that what it replaces is what this Save read or last wrote: another program's
+    // write, however late, stays.
     try {
-        replaceFileContents(toPath(canonical), bytesOf(stamped));
+        replaceFileContents(toPath(canonical), bytesOf(stamped), bytesOf(current));
     } catch (const ReplaceError& error) {
+        if (error.code() == ReplaceRefusal::ChangedMeanwhile)
+            return Failure{QCoreApplication::translate(
+                "velmora::SaveCommand", "another program changed it while it was being saved, so the stamped result "
+                                        "was not written")};
         return Failure{reasonOf(error), error.fileTouched()};
     }
     current = stamped;

@@ -274,12 +274,13 @@ TEST_F(PermissionTest, AnInPlaceReplaceLeavesTheFileExactlyAsLongAsItsNewContent
     giveToNobody(files.bl, 0600);
     for (const std::size_t size : {longer.size() - 4096, longer.size() + 100}) {
         const Bytes content(size, 0x42);
-        ReplaceMethod method{};
+        const auto before = readBytes(files.bl);
+        Replaced replaced{};
         {
             ActingAsNobody nobody;
-            method = replaceFileContents(files.bl, content);
+            replaced = replaceFileContents(files.bl, content, before);
         }
-        EXPECT_EQ(method, ReplaceMethod::Overwritten);
+        EXPECT_EQ(replaced.method, ReplaceMethod::Overwritten);
         EXPECT_EQ(readBytes(files.bl), content) << size;
     }
     EXPECT_EQ(leftovers(), 0u);

@@ -467,12 +467,12 @@ TEST(BackupStoreTest, TheBackupJustMadeSurvivesBackupsDatedInTheFuture) {
     writeBytes(toPath(folder + "/ML01.bin.20200101-000000.bak"), Bytes{0});
 
     BackupStore store;
-    const auto first = store.backUpOnce(save, root);
+    const auto first = store.backUpOnce(save, QByteArray("\x07\x07", 2), root);
     ASSERT_TRUE(first) << first.problem().reason.toStdString();
     EXPECT_TRUE(first->madeNow);
     EXPECT_EQ(readBytes(toPath(first->path)), (Bytes{7, 7})) << "the copy of the original is kept";
     writeBytes(dir / "saves" / "BL01.bin", Bytes{8});
-    const auto again = store.backUpOnce(save, root);
+    const auto again = store.backUpOnce(save, QByteArray("\x08", 1), root);
     ASSERT_TRUE(again);
     EXPECT_FALSE(again->madeNow) << "once per run";
     EXPECT_EQ(again->path, first->path);
@@ -492,7 +492,7 @@ TEST(BackupStoreTest, SavesOfOneNameFromTwoFoldersAreKeptApartAndSayWhereTheyCam
     for (const char* folder : {"install-a", "install-b"}) {
         std::filesystem::create_directories(dir / folder / "saves");
         writeBytes(dir / folder / "saves" / "BL01.bin", Bytes{static_cast<std::uint8_t>(folder[8])});
-        const auto made = store.backUpOnce(qPath(dir / folder / "saves" / "BL01.bin"), root);
+        const auto made = store.backUpOnce(qPath(dir / folder / "saves" / "BL01.bin"), QByteArray(1, folder[8]), root);
         ASSERT_TRUE(made) << made.problem().reason.toStdString();
         backups.push_back(made->path);
         QFile origin(QFileInfo(made->path).absolutePath() + "/save-folder.txt");

@@ -1,11 +1,15 @@
 #include "core/file/ReplaceFile.h"
 
+#include "core/Translatable.h"
+#include "core/file/RawFile.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -29,6 +33,38 @@ namespace {
 
 [[noreturn]] void fail(int error, const char* what, bool fileTouched) {
     throw ReplaceError(std::error_code(error, std::generic_category()), what, fileTouched);
+}
+
+[[noreturn]] void changedMeanwhile() {
+    throw ReplaceError(ReplaceRefusal::ChangedMeanwhile, "another program changed the file meanwhile", false);
+}
+
+class ReplaceRefusalCategory final : public std::error_category {
+public:
+    [[nodiscard]] const char* name() const noexcept override { return "replace refusal"; }
+    [[nodiscard]] std::string message(int) const override {
+        return QT_TRANSLATE_NOOP("velmora::ReplaceRefusal", "another program changed it meanwhile; its version stays");
+    }
+};
+
+// Whether the file at `path` holds exactly `expected`. Anything that cannot be read as a regular file does not.
+bool holdsExactly(const std::filesystem::path& path, std::span<const std::uint8_t> expected) {
+    try {
+        const RawFile file(path, RawFile::Mode::Read, expected.size());
+        if (file.size() != expected.size())
+            return false;
+        constexpr std::size_t pieceSize = 64 * 1024;
+        std::vector<std::uint8_t> piece(std::min(pieceSize, expected.size()));
+        for (std::size_t offset = 0; offset < expected.size(); offset += piece.size()) {
+            const auto part = std::span(piece).first(std::min(piece.size(), expected.size() - offset));
+            file.readAt(offset, part);
+            if (!std::equal(part.begin(), part.end(), expected.begin() + static_cast<std::ptrdiff_t>(offset)))
+                return false;
+        }
+        return true;
+    } catch (const std::system_error&) {
+        return false;
+    }
 }
 
 // Errors after which a second copy beside the file cannot be made, though the file itself may still be written.
@@ -133,17 +169,6 @@ void overwriteInPlace(const std::filesystem::path& file, std::span<const std::ui
         fail(error, "cannot write the file", true);
 }
 
-struct RemoveUnlessKept {
-    std::filesystem::path path;
-    bool keep = false;
-    ~RemoveUnlessKept() {
-        if (!keep) {
-            std::error_code ignored;
-            std::filesystem::remove(path, ignored);
-        }
-    }
-};
-
 #ifndef _WIN32
 // Gives the new file the old one's owner, group and mode. False when the owner cannot be kept.
 bool takeOverIdentity(int fd, const struct stat& old) {
@@ -241,12 +266,179 @@ void removeStaleTemporaries(const std::filesystem::path& file) {
     }
 }
 
-ReplaceMethod replaceFileContents(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
+const std::error_category& replaceRefusalCategory() {
+    static const ReplaceRefusalCategory category;
+    return category;
+}
+
+namespace {
+
+// The replace's own file beside the save (its temporary, or the old file kept through the rename), removed when
+// the replace ends unless it holds another program's version, which is never thrown away: it is then kept under
+// a name of its own that no clean-up takes, and named in the error.
+class Beside {
+public:
+    explicit Beside(std::filesystem::path path)
+        : m_path(std::move(path)) {}
+    ~Beside() {
+        if (!m_path.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove(m_path, ignored);
+        }
+    }
+    Beside(const Beside&) = delete;
+    Beside& operator=(const Beside&) = delete;
+    [[nodiscard]] const std::filesystem::path& path() const { return m_path; }
+    // It was renamed into the file's place, or there never was one: nothing is left to remove.
+    void gone() { m_path.clear(); }
+    // It holds another program's version that could not go back in place.
+    [[noreturn]] void keepAndFail(int error, const std::filesystem::path& target) {
+        auto kept = target;
+        kept += ".velmora-kept-" + std::to_string(static_cast<unsigned long long>(std::random_device{}()));
+        std::error_code ignored;
+        std::filesystem::rename(m_path, kept, ignored);
+        gone();
+        throw ReplaceError(std::error_code(error, std::generic_category()),
+                           "another program changed the file meanwhile and its version could not go back in place; "
+                           "it is kept as " +
+                               kept.string(),
+                           true);
+    }
+
+private:
+    std::filesystem::path m_path;
+};
+
+void syncFolder([[maybe_unused]] const std::filesystem::path& folder) {
+#ifndef _WIN32
+    // A rename reaches the disk with the folder's own entry.
+    if (const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
+        (void)::fsync(fd);
+        ::close(fd);
+    }
+#endif
+}
+
+#if defined(__linux__) && defined(RENAME_EXCHANGE)
+constexpr bool canExchange = true;
+// Swaps two names at once: 0, or the system's error.
+int exchange(const std::filesystem::path& a, const std::filesystem::path& b) {
+    return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0 ? 0 : errno;
+}
+#else
+constexpr bool canExchange = false;
+int exchange(const std::filesystem::path&, const std::filesystem::path&) {
+    return ENOSYS;
+}
+#endif
+
+// The file system (or the kernel) offers no exchange: a rename with a held link, or a comparison, must do.
+bool cannotExchange(int error) {
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == ENOTSUP;
+}
+
+// The new file `temporary` swaps places with `target`: what came out is compared with `expected`, and another
+// program's version goes back. False when the file system cannot exchange.
+bool putInPlaceByExchange(Beside& temporary, const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
+                          std::span<const std::uint8_t> expected) {
+    if (const int error = exchange(temporary.path(), target); error != 0) {
+        if (cannotExchange(error))
+            return false;
+        fail(error, "cannot put the new file in place", false);
+    }
+    // `temporary` names what was in place until now.
+    if (holdsExactly(temporary.path(), expected)) {
+        syncFolder(target.parent_path());
+        return true; // the old file goes with `temporary`
+    }
+    if (const int error = exchange(temporary.path(), target); error != 0)
+        temporary.keepAndFail(error, target);
+    // `temporary` names the new file again, unless another program wrote it in the moment it was in place.
+    if (!holdsExactly(temporary.path(), bytes))
+        temporary.keepAndFail(EBUSY, target);
+    syncFolder(target.parent_path());
+    changedMeanwhile();
+}
+
+// The new file is renamed over `target` while a second link keeps the old one, which is then compared; another
+// program's version goes back. False when the file system has no links.
+#ifndef _WIN32
+bool putInPlaceWithHeldLink(Beside& temporary, const std::filesystem::path& target,
+                            std::span<const std::uint8_t> expected) {
+    Beside held(target.parent_path() / temporaryName(target.filename()));
+    if (::link(target.c_str(), held.path().c_str()) != 0) {
+        held.gone();
+        return false;
+    }
+    if (::rename(temporary.path().c_str(), target.c_str()) != 0)
+        fail(errno, "cannot put the new file in place", false);
+    temporary.gone();
+    if (holdsExactly(held.path(), expected)) {
+        syncFolder(target.parent_path());
+        return true;
+    }
+    if (::rename(held.path().c_str(), target.c_str()) != 0)
+        held.keepAndFail(errno, target);
+    held.gone();
+    syncFolder(target.parent_path());
+    changedMeanwhile();
+}
+#endif
+
+#ifdef _WIN32
+// ReplaceFileW moves the old file to a backup name as it puts the new one in place; the backup is then compared,
+// and another program's version goes back. False when the file cannot be replaced so (the game holds it open).
+bool putInPlaceByReplaceFile(Beside& temporary, const std::filesystem::path& target,
+                             std::span<const std::uint8_t> expected) {
+    Beside old(target.parent_path() / temporaryName(target.filename()));
+    if (!ReplaceFileW(target.c_str(), temporary.path().c_str(), old.path().c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS,
+                      nullptr, nullptr)) {
+        const DWORD reason = GetLastError();
+        // The old file went to the backup name, but the new one did not follow: the old one goes back.
+        if (reason == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2 &&
+            !MoveFileExW(old.path().c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH))
+            old.keepAndFail(EIO, target);
+        return false;
+    }
+    temporary.gone();
+    if (holdsExactly(old.path(), expected))
+        return true;
+    if (!MoveFileExW(old.path().c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        old.keepAndFail(EACCES, target);
+    old.gone();
+    changedMeanwhile();
+}
+#endif
+
+#ifndef _WIN32
+// Where nothing better is offered: the file is compared, then the new one renamed over it.
+void putInPlaceAfterALook(Beside& temporary, const std::filesystem::path& target,
+                          std::span<const std::uint8_t> expected) {
+    if (!holdsExactly(target, expected))
+        changedMeanwhile();
+    if (::rename(temporary.path().c_str(), target.c_str()) != 0)
+        fail(errno, "cannot put the new file in place", false);
+    temporary.gone();
+    syncFolder(target.parent_path());
+}
+#endif
+
+Replaced overwriteAfterALook(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
+                             std::span<const std::uint8_t> expected) {
+    if (!holdsExactly(target, expected))
+        changedMeanwhile();
+    overwriteInPlace(target, bytes);
+    return {ReplaceMethod::Overwritten, ReplaceCheck::Before};
+}
+
+} // namespace
+
+Replaced replaceFileContents(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
+                             std::span<const std::uint8_t> expected) {
     std::error_code error;
     const auto target = std::filesystem::canonical(file, error);
     if (error)
         throw ReplaceError(error, "cannot find the file", false);
-    const auto temporary = target.parent_path() / temporaryName(target.filename());
 #ifndef _WIN32
     struct stat old {};
     if (::stat(target.c_str(), &old) != 0)
@@ -256,58 +448,58 @@ ReplaceMethod replaceFileContents(const std::filesystem::path& file, std::span<c
         fail(errno, "the file is not writable", false);
 #endif
 
-    RemoveUnlessKept cleanup{temporary};
+    Beside temporary(target.parent_path() / temporaryName(target.filename()));
     HeldLock inUse;
     {
-        OpenFile out(openForWriting(temporary, true));
+        OpenFile out(openForWriting(temporary.path(), true));
         inUse.take(out.fd());
         if (out.fd() < 0) {
             const int reason = errno;
+            temporary.gone(); // nothing was created
             if (!folderTakesNoNewFile(reason))
                 fail(reason, "cannot create a temporary file beside it", false);
-            cleanup.keep = true; // nothing was created
-            overwriteInPlace(target, bytes);
-            return ReplaceMethod::Overwritten;
+            return overwriteAfterALook(target, bytes, expected);
         }
 #ifndef _WIN32
-        if (!takeOverIdentity(out.fd(), old)) {
-            // A file owned by someone else would change hands with a rename; in place it stays theirs.
-            overwriteInPlace(target, bytes);
-            return ReplaceMethod::Overwritten;
-        }
+        // A file owned by someone else would change hands with a rename; in place it stays theirs.
+        if (!takeOverIdentity(out.fd(), old))
+            return overwriteAfterALook(target, bytes, expected);
 #endif
         if (const int reason = out.writeAllAndClose(bytes); reason != 0) {
             if (!folderTakesNoNewFile(reason))
                 fail(reason, "cannot write a temporary file beside it", false);
-            std::filesystem::remove(temporary, error); // give the space back before writing in place
-            overwriteInPlace(target, bytes);
-            return ReplaceMethod::Overwritten;
+            std::filesystem::remove(temporary.path(), error); // give the space back before writing in place
+            temporary.gone();
+            return overwriteAfterALook(target, bytes, expected);
         }
     }
+    if (canExchange && putInPlaceByExchange(temporary, target, bytes, expected))
+        return {ReplaceMethod::Renamed, ReplaceCheck::Exchanged};
 #ifdef _WIN32
-    if (!MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (putInPlaceByReplaceFile(temporary, target, expected))
+        return {ReplaceMethod::Renamed, ReplaceCheck::Held};
+    // Another program (the game, a backup tool) holds the save open without letting it be replaced: its bytes
+    // may still be written, as they are where the folder takes no new file.
+    if (!holdsExactly(target, expected))
+        changedMeanwhile();
+    if (!MoveFileExW(temporary.path().c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         const DWORD reason = GetLastError();
-        // Another program (the game, a backup tool) holds the save open without letting it be replaced: its
-        // bytes may still be written, as they are where the folder takes no new file.
         if (reason == ERROR_ACCESS_DENIED || reason == ERROR_SHARING_VIOLATION) {
-            std::filesystem::remove(temporary, error);
-            overwriteInPlace(target, bytes);
-            return ReplaceMethod::Overwritten;
+            std::filesystem::remove(temporary.path(), error);
+            temporary.gone();
+            return overwriteAfterALook(target, bytes, expected);
         }
         throw ReplaceError(std::error_code(static_cast<int>(reason), std::system_category()),
                            "cannot put the new file in place", false);
     }
+    temporary.gone();
+    return {ReplaceMethod::Renamed, ReplaceCheck::Before};
 #else
-    if (::rename(temporary.c_str(), target.c_str()) != 0)
-        fail(errno, "cannot put the new file in place", false);
-    // The rename reaches the disk with the folder's own entry.
-    if (const int folder = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder >= 0) {
-        (void)::fsync(folder);
-        ::close(folder);
-    }
+    if (putInPlaceWithHeldLink(temporary, target, expected))
+        return {ReplaceMethod::Renamed, ReplaceCheck::Held};
+    putInPlaceAfterALook(temporary, target, expected);
+    return {ReplaceMethod::Renamed, ReplaceCheck::Before};
 #endif
-    cleanup.keep = true;
-    return ReplaceMethod::Renamed;
 }
 
 } // namespace velmora

@@ -158,15 +158,21 @@ RestoreOutcome restoreBackup(const BackupEntry& backup, const QString& backupFol
         return end(Result::BackupUnusable, bytes.problem().reason);
     if (const QString size = wrongSize(bytes->size(), backup.sizeNeeded); !size.isEmpty())
         return end(Result::BackupUnusable, size); // it may have changed since it was listed
-    const auto current = store.backUpNow(backup.save, backupFolder);
+    // The save as it is now is backed up from the very bytes that the restore then expects to replace: a write of
+    // another program in between stays, and is never left without a copy.
+    const auto now = readWholeFile(backup.save, largestSaveFile);
+    if (!now)
+        return end(Result::NotBackedUp, now.problem().reason);
+    const auto current = store.keepCopy(backup.save, *now, backupFolder);
     if (!current)
         return end(Result::NotBackedUp, current.problem().reason);
     outcome.saveBackup = native(current->path);
     try {
-        replaceFileContents(toPath(backup.save), std::span(reinterpret_cast<const std::uint8_t*>(bytes->constData()),
-                                                           static_cast<std::size_t>(bytes->size())));
+        replaceFileContents(toPath(backup.save), bytesOf(*bytes), bytesOf(*now));
     } catch (const ReplaceError& error) {
-        return end(error.fileTouched() ? Result::Damaged : Result::NotChanged, QString::fromLocal8Bit(error.what()));
+        const bool refused = error.code() == ReplaceRefusal::ChangedMeanwhile;
+        return end(error.fileTouched() ? Result::Damaged : Result::NotChanged,
+                   refused ? reasonText(error.code()) : QString::fromLocal8Bit(error.what()));
     }
     return outcome;
 }

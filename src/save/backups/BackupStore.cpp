@@ -33,11 +33,12 @@ QString BackupStore::folderFor(const QString& saveFolder, const QString& backupF
                   QString::fromLatin1(hash.left(10)));
 }
 
-Result<BackupStore::Backup> BackupStore::backUpOnce(const QString& saveFile, const QString& backupFolder) {
+Result<BackupStore::Backup> BackupStore::backUpOnce(const QString& saveFile, const QByteArray& bytes,
+                                                    const QString& backupFolder) {
     const QString key = QFileInfo(saveFile).canonicalFilePath();
     if (const auto earlier = m_backups.constFind(key); !key.isEmpty() && earlier != m_backups.constEnd())
         return Backup{*earlier, false};
-    return backUpNow(saveFile, backupFolder);
+    return keepCopy(saveFile, bytes, backupFolder);
 }
 
 std::optional<BackupStore::NameParts> BackupStore::partsOf(const QString& backupName) {
@@ -46,13 +47,6 @@ std::optional<BackupStore::NameParts> BackupStore::partsOf(const QString& backup
     if (!match.hasMatch())
         return std::nullopt;
     return NameParts{match.captured(1), match.captured(2)};
-}
-
-Result<BackupStore::Backup> BackupStore::backUpNow(const QString& saveFile, const QString& backupFolder) {
-    return backUp(saveFile, backupFolder, [](const QString& key, const QString& target) -> QString {
-        QFile source(key);
-        return source.copy(target) ? QString() : source.errorString();
-    });
 }
 
 Result<BackupStore::Backup> BackupStore::keepCopy(const QString& saveFile, const QByteArray& bytes,

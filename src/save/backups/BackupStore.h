@@ -26,10 +26,9 @@ public:
         bool madeNow = false;
     };
 
-    // Backs `saveFile` up unless that happened earlier in this run.
-    Result<Backup> backUpOnce(const QString& saveFile, const QString& backupFolder);
-    // Backs `saveFile` up now, whatever happened earlier (before a backup is put back in its place).
-    Result<Backup> backUpNow(const QString& saveFile, const QString& backupFolder);
+    // Keeps `bytes`, what `saveFile` holds as it was read, as its backup unless that happened earlier in this run.
+    // The backup is of the version read, never of one written meanwhile.
+    Result<Backup> backUpOnce(const QString& saveFile, const QByteArray& bytes, const QString& backupFolder);
     // Keeps `bytes` as a backup of `saveFile` (a version of it this program wrote, which the file no longer holds),
     // so that the restore can put it back.
     Result<Backup> keepCopy(const QString& saveFile, const QByteArray& bytes, const QString& backupFolder);

@@ -1,6 +1,7 @@
 #include "save/common/WholeFile.h"
 
 #include "core/file/RawFile.h"
+#include "core/file/ReplaceFile.h"
 #include "save/common/TextCodec.h"
 
 #include <QCoreApplication>
@@ -43,6 +44,8 @@ Result<> mayRead(const QString& path, std::uint64_t largest) {
 QString reasonText(const std::error_code& error) {
     if (error.category() == fileRefusalCategory())
         return translatedText("velmora::FileRefusal", error.message());
+    if (error.category() == replaceRefusalCategory())
+        return translatedText("velmora::ReplaceRefusal", error.message());
     return QString::fromLocal8Bit(error.message());
 }
 

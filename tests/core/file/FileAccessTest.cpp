@@ -55,9 +55,10 @@ TEST_F(FileAccessTest, RecordsAndTheCatalogueLoadAndSaveUnderANonAsciiPath) {
 }
 
 TEST_F(FileAccessTest, AReplaceUnderANonAsciiPathLeavesNoTemporaryFileBehind) {
-    auto bytes = readBytes(files.bl);
+    const auto before = readBytes(files.bl);
+    auto bytes = before;
     bytes[100] ^= 0xFF;
-    replaceFileContents(files.bl, bytes);
+    replaceFileContents(files.bl, bytes, before);
     EXPECT_EQ(readBytes(files.bl), bytes);
     std::size_t entries = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder))
@@ -113,12 +114,48 @@ TEST_F(FileAccessTest, StaleTemporariesOfASaveAreRemovedAndOnlyThose) {
 TEST_F(FileAccessTest, AReplaceLeavesNoTemporaryAndKeepsAnotherRunsOne) {
     const auto other = folder / ".BL01.bin.1-0000000000000001.velmora-new";
     writeBytes(other, Bytes(10, 1));
-    auto bytes = readBytes(files.bl);
+    const auto before = readBytes(files.bl);
+    auto bytes = before;
     bytes[7] ^= 0xFF;
-    replaceFileContents(files.bl, bytes);
+    replaceFileContents(files.bl, bytes, before);
     EXPECT_EQ(readBytes(files.bl), bytes);
     EXPECT_EQ(temporariesIn(folder), std::vector<std::string>{other.filename().string()});
     EXPECT_EQ(readBytes(other), Bytes(10, 1));
+}
+
+// Another program wrote the save after it was read: the replace puts nothing in place, however the other program
+// wrote (in place, or a whole new file renamed over it), and leaves its version as it found it, with no temporary.
+TEST_F(FileAccessTest, AReplaceOfAFileThatNoLongerHoldsWhatWasReadKeepsTheOtherProgramsVersion) {
+    const auto read = readBytes(files.bl);
+    auto mine = read;
+    mine[0x3082] = 77;
+    for (const bool renamed : {false, true}) {
+        auto theirs = read;
+        theirs[0x3083] = static_cast<std::uint8_t>(renamed ? 11 : 12);
+        if (renamed) {
+            writeBytes(folder / "theirs.tmp", theirs);
+            std::filesystem::rename(folder / "theirs.tmp", files.bl);
+        } else {
+            writeBytes(files.bl, theirs);
+        }
+        try {
+            replaceFileContents(files.bl, mine, read);
+            ADD_FAILURE() << "replaced another program's version";
+        } catch (const ReplaceError& error) {
+            EXPECT_EQ(error.code(), ReplaceRefusal::ChangedMeanwhile) << error.what();
+            EXPECT_FALSE(error.fileTouched());
+        }
+        EXPECT_EQ(readBytes(files.bl), theirs) << (renamed ? "renamed" : "in place");
+        EXPECT_TRUE(temporariesIn(folder).empty());
+    }
+    const auto now = readBytes(files.bl);
+    const Replaced replaced = replaceFileContents(files.bl, mine, now);
+    EXPECT_EQ(readBytes(files.bl), mine);
+#ifdef __linux__
+    EXPECT_EQ(replaced.check, ReplaceCheck::Exchanged) << "the exchange checks at the replace itself";
+#else
+    EXPECT_EQ(replaced.method, ReplaceMethod::Renamed);
+#endif
 }
 
 #ifdef _WIN32
@@ -163,7 +200,7 @@ TEST_F(FileAccessTest, ASaveThatAnotherProgramHoldsAloneIsRefusedWithTheReasonAn
         auto changed = before;
         changed[10] ^= 0xFF;
         try {
-            replaceFileContents(files.ml, changed);
+            replaceFileContents(files.ml, changed, before);
             ADD_FAILURE() << "replaced a file that another program holds";
         } catch (const ReplaceError& error) {
             EXPECT_FALSE(error.fileTouched());
