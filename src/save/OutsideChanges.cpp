@@ -11,6 +11,8 @@ namespace {
 
 // Long enough for a writer's burst (a temporary, its rename) to end, short enough to tell within two seconds.
 constexpr int settleMs = 300;
+// A writer that never pauses for settleMs (a sync writing every few hundred milliseconds) is told by then.
+constexpr int longestWaitMs = 1500;
 
 } // namespace
 
@@ -51,12 +53,25 @@ OutsideChanges::OutsideChanges(const SaveDocument& document, QObject* parent)
     , m_document(document) {
     m_settle.setSingleShot(true);
     m_settle.setInterval(settleMs);
-    connect(&m_settle, &QTimer::timeout, this, &OutsideChanges::check);
+    m_deadline.setSingleShot(true);
+    m_deadline.setInterval(longestWaitMs);
+    connect(&m_settle, &QTimer::timeout, this, [this] {
+        m_deadline.stop(); // the burst is over
+        m_inBurst = false;
+        check();
+    });
+    connect(&m_deadline, &QTimer::timeout, this, &OutsideChanges::check);
     const auto soon = [this] {
         // A file replaced by a rename drops out of the watch: it is watched again under its name.
         watch();
-        if (!m_paused)
-            m_settle.start();
+        if (m_paused)
+            return;
+        m_settle.start();
+        // Told once early in a burst, then when it settles: not again and again while a sync keeps writing.
+        if (!m_inBurst) {
+            m_inBurst = true;
+            m_deadline.start();
+        }
     };
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, soon);
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, soon);
@@ -89,6 +104,8 @@ void OutsideChanges::follow() {
     }
     m_paused = false;
     m_settle.stop();
+    m_deadline.stop();
+    m_inBurst = false;
     m_seen = stampNow();
     m_reported = DiskState::Status::Same;
     watch();
@@ -113,6 +130,8 @@ void OutsideChanges::check() {
 void OutsideChanges::pause() {
     m_paused = true;
     m_settle.stop();
+    m_deadline.stop();
+    m_inBurst = false;
 }
 
 void OutsideChanges::resume() {

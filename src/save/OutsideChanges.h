@@ -34,7 +34,9 @@ DiskState diskStateOf(const SaveIdentity& identity);
 // Follows the file of an open document for as long as the document is open, across its Saves: a file-system
 // watcher on the file and its folder, and a look at the file whenever check() is called (the window calls it when
 // it becomes active again: watchers miss changes on some file systems and under Wine). Nothing polls. A change is
-// reported once, a moment after the last write of a burst; the same state is not reported again.
+// reported a moment after the last write of a burst, and within a second and a half of its first write while
+// another program keeps writing (a sync writing every few hundred milliseconds), then once more when the writes
+// settle; the same state is not reported again.
 class OutsideChanges : public QObject {
     Q_OBJECT
 public:
@@ -67,7 +69,9 @@ private:
 
     const SaveDocument& m_document;
     QFileSystemWatcher m_watcher;
-    QTimer m_settle; // a moment after the last event of a burst of writes
+    QTimer m_settle;   // a moment after the last event of a burst of writes
+    QTimer m_deadline; // the latest moment after the first event of a burst: a stream of writes is told early
+    bool m_inBurst = false;
     QString m_path;
     Stamp m_seen;
     DiskState::Status m_reported = DiskState::Status::Same;

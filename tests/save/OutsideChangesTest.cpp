@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QProcess>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <vector>
@@ -80,6 +81,23 @@ TEST_F(OutsideChangesTest, TheWatcherTellsAChangeAndNothingWhilePaused) {
     changed[0x3082] ^= 2;
     writeBytes(files.bl, changed);
     EXPECT_TRUE(waitFor([&] { return told.size() == 2; }, 10000)); // how soon: make bench
+}
+
+// Another program that keeps writing the save every 200 ms for five seconds, as a sync does: the change is told
+// while it still writes, not only once it stops, and told again when the writes settle.
+TEST_F(OutsideChangesTest, AStreamOfWritesIsToldWhileItGoesOnAndAgainWhenItSettles) {
+    QProcess writer;
+    writer.start(QCoreApplication::applicationDirPath() + "/velmora_rival_writer",
+                 {QString::fromStdString(files.bl.string()), "12419", "20", "every:200:25"});
+    ASSERT_TRUE(writer.waitForStarted());
+    ASSERT_TRUE(waitFor([&] { return !told.empty() || writer.state() == QProcess::NotRunning; }, 15000));
+    EXPECT_EQ(writer.state(), QProcess::Running) << "told only once the writes stopped";
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(lastTold(), Status::Rewritten);
+    ASSERT_TRUE(writer.waitForFinished(15000));
+    EXPECT_EQ(writer.exitCode(), 0);
+    const auto toldWhileWriting = told.size();
+    EXPECT_TRUE(waitFor([&] { return told.size() > toldWhileWriting; }, 10000)) << "the last write is told too";
 }
 
 } // namespace
