@@ -224,6 +224,17 @@ void RecordTab::tellOutsideChange(const DiskState& state) {
                QStringLiteral("cmdKeepMyChanges"), [this] { keepMyChanges(); }}});
         return;
     }
+    // Another program that changed other fields after this tab's Save (a second window, the game keeping its own
+    // settings) undid nothing: the tab shows the file as it is now, with the edits still in it.
+    const auto editsHeld = m_savedVersion.isEmpty() ? Result<bool>(false) : m_document.holdsLastSavedEdits();
+    if (editsHeld && *editsHeld) {
+        if (load())
+            tell(QCoreApplication::translate("velmora::RecordTab",
+                                             "Another program changed other fields of %1 at %2, after your Save; your "
+                                             "edits are still in it. The tab shows it as it is now.")
+                     .arg(file, when));
+        return;
+    }
     if (!m_savedVersion.isEmpty()) {
         // The game writing its own copy, or a cloud sync putting an older one back, over this tab's Save.
         tell(QCoreApplication::translate(

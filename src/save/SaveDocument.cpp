@@ -64,6 +64,8 @@ OpenOutcome SaveDocument::open(const QString& path) {
     if (const auto readable = mayRead(canonical, largestSaveFile); !readable)
         return {OpenOutcome::Status::Refused, readable.problem().reason};
     removeStaleTemporaries(toPath(canonical));
+    if (canonical != m_identity.path)
+        m_lastSavedEdits.clear();
     const OpenOutcome outcome = withLoaded([&](auto& record, auto& asLoaded) -> OpenOutcome {
         // Read into a copy: a file that cannot be read whole leaves the record as it was.
         std::decay_t<decltype(record)> loading;
@@ -98,25 +100,29 @@ CarryOver SaveDocument::carryOver() {
     return result;
 }
 
+// The opened file as it is now, read into a record of the document's kind held by `onDisk`.
+Result<SaveIdentity> SaveDocument::readOnDisk(const Records& onDisk) const {
+    return withRecord([&](const auto& record) {
+        auto& fresh = [&]() -> auto& {
+            using Record = std::decay_t<decltype(record)>;
+            if constexpr (std::is_same_v<Record, Baza_Option>)
+                return onDisk.option;
+            else if constexpr (std::is_same_v<Record, Baza_ML>)
+                return onDisk.ml;
+            else
+                return onDisk.legend;
+        }
+        ();
+        return loadWithIdentity(openedPath(), [&fresh](const ByteStore& bytes) { return fresh.Wczytaj(bytes); });
+    });
+}
+
 Result<std::vector<const Field*>> SaveDocument::changedBothWays() const {
     Baza_Option option;
     Baza_ML ml;
     Baza_BL legend;
     const Records onDisk{option, ml, legend};
-    const auto read = withRecord([&](const auto& record) {
-        auto& fresh = [&]() -> auto& {
-            using Record = std::decay_t<decltype(record)>;
-            if constexpr (std::is_same_v<Record, Baza_Option>)
-                return option;
-            else if constexpr (std::is_same_v<Record, Baza_ML>)
-                return ml;
-            else
-                return legend;
-        }
-        ();
-        return loadWithIdentity(openedPath(), [&fresh](const ByteStore& bytes) { return fresh.Wczytaj(bytes); });
-    });
-    if (!read)
+    if (const auto read = readOnDisk(onDisk); !read)
         return read.problem();
     std::vector<const Field*> both;
     for (const FieldChange& change : changes()) {
@@ -125,6 +131,21 @@ Result<std::vector<const Field*>> SaveDocument::changedBothWays() const {
             both.push_back(change.field);
     }
     return both;
+}
+
+Result<bool> SaveDocument::holdsLastSavedEdits() const {
+    Baza_Option option;
+    Baza_ML ml;
+    Baza_BL legend;
+    const Records onDisk{option, ml, legend};
+    if (const auto read = readOnDisk(onDisk); !read)
+        return read.problem();
+    for (const auto& [field, saved] : m_lastSavedEdits) {
+        const FieldValue there = isNameField(*field) ? FieldValue{legend.Name()} : field->read(onDisk);
+        if (there != saved)
+            return false;
+    }
+    return true;
 }
 
 bool SaveDocument::isOpen() const {
@@ -253,8 +274,12 @@ SaveOutcome SaveDocument::save(SaveCommand& command, const QString& savePath) {
     std::vector<std::pair<const Field*, FieldValue>> written;
     for (const Field& field : fields())
         written.emplace_back(&field, value(field));
+    const std::vector<FieldChange> edits = changes();
     const SaveOutcome outcome = command.run(saveKind(), savePath);
     if (outcome.saved()) {
+        m_lastSavedEdits.clear();
+        for (const FieldChange& edit : edits)
+            m_lastSavedEdits.emplace_back(edit.field, edit.now);
         withLoaded([](const auto& record, auto& asLoaded) { asLoaded = record; });
         for (const auto& [field, value] : written) {
             if (isNameField(*field))

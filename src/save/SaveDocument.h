@@ -114,6 +114,10 @@ public:
     // values in the file as it is now differ from those loaded, among changes(). Nothing changes here.
     Result<std::vector<const Field*>> changedBothWays() const;
 
+    // Whether the opened file as it is now holds every edit the last Save of this document wrote into it (another
+    // program may have changed other fields since, or put an older version back); an error when it cannot be read.
+    Result<bool> holdsLastSavedEdits() const;
+
     // What a Save of this document needs: its row, the record's write and the identity to check.
     [[nodiscard]] SaveKind saveKind();
     // Runs `command` on the file as named by `savePath` (as the user named it). Emits stampingRun before each
@@ -137,6 +141,7 @@ private:
     template <class Visit> decltype(auto) withRecord(Visit&& visit) const;
     template <class Visit> decltype(auto) withLoaded(Visit&& visit);
     void put(const Field& field, const FieldValue& value);
+    Result<SaveIdentity> readOnDisk(const Records& onDisk) const;
     void noteModified();
 
     RecordKind m_kind;
@@ -149,6 +154,8 @@ private:
     Baza_BL m_loadedLegend;
     Records m_asLoaded{m_loadedOption, m_loadedML, m_loadedLegend};
     bool m_modified = false;
+    // The fields the last Save into the opened file changed, with the values it wrote.
+    std::vector<std::pair<const Field*, FieldValue>> m_lastSavedEdits;
 };
 
 } // namespace velmora

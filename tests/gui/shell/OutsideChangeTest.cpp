@@ -191,6 +191,24 @@ TEST_F(OutsideChangeTest, AFileReplacedAfterASaveIsToldAndTheEditedVersionGoesBa
     EXPECT_TRUE(theirsKept) << "what the other program wrote is kept as a backup";
 }
 
+// A second program (another window, velmora-cli) puts its edit on top of this window's saved one: nothing this
+// window saved is undone, so nothing is offered back; the tab shows the file with both edits.
+TEST_F(OutsideChangeTest, AnotherEditOnTopOfASavedOneOffersNoPutBack) {
+    type(attackBox, "12");
+    person.willAnswer("Save BL.bin", "OK");
+    clickAsAPerson(window->control<QPushButton>("cmd_SaveBL"));
+    ASSERT_EQ(person.stuck, QStringList());
+
+    ASSERT_EQ(cli({"set", qPath(files.bl), "Defence=33"}).exitCode, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!legendTab().outsideChangeLine().isEmpty(), toldWithinMs);
+    const QString line = legendTab().outsideChangeLine();
+    EXPECT_TRUE(line.contains("your edits are still in it")) << line.toStdString();
+    EXPECT_EQ(barButton("cmdPutMyVersionBack"), nullptr) << "putting this window's version back would drop Defence";
+    EXPECT_EQ(box(attackBox)->text(), "12");
+    EXPECT_EQ(box(defenceBox)->text(), "33");
+    EXPECT_FALSE(window->isWindowModified());
+}
+
 // What stands at the save's place now is named in the line and never read: a deleted or moved file, a folder, a
 // pipe, a file far larger than a save.
 struct Replacement {
