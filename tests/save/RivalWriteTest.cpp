@@ -2,6 +2,7 @@
 #include "ProcessEnd.h"
 #include "QtPrinters.h"
 #include "TempDir.h"
+#include "ToolRunner.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -59,9 +60,9 @@ protected:
 
     std::unique_ptr<QProcess> startWindowSave() {
         auto save = std::make_unique<QProcess>();
-        save->start(QCoreApplication::applicationDirPath() + "/velmora_save_child",
-                    {qPath(dir / "saves"), qPath(files.bl), qPath(dir / "work"), qPath(dir / "backups"),
-                     QCoreApplication::applicationDirPath() + "/CRC/Checksum"});
+        save->start(
+            QCoreApplication::applicationDirPath() + "/velmora_save_child",
+            {qPath(dir / "saves"), qPath(files.bl), qPath(dir / "work"), qPath(dir / "backups"), checksumToolPath()});
         return save;
     }
 
