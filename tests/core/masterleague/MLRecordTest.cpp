@@ -1,3 +1,6 @@
+#ifndef _WIN32
+#include "ActingAsNobody.h"
+#endif
 #include "Bytes.h"
 #include "TempDir.h"
 #include "core/masterleague/Baza_ML.h"
@@ -89,7 +92,16 @@ TEST_F(MLRecordTest, RefusesToSaveBeforeLoadAndThrowsOnDiskFailure) {
 
     writeBytes(file, fillerBytes(1988508, 5));
     ASSERT_TRUE(ml.Wczytaj(file));
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::others_read);
+#ifndef _WIN32
+    // The administrator writes a read-only file anyway: the refusal is then tried as another user.
+    if (::geteuid() == 0) {
+        const ActingAsNobody nobody;
+        EXPECT_THROW(ml.Zapisz(file), std::system_error);
+        EXPECT_EQ(readBytes(file).size(), 1988508u);
+        return;
+    }
+#endif
     if (mayWriteReadOnlyFile(file))
         GTEST_SKIP() << "this user may write a read-only file";
     EXPECT_THROW(ml.Zapisz(file), std::system_error);
