@@ -1,5 +1,6 @@
 #include "save/Differences.h"
 
+#include "core/fields/FieldText.h"
 #include "core/record/ByteStore.h"
 #include "save/common/TextCodec.h"
 #include "save/common/WholeFile.h"
@@ -12,6 +13,15 @@
 #include <utility>
 
 namespace velmora {
+
+QString shownValue(const Field& field, const FieldValue& value, const NumberFormat& format) {
+    if (const auto* name = std::get_if<std::string>(&value)) {
+        Baza_BL holder;
+        holder.setName(*name);
+        return fromCodePage(holder.nameWithoutPadding());
+    }
+    return QString::fromStdString(displayText(field, std::get<std::int64_t>(value), format));
+}
 
 namespace {
 

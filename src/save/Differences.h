@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/fields/FieldValue.h"
 #include "core/fields/Fields.h"
 #include "core/fields/NumberText.h"
-#include "save/SaveDocument.h"
 #include "save/backups/BackupRestore.h"
 
 #include <QString>
@@ -12,6 +12,9 @@ namespace velmora {
 
 // The context the window's captions are translated in: the field rows below speak the window's words.
 inline constexpr const char* captionContext = "velmora::MainWindow";
+
+// A value as the boxes show it, in `format`: a number under its field's rule, the name without its padding.
+QString shownValue(const Field& field, const FieldValue& value, const NumberFormat& format = plainNumbers);
 
 // A field's value in `records`.
 FieldValue valueIn(const Field& field, const Records& records);

@@ -2,7 +2,6 @@
 
 #include "core/fields/FieldText.h"
 #include "core/file/ReplaceFile.h"
-#include "save/Differences.h"
 #include "save/common/TextCodec.h"
 #include "save/common/WholeFile.h"
 
@@ -10,15 +9,6 @@
 #include <QFileInfo>
 
 namespace velmora {
-
-QString shownValue(const Field& field, const FieldValue& value, const NumberFormat& format) {
-    if (const auto* name = std::get_if<std::string>(&value)) {
-        Baza_BL holder;
-        holder.setName(*name);
-        return fromCodePage(holder.nameWithoutPadding());
-    }
-    return QString::fromStdString(displayText(field, std::get<std::int64_t>(value), format));
-}
 
 template <class Visit> decltype(auto) SaveDocument::withRecord(Visit&& visit) const {
     switch (m_kind) {

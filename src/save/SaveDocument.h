@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/fields/FieldValue.h"
 #include "core/fields/Fields.h"
 #include "core/fields/NumberText.h"
+#include "save/Differences.h"
 #include "save/SaveCommand.h"
 #include "save/SaveIdentity.h"
 #include "save/SaveKinds.h"
@@ -28,9 +30,6 @@ struct OpenOutcome {
     bool tooShort = false; // opened, but shorter than a save of its kind: the values past its end read as 0
 };
 
-// A field's value: a number, or the legend's name as its 46 bytes.
-using FieldValue = std::variant<std::int64_t, std::string>;
-
 // One field whose value differs from the value it had when the file was loaded or last saved.
 struct FieldChange {
     const Field* field;
@@ -38,16 +37,11 @@ struct FieldChange {
     FieldValue now;
 };
 
-struct ShownDifference;
-
 // What carrying this document's edits over to its file as it is now came to.
 struct CarryOver {
     OpenOutcome opened;                    // the file read anew; when it was not Opened, nothing changed
     std::vector<const Field*> bothChanged; // fields the other program changed too, where this document's value won
 };
-
-// A value as the boxes show it, in `format`: a number under its field's rule, the name without its padding.
-QString shownValue(const Field& field, const FieldValue& value, const NumberFormat& format = plainNumbers);
 
 // One open save: a row of the kind table, the record of that kind, the file it was read from with the identity
 // its Save checks, and the values as they were loaded. The window's tabs and velmora-cli both open, edit,
