@@ -125,12 +125,16 @@ Result<Handle> openLockFile(const QString& path, const QString& folder) {
             return noHandle;
         return existed ? cannotOpen(path, systemReason(reason)) : cannotWrite(folder, systemReason(reason));
     }
-    std::optional<QString> refusal;
+    const bool onDisk = GetFileType(opened) == FILE_TYPE_DISK;
     BY_HANDLE_FILE_INFORMATION information{};
-    if (GetFileType(opened) != FILE_TYPE_DISK)
+    if (onDisk && !GetFileInformationByHandle(opened, &information)) {
+        const DWORD reason = GetLastError();
+        CloseHandle(opened);
+        return cannotOpen(path, systemReason(reason));
+    }
+    std::optional<QString> refusal;
+    if (!onDisk)
         refusal = aDevice();
-    else if (!GetFileInformationByHandle(opened, &information))
-        refusal = QString();
     else if ((information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)
         refusal = aLink();
     else if ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
@@ -138,9 +142,8 @@ Result<Handle> openLockFile(const QString& path, const QString& folder) {
     else if (information.nNumberOfLinks > 1)
         refusal = linkedElsewhere();
     if (refusal) {
-        const DWORD reason = GetLastError();
         CloseHandle(opened);
-        return refusal->isEmpty() ? cannotOpen(path, systemReason(reason)) : notALock(path, *refusal);
+        return notALock(path, *refusal);
     }
     return reinterpret_cast<Handle>(opened);
 }
@@ -241,15 +244,14 @@ Result<Handle> openLockFile(const QString& path, const QString& folder) {
         return existed ? cannotOpen(path, systemReason(reason)) : cannotWrite(folder, systemReason(reason));
     }
     struct stat opened {};
-    std::optional<QString> refusal;
-    if (::fstat(fd, &opened) != 0)
-        refusal = QString();
-    else
-        refusal = refusalOf(opened);
-    if (refusal) {
+    if (::fstat(fd, &opened) != 0) {
         const int reason = errno;
         ::close(fd);
-        return refusal->isEmpty() ? cannotOpen(path, systemReason(reason)) : notALock(path, *refusal);
+        return cannotOpen(path, systemReason(reason));
+    }
+    if (const auto refusal = refusalOf(opened)) {
+        ::close(fd);
+        return notALock(path, *refusal);
     }
     return Handle{fd};
 }
@@ -269,10 +271,10 @@ Result<bool> tryLock(Handle handle, const QString& path) {
 // Whether the file open is still the one at `path`: a lock taken on a file that was removed or replaced meanwhile
 // keeps no one else out.
 bool stillAt(Handle handle, const QString& path) {
-    struct stat open {
-    }, named{};
-    return ::fstat(static_cast<int>(handle), &open) == 0 && ::lstat(toPath(path).c_str(), &named) == 0 &&
-           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(static_cast<int>(handle), &opened) == 0 && ::lstat(toPath(path).c_str(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
 QByteArray readHead(Handle handle) {
