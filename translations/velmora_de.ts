@@ -1572,10 +1572,6 @@ Die Datei ist möglicherweise beschädigt. %3</translation>
         <translation>die Datei kann nicht gelesen werden (%1)</translation>
     </message>
     <message>
-        <source>cannot create the work folder %1</source>
-        <translation>der Arbeitsordner %1 kann nicht angelegt werden</translation>
-    </message>
-    <message>
         <source>cannot write the work file %1 (%2)</source>
         <translation>die Arbeitsdatei %1 kann nicht geschrieben werden (%2)</translation>
     </message>
@@ -1606,26 +1602,6 @@ Die Datei ist möglicherweise beschädigt. %3</translation>
     <message>
         <source>another program changed it while it was being saved, so the stamped result was not written</source>
         <translation>ein anderes Programm hat die Datei während des Speicherns verändert, daher wurde das Ergebnis mit Prüfsumme nicht geschrieben</translation>
-    </message>
-    <message>
-        <source>another Save</source>
-        <translation>ein anderes Speichern</translation>
-    </message>
-    <message>
-        <source>process %1</source>
-        <translation>Prozess %1</translation>
-    </message>
-    <message>
-        <source>%1, process %2</source>
-        <translation>%1, Prozess %2</translation>
-    </message>
-    <message>
-        <source>its lock %1 cannot be made</source>
-        <translation>seine Sperre %1 lässt sich nicht anlegen</translation>
-    </message>
-    <message>
-        <source>another Save (%1) still used the work folder %2 after %3 seconds</source>
-        <translation>ein anderes Speichern (%1) belegte den Arbeitsordner %2 nach %3 Sekunden noch</translation>
     </message>
     <message>
         <source>A copy of it as it was before this Save is %1.</source>
@@ -1731,6 +1707,73 @@ Das Fenster schließt sich, sobald das Speichern abgeschlossen ist.</translation
     <message>
         <source>%1 lies in the Wine prefix %2, where a program is running, most likely the game: the game may write over this edit when it next saves.</source>
         <translation>%1 liegt im Wine-Präfix %2, in dem ein Programm läuft, wahrscheinlich das Spiel: Das Spiel kann diese Änderung überschreiben, wenn es das nächste Mal speichert.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::WorkFolderLock</name>
+    <message>
+        <source>the work folder&apos;s lock %1 is %2, which cannot be a lock; remove it and save again</source>
+        <translation>die Sperrdatei %1 des Arbeitsordners ist %2 und kann keine Sperre sein; entfernen Sie sie und speichern Sie erneut</translation>
+    </message>
+    <message>
+        <source>the work folder&apos;s lock %1 cannot be opened (%2); remove it and save again</source>
+        <translation>die Sperrdatei %1 des Arbeitsordners kann nicht geöffnet werden (%2); entfernen Sie sie und speichern Sie erneut</translation>
+    </message>
+    <message>
+        <source>the work folder %1 cannot be written (%2)</source>
+        <translation>in den Arbeitsordner %1 kann nicht geschrieben werden (%2)</translation>
+    </message>
+    <message>
+        <source>the work folder&apos;s lock %1 cannot be taken (%2)</source>
+        <translation>die Sperre %1 des Arbeitsordners kann nicht gesetzt werden (%2)</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>eine symbolische Verknüpfung</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>a file with another name as well (a hard link)</source>
+        <translation>eine Datei, die noch einen anderen Namen hat (ein harter Link)</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>no regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>another user&apos;s file</source>
+        <translation>eine Datei eines anderen Benutzers</translation>
+    </message>
+    <message>
+        <source>another Save</source>
+        <translation>ein anderes Speichern</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>Prozess %1</translation>
+    </message>
+    <message>
+        <source>%1, process %2</source>
+        <translation>%1, Prozess %2</translation>
+    </message>
+    <message>
+        <source>the work folder %1 cannot be made (%2)</source>
+        <translation>der Arbeitsordner %1 kann nicht angelegt werden (%2)</translation>
+    </message>
+    <message>
+        <source>another Save (%1) still used the work folder %2 after %3 seconds</source>
+        <translation>ein anderes Speichern (%1) belegte den Arbeitsordner %2 nach %3 Sekunden noch</translation>
     </message>
 </context>
 </TS>

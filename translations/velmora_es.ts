@@ -1572,10 +1572,6 @@ El archivo puede estar dañado. %3</translation>
         <translation>no se puede leer (%1)</translation>
     </message>
     <message>
-        <source>cannot create the work folder %1</source>
-        <translation>no se puede crear la carpeta de trabajo %1</translation>
-    </message>
-    <message>
         <source>cannot write the work file %1 (%2)</source>
         <translation>no se puede escribir el archivo de trabajo %1 (%2)</translation>
     </message>
@@ -1606,26 +1602,6 @@ El archivo puede estar dañado. %3</translation>
     <message>
         <source>another program changed it while it was being saved, so the stamped result was not written</source>
         <translation>otro programa lo modificó mientras se guardaba, así que no se escribió el resultado con la suma de comprobación</translation>
-    </message>
-    <message>
-        <source>another Save</source>
-        <translation>otro guardado</translation>
-    </message>
-    <message>
-        <source>process %1</source>
-        <translation>proceso %1</translation>
-    </message>
-    <message>
-        <source>%1, process %2</source>
-        <translation>%1, proceso %2</translation>
-    </message>
-    <message>
-        <source>its lock %1 cannot be made</source>
-        <translation>no se puede crear su bloqueo %1</translation>
-    </message>
-    <message>
-        <source>another Save (%1) still used the work folder %2 after %3 seconds</source>
-        <translation>otro guardado (%1) seguía usando la carpeta de trabajo %2 después de %3 segundos</translation>
     </message>
     <message>
         <source>A copy of it as it was before this Save is %1.</source>
@@ -1731,6 +1707,73 @@ La ventana se cerrará cuando termine el guardado.</translation>
     <message>
         <source>%1 lies in the Wine prefix %2, where a program is running, most likely the game: the game may write over this edit when it next saves.</source>
         <translation>%1 está en el prefijo de Wine %2, donde se está ejecutando un programa, probablemente el juego: el juego puede sobrescribir este cambio la próxima vez que guarde.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::WorkFolderLock</name>
+    <message>
+        <source>the work folder&apos;s lock %1 is %2, which cannot be a lock; remove it and save again</source>
+        <translation>el bloqueo %1 de la carpeta de trabajo es %2, que no puede servir de bloqueo; elimínelo y vuelva a guardar</translation>
+    </message>
+    <message>
+        <source>the work folder&apos;s lock %1 cannot be opened (%2); remove it and save again</source>
+        <translation>no se puede abrir el bloqueo %1 de la carpeta de trabajo (%2); elimínelo y vuelva a guardar</translation>
+    </message>
+    <message>
+        <source>the work folder %1 cannot be written (%2)</source>
+        <translation>no se puede escribir en la carpeta de trabajo %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the work folder&apos;s lock %1 cannot be taken (%2)</source>
+        <translation>no se puede tomar el bloqueo %1 de la carpeta de trabajo (%2)</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a file with another name as well (a hard link)</source>
+        <translation>un archivo que también tiene otro nombre (un enlace duro)</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>una tubería con nombre</translation>
+    </message>
+    <message>
+        <source>no regular file</source>
+        <translation>algo que no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>another user&apos;s file</source>
+        <translation>un archivo de otro usuario</translation>
+    </message>
+    <message>
+        <source>another Save</source>
+        <translation>otro guardado</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>proceso %1</translation>
+    </message>
+    <message>
+        <source>%1, process %2</source>
+        <translation>%1, proceso %2</translation>
+    </message>
+    <message>
+        <source>the work folder %1 cannot be made (%2)</source>
+        <translation>no se puede crear la carpeta de trabajo %1 (%2)</translation>
+    </message>
+    <message>
+        <source>another Save (%1) still used the work folder %2 after %3 seconds</source>
+        <translation>otro guardado (%1) seguía usando la carpeta de trabajo %2 después de %3 segundos</translation>
     </message>
 </context>
 </TS>

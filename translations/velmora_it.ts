@@ -1572,10 +1572,6 @@ Il file potrebbe essere danneggiato. %3</translation>
         <translation>non può essere letto (%1)</translation>
     </message>
     <message>
-        <source>cannot create the work folder %1</source>
-        <translation>impossibile creare la cartella di lavoro %1</translation>
-    </message>
-    <message>
         <source>cannot write the work file %1 (%2)</source>
         <translation>impossibile scrivere il file di lavoro %1 (%2)</translation>
     </message>
@@ -1606,26 +1602,6 @@ Il file potrebbe essere danneggiato. %3</translation>
     <message>
         <source>another program changed it while it was being saved, so the stamped result was not written</source>
         <translation>un altro programma lo ha modificato durante il salvataggio, quindi il risultato con il checksum non è stato scritto</translation>
-    </message>
-    <message>
-        <source>another Save</source>
-        <translation>un altro salvataggio</translation>
-    </message>
-    <message>
-        <source>process %1</source>
-        <translation>processo %1</translation>
-    </message>
-    <message>
-        <source>%1, process %2</source>
-        <translation>%1, processo %2</translation>
-    </message>
-    <message>
-        <source>its lock %1 cannot be made</source>
-        <translation>non si può creare il suo blocco %1</translation>
-    </message>
-    <message>
-        <source>another Save (%1) still used the work folder %2 after %3 seconds</source>
-        <translation>un altro salvataggio (%1) usava ancora la cartella di lavoro %2 dopo %3 secondi</translation>
     </message>
     <message>
         <source>A copy of it as it was before this Save is %1.</source>
@@ -1731,6 +1707,73 @@ La finestra si chiuderà al termine del salvataggio.</translation>
     <message>
         <source>%1 lies in the Wine prefix %2, where a program is running, most likely the game: the game may write over this edit when it next saves.</source>
         <translation>%1 si trova nel prefisso Wine %2, dove è in esecuzione un programma, molto probabilmente il gioco: il gioco potrebbe sovrascrivere questa modifica al prossimo salvataggio.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::WorkFolderLock</name>
+    <message>
+        <source>the work folder&apos;s lock %1 is %2, which cannot be a lock; remove it and save again</source>
+        <translation>il blocco %1 della cartella di lavoro è %2, che non può fare da blocco; rimuovilo e salva di nuovo</translation>
+    </message>
+    <message>
+        <source>the work folder&apos;s lock %1 cannot be opened (%2); remove it and save again</source>
+        <translation>impossibile aprire il blocco %1 della cartella di lavoro (%2); rimuovilo e salva di nuovo</translation>
+    </message>
+    <message>
+        <source>the work folder %1 cannot be written (%2)</source>
+        <translation>impossibile scrivere nella cartella di lavoro %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the work folder&apos;s lock %1 cannot be taken (%2)</source>
+        <translation>impossibile prendere il blocco %1 della cartella di lavoro (%2)</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>un collegamento simbolico</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una cartella</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a file with another name as well (a hard link)</source>
+        <translation>un file che ha anche un altro nome (un collegamento fisico)</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>una pipe con nome</translation>
+    </message>
+    <message>
+        <source>no regular file</source>
+        <translation>qualcosa che non è un file normale</translation>
+    </message>
+    <message>
+        <source>another user&apos;s file</source>
+        <translation>un file di un altro utente</translation>
+    </message>
+    <message>
+        <source>another Save</source>
+        <translation>un altro salvataggio</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>processo %1</translation>
+    </message>
+    <message>
+        <source>%1, process %2</source>
+        <translation>%1, processo %2</translation>
+    </message>
+    <message>
+        <source>the work folder %1 cannot be made (%2)</source>
+        <translation>impossibile creare la cartella di lavoro %1 (%2)</translation>
+    </message>
+    <message>
+        <source>another Save (%1) still used the work folder %2 after %3 seconds</source>
+        <translation>un altro salvataggio (%1) usava ancora la cartella di lavoro %2 dopo %3 secondi</translation>
     </message>
 </context>
 </TS>

@@ -1574,10 +1574,6 @@ Plik może być uszkodzony. %3</translation>
         <translation>nie można go odczytać (%1)</translation>
     </message>
     <message>
-        <source>cannot create the work folder %1</source>
-        <translation>nie można utworzyć folderu roboczego %1</translation>
-    </message>
-    <message>
         <source>cannot write the work file %1 (%2)</source>
         <translation>nie można zapisać pliku roboczego %1 (%2)</translation>
     </message>
@@ -1608,26 +1604,6 @@ Plik może być uszkodzony. %3</translation>
     <message>
         <source>another program changed it while it was being saved, so the stamped result was not written</source>
         <translation>inny program zmienił go w trakcie zapisywania, więc wynik z sumą kontrolną nie został zapisany</translation>
-    </message>
-    <message>
-        <source>another Save</source>
-        <translation>inny zapis</translation>
-    </message>
-    <message>
-        <source>process %1</source>
-        <translation>proces %1</translation>
-    </message>
-    <message>
-        <source>%1, process %2</source>
-        <translation>%1, proces %2</translation>
-    </message>
-    <message>
-        <source>its lock %1 cannot be made</source>
-        <translation>nie można utworzyć jego blokady %1</translation>
-    </message>
-    <message>
-        <source>another Save (%1) still used the work folder %2 after %3 seconds</source>
-        <translation>inny zapis (%1) nadal używał folderu roboczego %2 po %3 s</translation>
     </message>
     <message>
         <source>A copy of it as it was before this Save is %1.</source>
@@ -1733,6 +1709,73 @@ Okno zamknie się po zakończeniu zapisu.</translation>
     <message>
         <source>%1 lies in the Wine prefix %2, where a program is running, most likely the game: the game may write over this edit when it next saves.</source>
         <translation>%1 leży w prefiksie Wine %2, w którym działa program, najpewniej gra: gra może nadpisać tę zmianę, gdy następnym razem zapisze stan.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::WorkFolderLock</name>
+    <message>
+        <source>the work folder&apos;s lock %1 is %2, which cannot be a lock; remove it and save again</source>
+        <translation>blokada folderu roboczego %1 to %2 i nie może służyć jako blokada; usuń ją i zapisz ponownie</translation>
+    </message>
+    <message>
+        <source>the work folder&apos;s lock %1 cannot be opened (%2); remove it and save again</source>
+        <translation>nie można otworzyć blokady folderu roboczego %1 (%2); usuń ją i zapisz ponownie</translation>
+    </message>
+    <message>
+        <source>the work folder %1 cannot be written (%2)</source>
+        <translation>nie można zapisywać w folderze roboczym %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the work folder&apos;s lock %1 cannot be taken (%2)</source>
+        <translation>nie można założyć blokady folderu roboczego %1 (%2)</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>dowiązanie symboliczne</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>urządzenie</translation>
+    </message>
+    <message>
+        <source>a file with another name as well (a hard link)</source>
+        <translation>plik, który ma też inną nazwę (dowiązanie twarde)</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>potok nazwany</translation>
+    </message>
+    <message>
+        <source>no regular file</source>
+        <translation>coś innego niż zwykły plik</translation>
+    </message>
+    <message>
+        <source>another user&apos;s file</source>
+        <translation>plik innego użytkownika</translation>
+    </message>
+    <message>
+        <source>another Save</source>
+        <translation>inny zapis</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>proces %1</translation>
+    </message>
+    <message>
+        <source>%1, process %2</source>
+        <translation>%1, proces %2</translation>
+    </message>
+    <message>
+        <source>the work folder %1 cannot be made (%2)</source>
+        <translation>nie można utworzyć folderu roboczego %1 (%2)</translation>
+    </message>
+    <message>
+        <source>another Save (%1) still used the work folder %2 after %3 seconds</source>
+        <translation>inny zapis (%1) nadal używał folderu roboczego %2 po %3 s</translation>
     </message>
 </context>
 </TS>

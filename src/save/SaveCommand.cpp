@@ -4,19 +4,16 @@
 #include "core/file/ReplaceFile.h"
 #include "save/SaveIdentity.h"
 #include "save/ToolProcess.h"
+#include "save/WorkFolderLock.h"
 #include "save/backups/BackupStore.h"
 #include "save/common/TextCodec.h"
 #include "save/common/WholeFile.h"
 #include "tool/Stamp.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QTimer>
 #include <span>
 #include <system_error>
 
@@ -50,41 +47,6 @@ QString describe(const ToolRun& run, const QString& toolPath, int timeoutMs) {
     return QCoreApplication::translate("velmora::SaveCommand", "the checksum tool failed (exit status %1): %2")
         .arg(run.exitCode)
         .arg(run.errorText);
-}
-
-// What holds a lock, as the user knows it: "velmora-cli, process 4242".
-QString holderOf(const QLockFile& lock) {
-    qint64 pid = 0;
-    QString host, application;
-    if (!lock.getLockInfo(&pid, &host, &application))
-        return QCoreApplication::translate("velmora::SaveCommand", "another Save");
-    if (application.isEmpty())
-        return QCoreApplication::translate("velmora::SaveCommand", "process %1").arg(pid);
-    return QCoreApplication::translate("velmora::SaveCommand", "%1, process %2").arg(application).arg(pid);
-}
-
-// Takes `lock`, waiting up to `waitMs` while another process holds it; events are handled meanwhile, so that a
-// window keeps painting. `onWaiting` hears once what it waits for. Returns what still held it after the wait.
-std::optional<QString> takeLock(QLockFile& lock, int waitMs, const std::function<void(const QString&)>& onWaiting) {
-    if (lock.tryLock(0))
-        return std::nullopt;
-    if (lock.error() != QLockFile::LockFailedError)
-        return QCoreApplication::translate("velmora::SaveCommand", "its lock %1 cannot be made")
-            .arg(native(lock.fileName()));
-    if (onWaiting)
-        onWaiting(holderOf(lock));
-    const QDeadlineTimer deadline(waitMs);
-    QEventLoop waiting;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &waiting, [&] {
-        if (lock.isLocked() || lock.tryLock(0) || deadline.hasExpired())
-            waiting.quit();
-    });
-    poll.start(100);
-    waiting.exec();
-    if (lock.isLocked())
-        return std::nullopt;
-    return holderOf(lock);
 }
 
 } // namespace
@@ -180,18 +142,9 @@ SaveOutcome SaveCommand::run(const SaveKind& kind, const QString& savePath) {
                    QCoreApplication::translate("velmora::SaveCommand", "the file does not exist (any more)"));
     // The work files and the hand-over are shared by every Save of this user: one at a time, from reading the
     // save to its last stamping run, so that no Save stamps or copies another's work file.
-    if (!QDir().mkpath(m_locations.workFolder))
-        return end(Result::NotWritten,
-                   QCoreApplication::translate("velmora::SaveCommand", "cannot create the work folder %1")
-                       .arg(native(m_locations.workFolder)));
-    QLockFile workFolderLock(QDir(m_locations.workFolder).filePath(QStringLiteral("Save.lock")));
-    workFolderLock.setStaleLockTime(0); // stale only when its process is gone: a Save may take minutes
-    if (const auto holder = takeLock(workFolderLock, m_locations.workFolderWaitMs, onWaiting))
-        return end(Result::NotWritten,
-                   QCoreApplication::translate("velmora::SaveCommand",
-                                               "another Save (%1) still used the work folder %2 after %3 seconds")
-                       .arg(*holder, native(m_locations.workFolder))
-                       .arg(m_locations.workFolderWaitMs / 1000));
+    const auto workFolderLock = WorkFolderLock::take(m_locations.workFolder, m_locations.workFolderWaitMs, onWaiting);
+    if (!workFolderLock)
+        return end(Result::NotWritten, workFolderLock.problem().reason);
     const auto loaded = readLoadedSave(kind, canonical);
     if (!loaded)
         return end(Result::NotWritten, loaded.problem().reason);

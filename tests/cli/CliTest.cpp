@@ -6,6 +6,7 @@
 #include "QtPrinters.h"
 #include "TempDir.h"
 #include "WineServerProcess.h"
+#include "save/WorkFolderLock.h"
 #include "save/backups/BackupStore.h"
 
 #include <QCoreApplication>
@@ -15,7 +16,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -387,6 +387,37 @@ TEST_F(CliTest, ASaveIntoAReadOnlyFileFailsWithTheReasonAndLeavesItAsItWas) {
 }
 #endif
 
+#ifndef _WIN32 // real permissions are POSIX
+// A work folder that cannot be made or written stops the Save at once, naming the folder and the system's reason.
+TEST_F(CliTest, AWorkFolderThatCannotBeWrittenIsReportedWithTheSystemsReason) {
+    const bool asNobody = runningAsRoot(); // root passes every permission check
+    if (asNobody && !ActingAsNobody::nobody())
+        GTEST_SKIP() << "needs a user nobody to act as another user than root";
+    const auto velmora = dir / "data" / "Velmora";
+    const auto workFolder = velmora / "CRC";
+    const std::filesystem::path readOnlyFolders[] = {workFolder, velmora}; // the folder itself, or where it goes
+    const auto before = readBytes(files.bl);
+    for (const auto& readOnly : readOnlyFolders) {
+        std::filesystem::remove_all(dir / "data");
+        std::filesystem::create_directories(readOnly);
+        const passwd* nobody = ActingAsNobody::nobody();
+        for (auto folder = readOnly; asNobody && folder != dir.path(); folder = folder.parent_path()) {
+            ASSERT_EQ(::chown(folder.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        }
+        ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+        ASSERT_EQ(::chmod(readOnly.c_str(), 0555), 0);
+        const CliRun run = cli({"set", qPath(files.bl), "Atack=71"}, asNobody);
+        EXPECT_EQ(run.exitCode, 4) << readOnly << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains("the work folder " + qPath(workFolder) + " cannot be"))
+            << readOnly << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains("(Permission denied)")) << readOnly << ": " << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains("waiting")) << readOnly << ": " << run.err.toStdString();
+        EXPECT_EQ(readBytes(files.bl), before);
+        ASSERT_EQ(::chmod(readOnly.c_str(), 0755), 0);
+    }
+}
+#endif
+
 TEST_F(CliTest, ExportThenImportGivesTheSameValues) {
     const CliRun original = cli({"show", qPath(files.ml)});
     ASSERT_EQ(cli({"export", qPath(files.ml), qPath(dir / "league.json")}).exitCode, 0);
@@ -598,28 +629,27 @@ TEST_F(CliTest, ASaveWaitsForAnotherAndGivesUpAfterThirtySecondsNamingIt) {
 #else
         qPath(dir / "data" / "Velmora" / "CRC");
 #endif
-    ASSERT_TRUE(QDir().mkpath(workFolder));
-    QLockFile another(workFolder + "/Save.lock");
-    another.setStaleLockTime(0);
-    ASSERT_TRUE(another.tryLock(0));
     const auto before = readBytes(files.bl);
+    {
+        const auto another = WorkFolderLock::take(workFolder, 0); // another Save, in this test program
+        ASSERT_TRUE(another) << another.problem().reason.toStdString();
 
-    const auto waiting = startCli({"set", qPath(files.bl), "Attack=71"});
-    waiting->setReadChannel(QProcess::StandardError);
-    ASSERT_TRUE(waiting->waitForReadyRead(10000));
-    const QString said = QString::fromUtf8(waiting->readAllStandardError());
-    EXPECT_TRUE(said.startsWith("waiting for another Save (")) << said.toStdString();
-    const CliRun gaveUp = finish(*waiting, 60000);
-    EXPECT_EQ(gaveUp.exitCode, 4);
-    EXPECT_TRUE(gaveUp.err.contains(
-        QString("still used the work folder %1 after 30 seconds").arg(QDir::toNativeSeparators(workFolder))))
-        << gaveUp.err.toStdString();
-    EXPECT_TRUE(gaveUp.err.contains(QString("process %1").arg(QCoreApplication::applicationPid())))
-        << gaveUp.err.toStdString();
-    EXPECT_EQ(readBytes(files.bl), before);
+        const auto waiting = startCli({"set", qPath(files.bl), "Attack=71"});
+        waiting->setReadChannel(QProcess::StandardError);
+        ASSERT_TRUE(waiting->waitForReadyRead(10000));
+        const QString said = QString::fromUtf8(waiting->readAllStandardError());
+        EXPECT_TRUE(said.startsWith("waiting for another Save (")) << said.toStdString();
+        const CliRun gaveUp = finish(*waiting, 60000);
+        EXPECT_EQ(gaveUp.exitCode, 4);
+        EXPECT_TRUE(gaveUp.err.contains(
+            QString("still used the work folder %1 after 30 seconds").arg(QDir::toNativeSeparators(workFolder))))
+            << gaveUp.err.toStdString();
+        EXPECT_TRUE(gaveUp.err.contains(QString("process %1").arg(QCoreApplication::applicationPid())))
+            << gaveUp.err.toStdString();
+        EXPECT_EQ(readBytes(files.bl), before);
+    }
 
     // Once the other Save is over, the next one goes through at once.
-    another.unlock();
     const CliRun saved = cli({"set", qPath(files.bl), "Attack=71"});
     EXPECT_EQ(saved.exitCode, 0) << saved.err.toStdString();
     EXPECT_FALSE(saved.err.contains("waiting"));

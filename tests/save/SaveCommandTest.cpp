@@ -324,7 +324,9 @@ TEST_F(SaveCommandTest, SetUpFaultsWriteNothingAndNameTheFile) {
     platform.messages.clear();
     click("cmd_SaveBL");
     ASSERT_EQ(platform.messages.size(), 1);
-    EXPECT_TRUE(platform.messages.first().text.contains("cannot create the work folder"));
+    EXPECT_TRUE(platform.messages.first().text.contains(
+        "the work folder " + QDir::toNativeSeparators(locations.workFolder) + " cannot be made ("))
+        << platform.messages.first().text.toStdString() << ": the folder and the system's reason";
     EXPECT_EQ(readBytes(files.bl), original);
 }
 

@@ -13,6 +13,8 @@
 //   exit N                end with exit code N
 //   crash                 end as a crashed program ends
 //   kill-parent           end the program that started this one, as a user's kill would
+//   enter MARK            make the folder MARK; fail when it is there already (another run is inside)
+//   leave MARK            remove the folder MARK
 //
 // Relative files are in the working folder, where the editor runs its tool. With no steps left it exits 0.
 
@@ -140,6 +142,12 @@ void run(const std::string& step, const std::string& rest, const std::vector<Arg
         crash();
     } else if (step == "kill-parent") {
         killParent();
+    } else if (step == "enter") {
+        // Making a folder is one step of the file system: of two runs at once, one finds the other's.
+        if (!fs::create_directory(fs::u8path(rest)))
+            fail("another run is inside: " + rest + " is there");
+    } else if (step == "leave") {
+        fs::remove(fs::u8path(rest));
     } else {
         fail("unknown step: " + step);
     }

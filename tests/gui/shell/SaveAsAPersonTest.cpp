@@ -7,17 +7,18 @@
 #include "WindowFixture.h"
 #include "gui/restore/BackupListModel.h"
 #include "gui/restore/RestoreWindow.h"
+#include "save/WorkFolderLock.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QItemSelectionModel>
-#include <QLockFile>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeView>
+#include <optional>
 
 namespace velmora::test {
 namespace {
@@ -350,10 +351,9 @@ TEST_F(SaveBesideAnotherTest, ACommandLineSaveDuringTheWindowsSaveWaitsAndEachSa
 // Another Save holds the work folder when the window's Save starts: the progress says what it waits for, and the
 // Save goes on once the other is over.
 TEST_F(SaveBesideAnotherTest, TheWindowsSaveWaitsForAnotherAndSaysSo) {
-    ASSERT_TRUE(QDir().mkpath(workFolder));
-    QLockFile another(workFolder + "/Save.lock");
-    another.setStaleLockTime(0);
-    ASSERT_TRUE(another.tryLock(0));
+    auto taken = WorkFolderLock::take(workFolder, 0);
+    ASSERT_TRUE(taken) << taken.problem().reason.toStdString();
+    std::optional<WorkFolderLock> another(std::move(*taken)); // another Save, in this test program
     QStringList progressTexts;
     QTimer look;
     QObject::connect(&look, &QTimer::timeout, &look, [&] {
@@ -362,7 +362,7 @@ TEST_F(SaveBesideAnotherTest, TheWindowsSaveWaitsForAnotherAndSaysSo) {
             progressTexts << progress->labelText();
     });
     look.start(50);
-    QTimer::singleShot(2000, &look, [&] { another.unlock(); });
+    QTimer::singleShot(2000, &look, [&] { another.reset(); });
     const auto before = readBytes(files.bl);
     person.willAnswer("Save BL.bin", "OK");
 
