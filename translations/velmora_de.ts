@@ -1090,6 +1090,10 @@ Vor dem Schließen speichern?</translation>
         <source>Open %1</source>
         <translation>%1 öffnen</translation>
     </message>
+    <message>
+        <source>Cannot be read: %1</source>
+        <translation>Nicht lesbar: %1</translation>
+    </message>
 </context>
 <context>
     <name>velmora::OutsideChangeBar</name>

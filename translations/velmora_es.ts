@@ -1090,6 +1090,10 @@ Save them before closing?</source>
         <source>Open %1</source>
         <translation>Abrir %1</translation>
     </message>
+    <message>
+        <source>Cannot be read: %1</source>
+        <translation>No se puede leer: %1</translation>
+    </message>
 </context>
 <context>
     <name>velmora::OutsideChangeBar</name>

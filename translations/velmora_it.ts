@@ -1090,6 +1090,10 @@ Salvarle prima di chiudere?</translation>
         <source>Open %1</source>
         <translation>Apri %1</translation>
     </message>
+    <message>
+        <source>Cannot be read: %1</source>
+        <translation>Impossibile leggere: %1</translation>
+    </message>
 </context>
 <context>
     <name>velmora::OutsideChangeBar</name>

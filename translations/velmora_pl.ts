@@ -1090,6 +1090,10 @@ Zapisać je przed zamknięciem?</translation>
         <source>Open %1</source>
         <translation>Otwórz %1</translation>
     </message>
+    <message>
+        <source>Cannot be read: %1</source>
+        <translation>Nie można odczytać: %1</translation>
+    </message>
 </context>
 <context>
     <name>velmora::OutsideChangeBar</name>
