@@ -151,7 +151,7 @@ TEST_F(CliTest, ShowPrintsEveryFieldAsSetTakesIt) {
 // their exit status stays what the Save made it.
 TEST_F(CliTest, SetAndImportWarnOfARunningGameInTheSavesPrefix) {
     if (WineServerProcess::program().isEmpty())
-        GTEST_SKIP() << "no wineserver here (Debian's wine64)";
+        GTEST_SKIP() << "no Wine server here: install wine64 (scripts/install-deps.sh does)";
     const auto prefix = dir / "Gry" / "pfx";
     const auto saves = prefix / "drive_c" / "users" / "gracz" / "Documents" / "Zapisy";
     std::filesystem::create_directories(saves);

@@ -4,7 +4,11 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
 #include <system_error>
+#ifndef _WIN32
+#include "ActingAsNobody.h"
+#endif
 
 namespace velmora::test {
 namespace {
@@ -90,9 +94,18 @@ TEST_F(MLRecordTest, RefusesToSaveBeforeLoadAndThrowsOnDiskFailure) {
     writeBytes(file, fillerBytes(1988508, 5));
     ASSERT_TRUE(ml.Wczytaj(file));
     std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+#ifndef _WIN32
+    // Root may write any file: the write is tried as another user.
+    std::unique_ptr<ActingAsNobody> nobody;
+    if (runningAsRoot() && ActingAsNobody::nobody())
+        nobody = std::make_unique<ActingAsNobody>();
+#endif
     if (mayWriteReadOnlyFile(file))
         GTEST_SKIP() << "this user may write a read-only file";
     EXPECT_THROW(ml.Zapisz(file), std::system_error);
+#ifndef _WIN32
+    nobody.reset();
+#endif
     EXPECT_EQ(readBytes(file).size(), 1988508u);
 }
 
