@@ -394,10 +394,6 @@ Die Datei ist möglicherweise beschädigt; ihr Stand vor dem Wiederherstellen li
         <source>Add a Folder to the Search</source>
         <translation>Ordner zur Suche hinzufügen</translation>
     </message>
-    <message>
-        <source>Looking again. The added folders cannot be kept for the next start: %1</source>
-        <translation>Es wird erneut gesucht. Die hinzugefügten Ordner können nicht für den nächsten Start behalten werden: %1</translation>
-    </message>
 </context>
 <context>
     <name>velmora::InstructionWindow</name>
@@ -1094,6 +1090,10 @@ Vor dem Schließen speichern?</translation>
         <source>Open %1</source>
         <translation>%1 öffnen</translation>
     </message>
+    <message>
+        <source>Cannot be read: %1</source>
+        <translation>Nicht lesbar: %1</translation>
+    </message>
 </context>
 <context>
     <name>velmora::OutsideChangeBar</name>
@@ -1103,14 +1103,12 @@ Vor dem Schließen speichern?</translation>
     </message>
 </context>
 <context>
-    <name>velmora::QtPlatform</name>
+    <name>velmora::Platform</name>
     <message>
-        <source>%1: it is not a regular file</source>
-        <translation>%1: es ist keine reguläre Datei</translation>
-    </message>
-    <message>
-        <source>%1: it holds %2 bytes, far more than settings ever do</source>
-        <translation>%1: die Datei enthält %2 Bytes, weit mehr als Einstellungen je brauchen</translation>
+        <source>This choice is not kept for the next start: the settings cannot be stored.
+%1: %2.</source>
+        <translation>Diese Auswahl bleibt nicht bis zum nächsten Start erhalten: Die Einstellungen können nicht gespeichert werden.
+%1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1700,6 +1698,33 @@ Das Fenster schließt sich, sobald das Speichern abgeschlossen ist.</translation
     <message>
         <source>Saving %1: waiting for another Save (%2) to finish...</source>
         <translation>%1 wird gespeichert: warte, bis ein anderes Speichern (%2) fertig ist...</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::StoredSettings</name>
+    <message>
+        <source>another Velmora or velmora-cli kept changing the settings for %1 seconds; try again</source>
+        <translation>ein anderes Velmora oder velmora-cli hat die Einstellungen %1 Sekunden lang geändert; bitte erneut versuchen</translation>
+    </message>
+    <message>
+        <source>it is not a regular file of yours, so it cannot be the settings&apos; lock; remove it</source>
+        <translation>es ist keine reguläre Datei von Ihnen und kann daher nicht die Sperre der Einstellungen sein; entfernen Sie sie</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, far more than settings ever do</source>
+        <translation>die Datei enthält %1 Bytes, weit mehr als Einstellungen je brauchen</translation>
+    </message>
+    <message>
+        <source>what was written did not stay in it</source>
+        <translation>das Geschriebene ist darin nicht erhalten geblieben</translation>
+    </message>
+    <message>
+        <source>the registry refused it</source>
+        <translation>die Registrierung hat es abgelehnt</translation>
+    </message>
+    <message>
+        <source>the new settings could not be written beside it</source>
+        <translation>die neuen Einstellungen konnten nicht daneben geschrieben werden</translation>
     </message>
 </context>
 <context>

@@ -394,10 +394,6 @@ Puede estar dañado; tal como estaba antes de la restauración, está en %3.</tr
         <source>Add a Folder to the Search</source>
         <translation>Añadir una carpeta a la búsqueda</translation>
     </message>
-    <message>
-        <source>Looking again. The added folders cannot be kept for the next start: %1</source>
-        <translation>Buscando de nuevo. Las carpetas añadidas no se pueden conservar para el próximo inicio: %1</translation>
-    </message>
 </context>
 <context>
     <name>velmora::InstructionWindow</name>
@@ -1094,6 +1090,10 @@ Save them before closing?</source>
         <source>Open %1</source>
         <translation>Abrir %1</translation>
     </message>
+    <message>
+        <source>Cannot be read: %1</source>
+        <translation>No se puede leer: %1</translation>
+    </message>
 </context>
 <context>
     <name>velmora::OutsideChangeBar</name>
@@ -1103,14 +1103,12 @@ Save them before closing?</source>
     </message>
 </context>
 <context>
-    <name>velmora::QtPlatform</name>
+    <name>velmora::Platform</name>
     <message>
-        <source>%1: it is not a regular file</source>
-        <translation>%1: no es un archivo normal</translation>
-    </message>
-    <message>
-        <source>%1: it holds %2 bytes, far more than settings ever do</source>
-        <translation>%1: tiene %2 bytes, muchos más de los que puede ocupar una configuración</translation>
+        <source>This choice is not kept for the next start: the settings cannot be stored.
+%1: %2.</source>
+        <translation>Esta elección no se conservará para el próximo inicio: no se puede guardar la configuración.
+%1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1700,6 +1698,33 @@ La ventana se cerrará cuando termine el guardado.</translation>
     <message>
         <source>Saving %1: waiting for another Save (%2) to finish...</source>
         <translation>Guardando %1: esperando a que termine otro guardado (%2)...</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::StoredSettings</name>
+    <message>
+        <source>another Velmora or velmora-cli kept changing the settings for %1 seconds; try again</source>
+        <translation>otro Velmora o velmora-cli estuvo cambiando la configuración durante %1 segundos; inténtelo de nuevo</translation>
+    </message>
+    <message>
+        <source>it is not a regular file of yours, so it cannot be the settings&apos; lock; remove it</source>
+        <translation>no es un archivo normal suyo, así que no puede ser el bloqueo de la configuración; elimínelo</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, far more than settings ever do</source>
+        <translation>tiene %1 bytes, muchos más de los que puede ocupar una configuración</translation>
+    </message>
+    <message>
+        <source>what was written did not stay in it</source>
+        <translation>lo escrito no se ha conservado en él</translation>
+    </message>
+    <message>
+        <source>the registry refused it</source>
+        <translation>el registro lo rechazó</translation>
+    </message>
+    <message>
+        <source>the new settings could not be written beside it</source>
+        <translation>no se pudo escribir la nueva configuración junto a él</translation>
     </message>
 </context>
 <context>

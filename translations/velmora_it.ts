@@ -394,10 +394,6 @@ Il file potrebbe essere danneggiato; la sua versione precedente al ripristino si
         <source>Add a Folder to the Search</source>
         <translation>Aggiungi una cartella alla ricerca</translation>
     </message>
-    <message>
-        <source>Looking again. The added folders cannot be kept for the next start: %1</source>
-        <translation>Nuova ricerca in corso. Le cartelle aggiunte non si possono conservare per il prossimo avvio: %1</translation>
-    </message>
 </context>
 <context>
     <name>velmora::InstructionWindow</name>
@@ -1094,6 +1090,10 @@ Salvarle prima di chiudere?</translation>
         <source>Open %1</source>
         <translation>Apri %1</translation>
     </message>
+    <message>
+        <source>Cannot be read: %1</source>
+        <translation>Impossibile leggere: %1</translation>
+    </message>
 </context>
 <context>
     <name>velmora::OutsideChangeBar</name>
@@ -1103,14 +1103,12 @@ Salvarle prima di chiudere?</translation>
     </message>
 </context>
 <context>
-    <name>velmora::QtPlatform</name>
+    <name>velmora::Platform</name>
     <message>
-        <source>%1: it is not a regular file</source>
-        <translation>%1: non è un file normale</translation>
-    </message>
-    <message>
-        <source>%1: it holds %2 bytes, far more than settings ever do</source>
-        <translation>%1: contiene %2 byte, molti più di quanti ne occupino mai le impostazioni</translation>
+        <source>This choice is not kept for the next start: the settings cannot be stored.
+%1: %2.</source>
+        <translation>Questa scelta non verrà conservata per il prossimo avvio: impossibile memorizzare le impostazioni.
+%1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1700,6 +1698,33 @@ La finestra si chiuderà al termine del salvataggio.</translation>
     <message>
         <source>Saving %1: waiting for another Save (%2) to finish...</source>
         <translation>Salvataggio di %1: in attesa che finisca un altro salvataggio (%2)...</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::StoredSettings</name>
+    <message>
+        <source>another Velmora or velmora-cli kept changing the settings for %1 seconds; try again</source>
+        <translation>un altro Velmora o velmora-cli ha continuato a modificare le impostazioni per %1 secondi; riprovare</translation>
+    </message>
+    <message>
+        <source>it is not a regular file of yours, so it cannot be the settings&apos; lock; remove it</source>
+        <translation>non è un file normale dell&apos;utente, quindi non può essere il blocco delle impostazioni; rimuoverlo</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, far more than settings ever do</source>
+        <translation>contiene %1 byte, molti più di quanti ne occupino mai le impostazioni</translation>
+    </message>
+    <message>
+        <source>what was written did not stay in it</source>
+        <translation>quanto scritto non vi è rimasto</translation>
+    </message>
+    <message>
+        <source>the registry refused it</source>
+        <translation>il registro l&apos;ha rifiutato</translation>
+    </message>
+    <message>
+        <source>the new settings could not be written beside it</source>
+        <translation>impossibile scrivere le nuove impostazioni accanto ad esso</translation>
     </message>
 </context>
 <context>

@@ -394,10 +394,6 @@ Plik może być uszkodzony; jego wersja sprzed przywracania znajduje się w %3.<
         <source>Add a Folder to the Search</source>
         <translation>Dodaj folder do wyszukiwania</translation>
     </message>
-    <message>
-        <source>Looking again. The added folders cannot be kept for the next start: %1</source>
-        <translation>Szukam ponownie. Dodanych folderów nie da się zachować do następnego uruchomienia: %1</translation>
-    </message>
 </context>
 <context>
     <name>velmora::InstructionWindow</name>
@@ -1094,6 +1090,10 @@ Zapisać je przed zamknięciem?</translation>
         <source>Open %1</source>
         <translation>Otwórz %1</translation>
     </message>
+    <message>
+        <source>Cannot be read: %1</source>
+        <translation>Nie można odczytać: %1</translation>
+    </message>
 </context>
 <context>
     <name>velmora::OutsideChangeBar</name>
@@ -1103,14 +1103,12 @@ Zapisać je przed zamknięciem?</translation>
     </message>
 </context>
 <context>
-    <name>velmora::QtPlatform</name>
+    <name>velmora::Platform</name>
     <message>
-        <source>%1: it is not a regular file</source>
-        <translation>%1: to nie jest zwykły plik</translation>
-    </message>
-    <message>
-        <source>%1: it holds %2 bytes, far more than settings ever do</source>
-        <translation>%1: ma rozmiar %2 B, znacznie większy niż jakikolwiek plik ustawień</translation>
+        <source>This choice is not kept for the next start: the settings cannot be stored.
+%1: %2.</source>
+        <translation>Ten wybór nie zostanie zapamiętany do następnego uruchomienia: nie można zapisać ustawień.
+%1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1702,6 +1700,33 @@ Okno zamknie się po zakończeniu zapisu.</translation>
     <message>
         <source>Saving %1: waiting for another Save (%2) to finish...</source>
         <translation>Zapisywanie %1: czekam na zakończenie innego zapisu (%2)...</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::StoredSettings</name>
+    <message>
+        <source>another Velmora or velmora-cli kept changing the settings for %1 seconds; try again</source>
+        <translation>inny Velmora lub velmora-cli zmieniał ustawienia przez %1 s; spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>it is not a regular file of yours, so it cannot be the settings&apos; lock; remove it</source>
+        <translation>nie jest Twoim zwykłym plikiem, więc nie może być blokadą ustawień; usuń go</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, far more than settings ever do</source>
+        <translation>ma rozmiar %1 B, znacznie większy niż jakikolwiek plik ustawień</translation>
+    </message>
+    <message>
+        <source>what was written did not stay in it</source>
+        <translation>zapisana treść nie została w nim zachowana</translation>
+    </message>
+    <message>
+        <source>the registry refused it</source>
+        <translation>rejestr odmówił zapisu</translation>
+    </message>
+    <message>
+        <source>the new settings could not be written beside it</source>
+        <translation>nie można zapisać nowych ustawień obok niego</translation>
     </message>
 </context>
 <context>

@@ -11,8 +11,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(velmora::applicationTitle());
     velmora::QtPlatform platform;
     // The language first: every window is built in it.
-    velmora::installTranslations(velmora::languageToShow(platform.readSetting(velmora::settingKeys::language, {}),
-                                                         QLocale::system().uiLanguages()));
+    velmora::installTranslations(
+        velmora::languageToShow(platform.readSetting(velmora::Setting::Language), QLocale::system().uiLanguages()));
     velmora::MainWindow window(platform);
     if (velmora::QuitAfterFirstPaint::requested(QApplication::arguments()))
         new velmora::QuitAfterFirstPaint(&window);

@@ -463,30 +463,40 @@ QString addedFolderPath(const QString& given) {
     return QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(given).absoluteFilePath()));
 }
 
-// Adds `folder` to the folders searched, or takes it away.
+// Adds `folder` to the folders searched, or takes it away: a change of the list as the settings hold it now, so
+// that other runs adding or removing folders at the same time keep theirs. Said only once the settings hold it.
 Outcome<int> changeAddedFolders(const QString& given, bool add) {
     const QString folder = addedFolderPath(given);
-    if (const QString problem = storedSettingsProblem(); !problem.isEmpty())
-        return Failure{SaveFailed, QStringLiteral("cannot keep the added folders: %1").arg(problem)};
-    QStringList added = addedFoldersFrom(readStoredSetting(addedFoldersKey, {}));
+    if (add && !QFileInfo(folder).isDir())
+        return Failure{UnreadableInput, QStringLiteral("%1: it is not a folder").arg(oneLine(folder))};
+    bool unchanged = false;
+    QStringList before;
+    const auto kept = changeStoredSetting(Setting::AddedFolders, [&](const QString& stored) -> std::optional<QString> {
+        QStringList added = addedFoldersFrom(stored);
+        before = added;
+        unchanged = add ? added.contains(folder) : !added.contains(folder);
+        if (unchanged)
+            return std::nullopt;
+        if (add)
+            added << folder;
+        else
+            added.removeAll(folder);
+        return storedAddedFolders(added);
+    });
+    if (!kept)
+        return Failure{SaveFailed, QStringLiteral("cannot keep the added folders: %1: %2")
+                                       .arg(oneLine(kept.problem().file), kept.problem().reason)};
     if (add) {
-        if (!QFileInfo(folder).isDir())
-            return Failure{UnreadableInput, QStringLiteral("%1: it is not a folder").arg(oneLine(folder))};
-        if (added.contains(folder)) {
-            print(QStringLiteral("%1 is searched already").arg(oneLine(folder)));
-            return int{Done};
-        }
-        added << folder;
-        print(QStringLiteral("%1 is searched from now on").arg(oneLine(folder)));
-    } else {
-        if (!added.removeAll(folder))
-            return Failure{UsageError, added.isEmpty()
-                                           ? QStringLiteral("%1: no folder was added").arg(oneLine(folder))
-                                           : QStringLiteral("%1: not an added folder; added: %2")
-                                                 .arg(oneLine(folder), oneLine(added.join(QStringLiteral(", "))))};
-        print(QStringLiteral("%1 is no longer searched").arg(oneLine(folder)));
+        print(unchanged ? QStringLiteral("%1 is searched already").arg(oneLine(folder))
+                        : QStringLiteral("%1 is searched from now on").arg(oneLine(folder)));
+        return int{Done};
     }
-    writeStoredSetting(addedFoldersKey, storedAddedFolders(added));
+    if (unchanged)
+        return Failure{UsageError, before.isEmpty()
+                                       ? QStringLiteral("%1: no folder was added").arg(oneLine(folder))
+                                       : QStringLiteral("%1: not an added folder; added: %2")
+                                             .arg(oneLine(folder), oneLine(before.join(QStringLiteral(", "))))};
+    print(QStringLiteral("%1 is no longer searched").arg(oneLine(folder)));
     return int{Done};
 }
 

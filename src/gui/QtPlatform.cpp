@@ -136,12 +136,12 @@ QString QtPlatform::settingsProblem() {
     return storedSettingsProblem();
 }
 
-QString QtPlatform::readSetting(const QString& key, const QString& fallback) {
-    return readStoredSetting(key, fallback);
+QString QtPlatform::readSetting(Setting setting) {
+    return readStoredSetting(setting);
 }
 
-void QtPlatform::writeSetting(const QString& key, const QString& value) {
-    writeStoredSetting(key, value);
+Result<QString> QtPlatform::changeSetting(Setting setting, const SettingChange& change) {
+    return changeStoredSetting(setting, change);
 }
 
 } // namespace velmora

@@ -23,8 +23,8 @@ public:
     bool confirm(QWidget* owner, const QString& text, const QString& action) override;
     bool showFolder(const QString& folder) override;
     QString settingsProblem() override;
-    QString readSetting(const QString& key, const QString& fallback) override;
-    void writeSetting(const QString& key, const QString& value) override;
+    QString readSetting(Setting setting) override;
+    Result<QString> changeSetting(Setting setting, const SettingChange& change) override;
 };
 
 // The question askToSave() shows: Save, Discard and Cancel, Save the default, Escape the Cancel.

@@ -428,8 +428,8 @@ void RecordTab::openAt(const QString& path) {
                                          "velmora::RecordTab", "Save them before opening another file?")))
         return;
     (m_services.ui.*m_row.locationBox)->setText(path);
-    if (const QString key = QLatin1String(m_document.row().settingKey); !key.isEmpty())
-        m_services.platform.writeSetting(key, path);
+    if (const auto setting = m_document.row().setting)
+        m_services.platform.keepSetting(m_services.window, *setting, path);
     if (!pathExists(toPath(path))) {
         m_services.platform.showMessage(m_services.window, m_row.missingMessage, MessageIcon::Critical);
         return;

@@ -627,7 +627,7 @@ SearchPlaces placesOfThisUser() {
     places.home = QDir::homePath();
     places.documents = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);
     places.winePrefix = qEnvironmentVariable("WINEPREFIX");
-    places.added = addedFoldersFrom(readStoredSetting(addedFoldersKey, {}));
+    places.added = addedFoldersFrom(readStoredSetting(Setting::AddedFolders));
     return places;
 }
 

@@ -67,8 +67,7 @@ FolderSearch findSaveFolders(const SearchPlaces& places, std::chrono::millisecon
 // files, by name, at most `limit`, with native separators.
 QStringList savesIn(const QString& folder, const QString& prefix, int limit = 8);
 
-// The folders the player added to the search, as the settings keep them under `addedFoldersKey`.
-inline const QString addedFoldersKey = QStringLiteral("AddedFolders");
+// The folders the player added to the search, as the settings keep them (Setting::AddedFolders).
 QStringList addedFoldersFrom(const QString& stored);
 QString storedAddedFolders(const QStringList& folders);
 

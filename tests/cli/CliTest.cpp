@@ -6,6 +6,7 @@
 #include "QtPrinters.h"
 #include "TempDir.h"
 #include "WineServerProcess.h"
+#include "save/SaveFolders.h"
 #include "save/WorkFolderLock.h"
 #include "save/backups/BackupStore.h"
 
@@ -18,10 +19,12 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 #include <memory>
 #ifndef _WIN32
+#include <sys/file.h>
 #include <sys/stat.h>
 #endif
 
@@ -148,7 +151,7 @@ TEST_F(CliTest, ShowPrintsEveryFieldAsSetTakesIt) {
 // their exit status stays what the Save made it.
 TEST_F(CliTest, SetAndImportWarnOfARunningGameInTheSavesPrefix) {
     if (WineServerProcess::program().isEmpty())
-        GTEST_SKIP() << "no wineserver here (Debian's wine64)";
+        GTEST_SKIP() << "no Wine server here: install wine64 (scripts/install-deps.sh does)";
     const auto prefix = dir / "Gry" / "pfx";
     const auto saves = prefix / "drive_c" / "users" / "gracz" / "Documents" / "Zapisy";
     std::filesystem::create_directories(saves);
@@ -572,6 +575,104 @@ TEST_F(CliTest, FoldersAddedAreKeptSearchedAndRemovable) {
     const CliRun again = cli({"folders", "--remove", saves});
     EXPECT_EQ(again.exitCode, 2);
     EXPECT_EQ(again.err.trimmed(), "velmora-cli: " + saves + ": no folder was added");
+}
+
+// The added folders as the settings file in `config` holds them, in order.
+QStringList keptAddedFolders(const std::filesystem::path& config) {
+    const QSettings stored(qPath(config / "Kordavin.conf"), QSettings::IniFormat);
+    return addedFoldersFrom(stored.value("Opcje/AddedFolders").toString());
+}
+
+// Runs that add and remove folders at the same moment each keep their change: a run changes the list as the
+// settings hold it then, never a copy it read before another run wrote, and a removed folder does not come back.
+TEST_F(CliTest, FoldersAddedAndRemovedByRunsAtOnceAreAllKept) {
+    locale.insert("HOME", qPath(dir / "home"));
+    QStringList folders;
+    for (const char* name : {"Alpha", "Bravo", "Charlie", "Delta", "Echo", "Foxtrot"}) {
+        std::filesystem::create_directories(dir / "added" / name);
+        folders << qPath(dir / "added" / name);
+    }
+    for (int round = 0; round < 6; ++round) {
+        const auto config = dir / ("config " + std::to_string(round));
+        locale.insert("XDG_CONFIG_HOME", qPath(config));
+        ASSERT_EQ(cli({"folders", "--add", folders[4]}).exitCode, 0);
+        ASSERT_EQ(cli({"folders", "--add", folders[5]}).exitCode, 0);
+        std::vector<std::unique_ptr<QProcess>> runs;
+        for (int i = 0; i < 4; ++i)
+            runs.push_back(startCli({"folders", "--add", folders[i]}));
+        runs.push_back(startCli({"folders", "--remove", folders[4]}));
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            const CliRun run = finish(*runs[i]);
+            EXPECT_EQ(run.exitCode, 0) << "round " << round << ", run " << i << ": " << run.err.toStdString();
+            EXPECT_TRUE(run.out.endsWith(i < 4 ? " is searched from now on\n" : " is no longer searched\n"))
+                << run.out.toStdString();
+        }
+        QStringList kept = keptAddedFolders(config);
+        kept.sort();
+        EXPECT_EQ(kept, (QStringList{folders[0], folders[1], folders[2], folders[3], folders[5]})) << "round " << round;
+    }
+}
+
+// When the settings cannot keep a change, velmora-cli says so on standard error, naming the file and the reason,
+// exits 4 and never says the folder is searched. A lock file that cannot be a lock is refused at once, without
+// waiting on it; a lock another program holds is waited for a few seconds, then given up, naming it.
+TEST_F(CliTest, AFolderThatCannotBeKeptIsRefusedNamingTheSettingsFileAndTheReason) {
+    const auto config = dir / "home" / ".config";
+    std::filesystem::create_directories(config);
+    locale.insert("HOME", qPath(dir / "home"));
+    locale.insert("XDG_CONFIG_HOME", qPath(config));
+    const QString folder = qPath(dir / "saves");
+    const QString file = qPath(config / "Kordavin.conf");
+    const QString lock = qPath(config / "Kordavin.lock");
+    const auto refused = [&](const char* what, const QString& named, const QString& reason, bool asNobody = false) {
+        const CliRun run = cli({"folders", "--add", folder}, asNobody);
+        EXPECT_EQ(run.exitCode, 4) << what << ": " << run.err.toStdString();
+        EXPECT_EQ(run.err.trimmed(), "velmora-cli: cannot keep the added folders: " + named + ": " + reason) << what;
+        EXPECT_EQ(run.out, "") << what;
+    };
+    const QString notALock = "it is not a regular file of yours, so it cannot be the settings' lock; remove it";
+
+    std::filesystem::create_directory(config / "Kordavin.conf");
+    refused("a folder for a file", file, "it is not a regular file");
+    std::filesystem::remove(config / "Kordavin.conf");
+    std::filesystem::remove(config / "Kordavin.lock");
+
+    ASSERT_EQ(::mkfifo((config / "Kordavin.lock").c_str(), 0600), 0);
+    refused("a pipe for the lock", lock, notALock);
+    std::filesystem::remove(config / "Kordavin.lock");
+    std::filesystem::create_symlink("/dev/zero", config / "Kordavin.lock");
+    refused("a link for the lock", lock, notALock);
+    std::filesystem::remove(config / "Kordavin.lock");
+    std::filesystem::create_directory(config / "Kordavin.lock");
+    refused("a folder for the lock", lock, notALock);
+    std::filesystem::remove(config / "Kordavin.lock");
+
+    {
+        QFile held(lock);
+        ASSERT_TRUE(held.open(QIODevice::WriteOnly));
+        ASSERT_EQ(::flock(held.handle(), LOCK_EX), 0);
+        refused("a lock held by another program", lock,
+                "another Velmora or velmora-cli kept changing the settings for 5 seconds; try again");
+    }
+    std::filesystem::remove(config / "Kordavin.lock");
+    EXPECT_FALSE(std::filesystem::exists(config / "Kordavin.conf")) << "nothing was stored";
+
+    // A settings folder this user cannot write.
+    const bool asNobody = runningAsRoot();
+    if (asNobody && !ActingAsNobody::nobody())
+        GTEST_SKIP() << "needs a user nobody to act as another user";
+    if (asNobody) {
+        const auto nobody = ActingAsNobody::nobody();
+        ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+        ASSERT_EQ(::chown(config.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    }
+    ASSERT_EQ(::chmod(config.c_str(), 0555), 0);
+    refused("a read-only settings folder", file, "Permission denied", asNobody);
+    ASSERT_EQ(::chmod(config.c_str(), 0755), 0);
+    const CliRun kept = cli({"folders", "--add", folder}, asNobody);
+    EXPECT_EQ(kept.exitCode, 0) << kept.err.toStdString();
+    EXPECT_EQ(kept.out.trimmed(), folder + " is searched from now on");
+    EXPECT_EQ(keptAddedFolders(config), QStringList{folder});
 }
 #endif
 

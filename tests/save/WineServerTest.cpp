@@ -18,7 +18,7 @@ class WineServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (WineServerProcess::program().isEmpty())
-            GTEST_SKIP() << "no wineserver here (Debian's wine64)";
+            GTEST_SKIP() << "no Wine server here: install wine64 (scripts/install-deps.sh does)";
         folder = dir / "Gry" / "pfx" / "drive_c" / "users" / "gracz" / "Documents" / "Zapisy";
         std::filesystem::create_directories(folder);
         std::filesystem::create_directories(dir / "tmp");

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace velmora::test {
 
@@ -33,7 +34,8 @@ public:
     QList<bool> confirmAnswers;    // none left stands for Cancel
     QStringList questions;         // every question asked, in order
     QStringList shownFolders;
-    QHash<QString, QString> settings;
+    QHash<QString, QString> settings;       // by the names the store keeps them under ("Velmora", ...)
+    std::optional<Problem> settingsFailure; // when set, every change of a setting fails with it
 
     QString chooseOpenFile(QWidget*, const QString& title, const QString& filter, const QString& startIn) override {
         dialogTitles << title;
@@ -74,8 +76,16 @@ public:
         shownFolders << folder;
         return true;
     }
-    QString readSetting(const QString& key, const QString& fallback) override { return settings.value(key, fallback); }
-    void writeSetting(const QString& key, const QString& value) override { settings.insert(key, value); }
+    QString readSetting(Setting setting) override {
+        return settings.value(settingKey(setting), settingFallback(setting));
+    }
+    Result<QString> changeSetting(Setting setting, const SettingChange& change) override {
+        if (settingsFailure)
+            return *settingsFailure;
+        if (const auto changed = change(readSetting(setting)))
+            settings.insert(settingKey(setting), *changed);
+        return readSetting(setting);
+    }
 
     // The player passes over the found folders to the desktop's folder picker, and answers it with `folder`.
     void browseTo(const QString& folder) {

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <chrono>
+#include <optional>
 
 namespace velmora::test {
 
@@ -21,7 +22,8 @@ namespace velmora::test {
 // the user's own.
 class DesktopPlatform final : public Platform {
 public:
-    QHash<QString, QString> settings;
+    QHash<QString, QString> settings;       // by the names the store keeps them under ("Velmora", ...)
+    std::optional<Problem> settingsFailure; // when set, every change of a setting fails with it
     SearchPlaces places;
 
     QString chooseOpenFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
@@ -40,8 +42,16 @@ public:
         return m_real.confirm(owner, text, action);
     }
     bool showFolder(const QString&) override { return false; }
-    QString readSetting(const QString& key, const QString& fallback) override { return settings.value(key, fallback); }
-    void writeSetting(const QString& key, const QString& value) override { settings.insert(key, value); }
+    QString readSetting(Setting setting) override {
+        return settings.value(settingKey(setting), settingFallback(setting));
+    }
+    Result<QString> changeSetting(Setting setting, const SettingChange& change) override {
+        if (settingsFailure)
+            return *settingsFailure;
+        if (const auto changed = change(readSetting(setting)))
+            settings.insert(settingKey(setting), *changed);
+        return readSetting(setting);
+    }
 
 private:
     QtPlatform m_real;

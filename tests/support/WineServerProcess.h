@@ -12,7 +12,17 @@ namespace velmora::test {
 // or `temporary` (TMPDIR), which the test's own process should name too.
 class WineServerProcess {
 public:
-    static QString program() { return QStandardPaths::findExecutable(QStringLiteral("wineserver")); }
+    // The server on the PATH, or where Debian's wine64 puts it, off the PATH: /usr/lib/wine/wineserver (a script
+    // that starts the server beside it) or the server itself, wineserver64. Empty when Wine is not installed.
+    static QString program() {
+        const QStringList debians = {QStringLiteral("/usr/lib/wine")};
+        for (const QString& found : {QStandardPaths::findExecutable(QStringLiteral("wineserver")),
+                                     QStandardPaths::findExecutable(QStringLiteral("wineserver"), debians),
+                                     QStandardPaths::findExecutable(QStringLiteral("wineserver64"), debians)})
+            if (!found.isEmpty())
+                return found;
+        return {};
+    }
 
     WineServerProcess(const QString& prefix, const QString& temporary) {
         m_environment = QProcessEnvironment::systemEnvironment();

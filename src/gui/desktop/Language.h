@@ -19,11 +19,6 @@ inline constexpr auto languages = std::to_array<Language>({
 #include "gui/SpokenLanguages.inc"
 });
 
-namespace settingKeys {
-// The language picked in the menu; absent or empty follows the system.
-inline const QString language = QStringLiteral("Language");
-} // namespace settingKeys
-
 // The language to show: `chosen` when it is one the program speaks, else the first of the system's languages
 // (QLocale::uiLanguages: "pl-PL", "de", ...) that it speaks, else English.
 QString languageToShow(const QString& chosen, const QStringList& systemLanguages);

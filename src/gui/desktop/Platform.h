@@ -1,5 +1,7 @@
 #pragma once
 
+#include "save/StoredSettings.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -19,12 +21,6 @@ struct FolderOffer {
     Answer answer = Answer::Cancel;
     QString folder;
 };
-
-// The stored save folder's key in the settings, the name the program has always used, so that a player's
-// stored locations carry over; the saves' own keys are in the kind table (SaveKindRow::settingKey).
-namespace settingKeys {
-inline const QString saveFolder = QStringLiteral("Velmora");
-} // namespace settingKeys
 
 // What the windows need from the desktop: dialogs, message boxes and the settings store. Windows take it in
 // their constructor; tests hand in a scripted fake.
@@ -56,10 +52,20 @@ public:
     virtual bool showFolder(const QString& folder) = 0;
 
     // Why the settings store cannot be used (its file is no regular file, or far too large), or empty text.
-    // Reads then give their fallbacks and writes store nothing.
+    // Reads then give their fallbacks and changes are refused.
     virtual QString settingsProblem() { return {}; }
-    virtual QString readSetting(const QString& key, const QString& fallback) = 0;
-    virtual void writeSetting(const QString& key, const QString& value) = 0;
+    // The setting as stored now, or its fallback (settingRows).
+    virtual QString readSetting(Setting setting) = 0;
+    // Changes the setting as the store holds it at this moment, whatever velmora-cli or another window stored
+    // since this one read it (changeStoredSetting): the value then stored, or why it could not be kept.
+    virtual Result<QString> changeSetting(Setting setting, const SettingChange& change) = 0;
+
+    // `value` stored in place of whatever the setting holds; or why it could not be kept.
+    Result<> writeSetting(Setting setting, const QString& value);
+    // Stores `value`; when it cannot be kept, tells the player so and why in a message over `owner`. True when kept.
+    bool keepSetting(QWidget* owner, Setting setting, const QString& value);
+    // Tells the player, over `owner`, that the choice just made is not kept for the next start, and why.
+    void tellNotKept(QWidget* owner, const Problem& problem);
 };
 
 } // namespace velmora

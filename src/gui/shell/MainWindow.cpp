@@ -41,7 +41,7 @@ namespace {
 
 // What the location boxes show before anything is chosen.
 QString defaultLocation() {
-    return QCoreApplication::translate("velmora::MainWindow", "Change...");
+    return settingFallback(Setting::SaveFolder);
 }
 
 } // namespace
@@ -165,7 +165,7 @@ void MainWindow::buildLanguageMenu(QMenu* menu) {
     auto* languageMenu = menu->addMenu(tr("Language"));
     languageMenu->setObjectName(QStringLiteral("mnu_Language"));
     auto* group = new QActionGroup(languageMenu);
-    const QString chosen = m_platform.readSetting(settingKeys::language, QString());
+    const QString chosen = m_platform.readSetting(Setting::Language);
     const auto addChoice = [&](const QString& text, const QString& code) {
         auto* choice = languageMenu->addAction(text);
         choice->setObjectName(QStringLiteral("mnu_Language_%1").arg(code.isEmpty() ? QStringLiteral("system") : code));
@@ -173,10 +173,11 @@ void MainWindow::buildLanguageMenu(QMenu* menu) {
         choice->setChecked(code == chosen);
         group->addAction(choice);
         connect(choice, &QAction::triggered, this, [this, code] {
-            if (m_platform.readSetting(settingKeys::language, QString()) == code)
+            if (m_platform.readSetting(Setting::Language) == code)
                 return;
-            m_platform.writeSetting(settingKeys::language, code);
-            m_platform.showMessage(this, tr("Velmora shows the new language from its next start."), MessageIcon::None);
+            if (m_platform.keepSetting(this, Setting::Language, code))
+                m_platform.showMessage(this, tr("Velmora shows the new language from its next start."),
+                                       MessageIcon::None);
         });
     };
     addChoice(tr("System Language"), QString());
@@ -329,10 +330,9 @@ void MainWindow::startUp() {
                                   "and none is stored until it is a regular file again.")
                                    .arg(problem),
                                MessageIcon::Critical);
-    m_ui.saveFolder->setText(m_platform.readSetting(settingKeys::saveFolder, defaultLocation()));
-    m_ui.mlPath->setText(m_platform.readSetting(QLatin1String(kindRow(RecordKind::ML).settingKey), defaultLocation()));
-    m_ui.legendPath->setText(
-        m_platform.readSetting(QLatin1String(kindRow(RecordKind::Legend).settingKey), defaultLocation()));
+    m_ui.saveFolder->setText(m_platform.readSetting(Setting::SaveFolder));
+    m_ui.mlPath->setText(m_platform.readSetting(Setting::LeagueSave));
+    m_ui.legendPath->setText(m_platform.readSetting(Setting::LegendSave));
     m_ui.optionPath->setText(m_ui.saveFolder->text() + QDir::separator() + QStringLiteral("OPTION.bin"));
     CheckSave();
     m_optionTab->LoadOption();
@@ -378,7 +378,7 @@ void MainWindow::chooseSaveFolder(const QString& folder) {
     if (m_saves.saving() || !m_optionTab->settleUnsavedChanges(tr("Save them before opening another save folder?")))
         return;
     m_ui.saveFolder->setText(folder);
-    m_platform.writeSetting(settingKeys::saveFolder, folder);
+    m_platform.keepSetting(this, Setting::SaveFolder, folder);
     m_ui.optionPath->setText(folder + QDir::separator() + QStringLiteral("OPTION.bin"));
     m_optionTab->LoadOption();
     // A tab with no save open offers those of the new folder.

@@ -95,7 +95,7 @@ FolderOfferDialog::FolderOfferDialog(const SearchPlaces& places, Platform& platf
     , m_mailbox(std::make_shared<Mailbox>())
     , m_platform(platform)
     , m_places(places) {
-    m_places.added = addedFoldersFrom(platform.readSetting(addedFoldersKey, {}));
+    m_places.added = addedFoldersFrom(platform.readSetting(Setting::AddedFolders));
     setObjectName(QStringLiteral("frmSaveFolders"));
     setWindowTitle(tr("Save Folders"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -227,34 +227,40 @@ void FolderOfferDialog::addFolder() {
     if (chosen.isEmpty())
         return;
     const QString folder = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(chosen).absoluteFilePath()));
-    // velmora-cli may have changed the list since the window opened: the change goes into the list as kept now.
-    QStringList added = addedFoldersFrom(m_platform.readSetting(addedFoldersKey, {}));
-    if (!added.contains(folder))
-        added << folder;
     m_select = folder;
-    keepAdded(added);
+    changeAdded([&folder](QStringList& added) {
+        if (!added.contains(folder))
+            added << folder;
+    });
 }
 
 void FolderOfferDialog::removeFolder() {
     const QTreeWidgetItem* current = m_list->currentItem();
     if (!current)
         return;
-    // velmora-cli may have changed the list since the window opened: the change goes into the list as kept now.
-    QStringList added = addedFoldersFrom(m_platform.readSetting(addedFoldersKey, {}));
-    added.removeAll(current->data(FolderColumn, addedRole).toString());
-    keepAdded(added);
+    const QString folder = current->data(FolderColumn, addedRole).toString();
+    changeAdded([&folder](QStringList& added) { added.removeAll(folder); });
 }
 
-// Keeps the added folders in the settings and searches again with them.
-void FolderOfferDialog::keepAdded(const QStringList& added) {
-    m_places.added = added;
-    m_platform.writeSetting(addedFoldersKey, storedAddedFolders(added));
+// Changes the added folders as the settings keep them now (velmora-cli may have changed them since the window
+// opened) and searches again with them. When the settings cannot keep the change, the player is told, and this
+// search still makes it.
+void FolderOfferDialog::changeAdded(const std::function<void(QStringList&)>& change) {
+    const auto kept = m_platform.changeSetting(Setting::AddedFolders, [&change](const QString& stored) {
+        QStringList added = addedFoldersFrom(stored);
+        change(added);
+        return std::optional(storedAddedFolders(added));
+    });
+    if (kept) {
+        m_places.added = addedFoldersFrom(*kept);
+    } else {
+        change(m_places.added);
+        m_platform.tellNotKept(this, kept.problem());
+    }
     m_list->clear();
     m_use->setEnabled(false);
     m_remove->setEnabled(false);
     search();
-    if (const QString problem = m_platform.settingsProblem(); !problem.isEmpty())
-        m_status->setText(tr("Looking again. The added folders cannot be kept for the next start: %1").arg(problem));
 }
 
 QString FolderOfferDialog::chosenFolder() const {

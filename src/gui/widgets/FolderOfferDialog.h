@@ -4,6 +4,7 @@
 #include "save/SaveFolders.h"
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -37,7 +38,7 @@ private:
     void finish(FolderOffer::Answer answer);
     void addFolder();
     void removeFolder();
-    void keepAdded(const QStringList& added);
+    void changeAdded(const std::function<void(QStringList&)>& change);
     void chosenChanged();
     [[nodiscard]] QString chosenFolder() const;
 

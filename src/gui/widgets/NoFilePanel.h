@@ -10,8 +10,9 @@ class QVBoxLayout;
 namespace velmora {
 
 // What a tab shows in place of its values while no file of its kind is open: that none is, and one button per
-// save of the kind in the save folder, which opens it. Without it the boxes would show numbers that are in no
-// file. It covers its page above the page's location row and follows the page's size.
+// save of the kind in the save folder, which opens it; a save that cannot be read is greyed, with the system's
+// reason beside it. Without it the boxes would show numbers that are in no file. It covers its page above the
+// page's location row and follows the page's size.
 class NoFilePanel final : public QFrame {
 public:
     struct Texts {
@@ -22,7 +23,8 @@ public:
     // `above` is the page's lowest row (its location box): the panel covers the page above it.
     NoFilePanel(const Texts& texts, QWidget* above, std::function<void(const QString& file)> open);
 
-    // Shows the saves `files` (full paths) as buttons, the first one `Open ML01.bin`.
+    // Shows the saves `files` (full paths) as buttons, the first one `Open ML01.bin`. A click on a save that has
+    // stopped being readable greys it with the reason instead of opening it.
     void offer(const QStringList& files);
     [[nodiscard]] QStringList offered() const { return m_files; }
 

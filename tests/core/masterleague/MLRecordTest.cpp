@@ -1,13 +1,14 @@
-#ifndef _WIN32
-#include "ActingAsNobody.h"
-#endif
 #include "Bytes.h"
 #include "TempDir.h"
 #include "core/masterleague/Baza_ML.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
 #include <system_error>
+#ifndef _WIN32
+#include "ActingAsNobody.h"
+#endif
 
 namespace velmora::test {
 namespace {
@@ -92,19 +93,19 @@ TEST_F(MLRecordTest, RefusesToSaveBeforeLoadAndThrowsOnDiskFailure) {
 
     writeBytes(file, fillerBytes(1988508, 5));
     ASSERT_TRUE(ml.Wczytaj(file));
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::others_read);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
 #ifndef _WIN32
-    // The administrator writes a read-only file anyway: the refusal is then tried as another user.
-    if (::geteuid() == 0) {
-        const ActingAsNobody nobody;
-        EXPECT_THROW(ml.Zapisz(file), std::system_error);
-        EXPECT_EQ(readBytes(file).size(), 1988508u);
-        return;
-    }
+    // Root may write any file: the write is tried as another user.
+    std::unique_ptr<ActingAsNobody> nobody;
+    if (runningAsRoot() && ActingAsNobody::nobody())
+        nobody = std::make_unique<ActingAsNobody>();
 #endif
     if (mayWriteReadOnlyFile(file))
         GTEST_SKIP() << "this user may write a read-only file";
     EXPECT_THROW(ml.Zapisz(file), std::system_error);
+#ifndef _WIN32
+    nobody.reset();
+#endif
     EXPECT_EQ(readBytes(file).size(), 1988508u);
 }
 

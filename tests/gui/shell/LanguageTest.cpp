@@ -154,7 +154,7 @@ TEST_P(CaptionsFitTest, EveryTextReadsWholeAndClearOfItsNeighbours) {
     window->ShowChanges_Click();
     found << unreadableTexts(window->changesWindow());
     // A folder the player added that is gone: its row says so, and Remove Folder is at hand.
-    platform.settings.insert(addedFoldersKey, storedAddedFolders({qPath(dir / "gone")}));
+    platform.settings.insert("AddedFolders", storedAddedFolders({qPath(dir / "gone")}));
     FolderOfferDialog offer({qPath(dir.path()), {qPath(dir.path())}, {}, {}}, platform, window.get());
     offer.show();
     QTRY_VERIFY_WITH_TIMEOUT(!offer.searching(), 20000);

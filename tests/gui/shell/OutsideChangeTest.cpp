@@ -258,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, BadReplacementTest, ::testing::ValuesIn(repl
 // A save in a Wine prefix whose server runs: the game may write over the edit, and the line says so on open.
 TEST_F(OutsideChangeTest, ARunningWineServerOfTheSavesPrefixIsNamedOnOpen) {
     if (WineServerProcess::program().isEmpty())
-        GTEST_SKIP() << "no wineserver here (Debian's wine64)";
+        GTEST_SKIP() << "no Wine server here: install wine64 (scripts/install-deps.sh does)";
     const auto prefix = dir / "Gry" / "pfx";
     const auto saves = prefix / "drive_c" / "users" / "gracz" / "Documents" / "Zapisy";
     std::filesystem::create_directories(saves);

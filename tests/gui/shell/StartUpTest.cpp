@@ -1,3 +1,7 @@
+#ifndef _WIN32
+#include "ActingAsNobody.h"
+#endif
+#include "Bytes.h"
 #include "Person.h"
 #include "WindowFixture.h"
 #include "gui/relink/RelinkWindow.h"
@@ -115,6 +119,51 @@ TEST_F(StartUpTest, AChosenFolderOffersItsSavesOnTheTabsWithoutAFile) {
     window->ui().tabs->setCurrentIndex(2);
     EXPECT_TRUE(window->legendTab().noFilePanel()->isVisible()) << "the other tab still has no file";
 }
+
+#ifndef _WIN32 // permissions and other users are POSIX
+// A save of the folder that cannot be read is offered greyed, with the system's reason; one that stops being
+// readable after it was offered says why when it is clicked. Neither is opened or stored.
+TEST_F(StartUpTest, ASaveThatCannotBeReadIsOfferedGreyedWithTheReason) {
+    const bool asNobody = runningAsRoot();
+    if (asNobody && !ActingAsNobody::nobody())
+        GTEST_SKIP() << "needs a user nobody to act as another user";
+    std::filesystem::copy_file(files.ml, dir / "saves" / "ML02.bin");
+    ASSERT_EQ(::chmod(files.ml.c_str(), 0), 0);
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    const auto actAsAnotherUser = [asNobody] { return asNobody ? std::make_unique<ActingAsNobody>() : nullptr; };
+    auto nobody = actAsAnotherUser();
+    platform.settings.insert("Velmora", qPath(dir / "saves"));
+    start();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->ui().tabs->setCurrentIndex(1);
+    NoFilePanel* league = window->mlTab().noFilePanel();
+    auto* first = league->findChild<QPushButton*>("cmd_Open_ML01.bin");
+    auto* second = league->findChild<QPushButton*>("cmd_Open_ML02.bin");
+    ASSERT_TRUE(first && second);
+    EXPECT_FALSE(first->isEnabled());
+    const auto* firstWhy = league->findChild<QLabel*>("lblWhy_ML01.bin");
+    const auto* secondWhy = league->findChild<QLabel*>("lblWhy_ML02.bin");
+    ASSERT_TRUE(firstWhy && secondWhy) << "no reason beside the saves";
+    EXPECT_TRUE(firstWhy->isVisible());
+    EXPECT_EQ(firstWhy->text(), "Cannot be read: Permission denied");
+    EXPECT_TRUE(second->isEnabled());
+    EXPECT_FALSE(secondWhy->isVisible());
+
+    nobody.reset();
+    ASSERT_EQ(::chmod((dir / "saves" / "ML02.bin").c_str(), 0), 0);
+    nobody = actAsAnotherUser();
+    QTest::qWait(300); // a person reads the offer before clicking
+    clickAsAPerson(second);
+    nobody.reset();
+    EXPECT_FALSE(second->isEnabled());
+    EXPECT_EQ(secondWhy->text(), "Cannot be read: Permission denied");
+    EXPECT_TRUE(league->isVisible());
+    EXPECT_EQ(boxText("Lokalizacja_ML"), "Change...");
+    EXPECT_FALSE(platform.settings.contains("VelmoraML")) << "nothing is stored";
+    EXPECT_TRUE(platform.messages.isEmpty()) << platform.messageTexts().join('\n').toStdString();
+}
+#endif
 
 #ifndef _WIN32 // pipes, devices and other users are POSIX
 // A pipe or a device would hold the start for ever, a huge file would be read whole to take its identity: each

@@ -165,7 +165,7 @@ TEST_F(FolderOfferTest, AddFolderSearchesThePickedFolderAndRemoveFolderTakesItAw
     EXPECT_TRUE(use->isEnabled() && remove->isEnabled());
     const QString emptyShown = QDir::toNativeSeparators(qPath(home / "Empty"));
     EXPECT_EQ(rows()[3], emptyShown + " | Added by you | Cannot be opened: no save folder was found in it");
-    EXPECT_EQ(addedFoldersFrom(platform.settings.value(addedFoldersKey)),
+    EXPECT_EQ(addedFoldersFrom(platform.settings.value("AddedFolders")),
               (QStringList{emptyShown, QDir::toNativeSeparators(qPath(elsewhere))}));
 
     QTest::keyClick(dialog.windowHandle(), Qt::Key_End);
@@ -174,8 +174,33 @@ TEST_F(FolderOfferTest, AddFolderSearchesThePickedFolderAndRemoveFolderTakesItAw
     EXPECT_TRUE(dialog.isVisible());
     pressAsAPerson("cmd_RemoveFolder");
     EXPECT_EQ(rows().size(), 3);
-    EXPECT_EQ(addedFoldersFrom(platform.settings.value(addedFoldersKey)),
+    EXPECT_EQ(addedFoldersFrom(platform.settings.value("AddedFolders")),
               QStringList{QDir::toNativeSeparators(qPath(elsewhere))});
+}
+
+// An added folder the settings cannot keep is still searched now, and the player is told that it is not kept and
+// why.
+TEST_F(FolderOfferTest, AnAddedFolderTheSettingsCannotKeepIsSearchedAndThePlayerToldWhy) {
+    const auto elsewhere = home / "Elsewhere";
+    samples::writeSampleSaves(elsewhere / "Kept Saves");
+    platform.settingsFailure = Problem{"/home/player/.config/Kordavin.conf", "No space left on device"};
+    Person person(std::chrono::milliseconds(300));
+    FolderOfferDialog dialog(platform.places, platform, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.searching(), 20000);
+    auto* list = dialog.findChild<QTreeWidget*>("lstFolders");
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    platform.folderToChoose = qPath(elsewhere);
+    QTest::qWait(400);
+    clickAsAPerson(dialog.findChild<QPushButton*>("cmd_AddFolder"));
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.searching(), 20000);
+    EXPECT_EQ(person.read, QStringList{"This choice is not kept for the next start: the settings cannot be stored.\n"
+                                       "/home/player/.config/Kordavin.conf: No space left on device."});
+    EXPECT_TRUE(person.stuck.isEmpty()) << person.stuck.join('\n').toStdString();
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    EXPECT_EQ(list->topLevelItem(0)->text(0), QDir::toNativeSeparators(qPath(elsewhere / "Kept Saves")));
+    EXPECT_FALSE(platform.settings.contains("AddedFolders"));
 }
 
 #ifndef _WIN32 // launchers as Linux keeps them
