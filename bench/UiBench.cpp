@@ -51,17 +51,23 @@ public:
     SaveAnswer askToSave(QWidget*, const QString&) override { return SaveAnswer::Cancel; }
     bool confirm(QWidget*, const QString&, const QString&) override { return false; }
     bool showFolder(const QString&) override { return false; }
-    QString readSetting(const QString& key, const QString& fallback) override {
+    QString readSetting(Setting setting) override {
         const auto& files = sampleFolder();
-        if (key == QLatin1String("Velmora"))
+        switch (setting) {
+        case Setting::SaveFolder:
             return QString::fromStdString(files.option.parent_path().string());
-        if (key == QLatin1String("VelmoraML"))
+        case Setting::LeagueSave:
             return QString::fromStdString(files.ml.string());
-        if (key == QLatin1String("VelmoraBL"))
+        case Setting::LegendSave:
             return QString::fromStdString(files.bl.string());
-        return fallback;
+        case Setting::Language:
+        case Setting::AddedFolders:
+            break;
+        }
+        return settingFallback(setting);
     }
-    void writeSetting(const QString&, const QString&) override {}
+    // Nothing is stored in the timed work.
+    Result<QString> changeSetting(Setting setting, const SettingChange&) override { return readSetting(setting); }
     int messages = 0;
 };
 

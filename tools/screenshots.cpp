@@ -66,10 +66,10 @@ public:
         return m_real.confirm(owner, text, action);
     }
     bool showFolder(const QString& folder) override { return m_real.showFolder(folder); }
-    QString readSetting(const QString& key, const QString& fallback) override {
-        return m_real.readSetting(key, fallback);
+    QString readSetting(velmora::Setting setting) override { return m_real.readSetting(setting); }
+    velmora::Result<QString> changeSetting(velmora::Setting setting, const velmora::SettingChange& change) override {
+        return m_real.changeSetting(setting, change);
     }
-    void writeSetting(const QString& key, const QString& value) override { m_real.writeSetting(key, value); }
 
 private:
     velmora::QtPlatform m_real;
@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
     {
         velmora::QtPlatform settings;
         if (language.isEmpty())
-            language = velmora::languageToShow(settings.readSetting(velmora::settingKeys::language, {}),
+            language = velmora::languageToShow(settings.readSetting(velmora::Setting::Language),
                                                QLocale::system().uiLanguages());
     }
     if (!velmora::installTranslations(language)) {
