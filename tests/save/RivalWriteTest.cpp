@@ -107,7 +107,13 @@ protected:
         for (int round = 0; round < 8; ++round)
             refused +=
                 race(window, "temporary", "as the temporary appears, round " + std::to_string(round)).saved ? 0 : 1;
+#ifdef __linux__
+        // The other program hears of the temporary at once (inotify) and lands first at least once; elsewhere it
+        // looks for it in turn and may come after every replace.
         EXPECT_GT(refused, 0) << "a write as the temporary appears lands before the replace at least once";
+#else
+        (void)refused;
+#endif
         std::mt19937 random(std::random_device{}());
         for (int round = 0; round < 20; ++round) {
             const int ms = std::uniform_int_distribution(0, randomUpToMs)(random);
