@@ -94,7 +94,10 @@ protected:
         }
         if (!round.saved) {
             EXPECT_TRUE(now == rivalsVersion()) << said;
-            EXPECT_TRUE(round.said.contains("another program")) << said;
+            // The window may instead have asked, before its Save, to apply the edits to the file as it is now.
+            if (!window) {
+                EXPECT_TRUE(round.said.contains("another program")) << said;
+            }
         }
         EXPECT_EQ(QDir(qPath(dir / "saves")).entryList(QDir::Files | QDir::Hidden).size(), 4)
             << label << ": the Save left files beside the save: "
