@@ -41,11 +41,15 @@ protected:
 
     std::unique_ptr<QProcess> startRival(const QString& moment) {
         auto rival = std::make_unique<QProcess>();
-        rival->start(QCoreApplication::applicationDirPath() + "/velmora_rival_writer",
-                     {qPath(files.bl), QString::number(defenceAt), QString::number(rivalsDefence), moment});
+        // Under Wine a process start now and then fails at once; it is tried again.
+        for (int start = 0; start < 3 && rival->state() == QProcess::NotRunning; ++start) {
+            rival->start(QCoreApplication::applicationDirPath() + "/velmora_rival_writer",
+                         {qPath(files.bl), QString::number(defenceAt), QString::number(rivalsDefence), moment});
+            rival->waitForStarted(10000);
+        }
         while (rival->state() != QProcess::NotRunning && !rival->canReadLine())
             rival->waitForReadyRead(10000);
-        EXPECT_EQ(rival->readLine(), "ready\n");
+        EXPECT_EQ(rival->readLine().trimmed(), "ready"); // "ready\r\n" on Windows
         return rival;
     }
 

@@ -174,7 +174,13 @@ TEST_F(WorkFolderLockTest, WhateverLiesAtTheLocksNameIsTakenOverOrRefusedAtOnce)
         if (std::filesystem::exists(otherFile)) {
             EXPECT_EQ(samples::readBytes(otherFile), Bytes(otherText.begin(), otherText.end())) << what;
         }
-        std::filesystem::remove_all(workFolder);
+        // On Windows a process that has just ended may hold its files a moment longer.
+        const QDeadlineTimer patience(5000);
+        std::error_code notYet;
+        while (std::filesystem::remove_all(workFolder, notYet) == static_cast<std::uintmax_t>(-1) &&
+               !patience.hasExpired())
+            QThread::msleep(50);
+        ASSERT_FALSE(std::filesystem::exists(workFolder)) << what << ": " << notYet.message();
     }
 }
 

@@ -64,7 +64,8 @@ bool waitForTemporary(const std::filesystem::path& folder) {
 }
 #endif
 
-// Writes `version` beside the save and renames it over the save.
+// Writes `version` beside the save and renames it over the save. A save in use (Windows refuses to replace an
+// open file) is tried again for a few seconds, as a sync tries again.
 bool writeVersion(const std::filesystem::path& save, const std::vector<char>& version) {
     auto beside = save;
     beside += ".rival";
@@ -72,8 +73,11 @@ bool writeVersion(const std::filesystem::path& save, const std::vector<char>& ve
         std::ofstream out(beside, std::ios::binary | std::ios::trunc);
         out.write(version.data(), static_cast<std::streamsize>(version.size()));
     }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     std::error_code error;
-    std::filesystem::rename(beside, save, error);
+    for (std::filesystem::rename(beside, save, error); error && std::chrono::steady_clock::now() < deadline;
+         std::filesystem::rename(beside, save, error))
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     return !error;
 }
 

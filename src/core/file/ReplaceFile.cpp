@@ -386,28 +386,23 @@ bool putInPlaceWithHeldLink(Beside& temporary, const std::filesystem::path& targ
 #endif
 
 #ifdef _WIN32
-// ReplaceFileW moves the old file to a backup name as it puts the new one in place; the backup is then compared,
-// and another program's version goes back. False when the file cannot be replaced so (the game holds it open).
-bool putInPlaceByReplaceFile(Beside& temporary, const std::filesystem::path& target,
-                             std::span<const std::uint8_t> expected) {
-    Beside old(target.parent_path() / temporaryName(target.filename()));
-    if (!ReplaceFileW(target.c_str(), temporary.path().c_str(), old.path().c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS,
-                      nullptr, nullptr)) {
-        const DWORD reason = GetLastError();
-        // The old file went to the backup name, but the new one did not follow: the old one goes back.
-        if (reason == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2 &&
-            !MoveFileExW(old.path().c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH))
-            old.keepAndFail(EIO, target);
-        return false;
+// An open handle that shares only reading: while it is held, another program's write or rename over the file
+// fails. Where another program already has the file open for writing, nothing is held.
+class HeldAgainstWriters {
+public:
+    explicit HeldAgainstWriters(const std::filesystem::path& path)
+        : m_handle(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+    ~HeldAgainstWriters() {
+        if (m_handle != INVALID_HANDLE_VALUE)
+            CloseHandle(m_handle);
     }
-    temporary.gone();
-    if (holdsExactly(old.path(), expected))
-        return true;
-    if (!MoveFileExW(old.path().c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        old.keepAndFail(EACCES, target);
-    old.gone();
-    changedMeanwhile();
-}
+    HeldAgainstWriters(const HeldAgainstWriters&) = delete;
+    HeldAgainstWriters& operator=(const HeldAgainstWriters&) = delete;
+
+private:
+    HANDLE m_handle;
+};
 #endif
 
 #ifndef _WIN32
@@ -476,14 +471,19 @@ Replaced replaceFileContents(const std::filesystem::path& file, std::span<const 
     if (canExchange && putInPlaceByExchange(temporary, target, bytes, expected))
         return {ReplaceMethod::Renamed, ReplaceCheck::Exchanged};
 #ifdef _WIN32
-    if (putInPlaceByReplaceFile(temporary, target, expected))
-        return {ReplaceMethod::Renamed, ReplaceCheck::Held};
-    // Another program (the game, a backup tool) holds the save open without letting it be replaced: its bytes
-    // may still be written, as they are where the folder takes no new file.
-    if (!holdsExactly(target, expected))
-        changedMeanwhile();
+    // ReplaceFileW would check more, but it is two renames: between them the save is missing for a reader (the
+    // game, the next Save), and under Wine a version renamed in then is erased unseen. One move replaces the save
+    // at once; the comparison just before it is the check, made while no other program may write the save or
+    // rename its own version over it (it is told the file is in use, as when the game holds it).
+    {
+        const HeldAgainstWriters hold(target);
+        if (!holdsExactly(target, expected))
+            changedMeanwhile();
+    }
     if (!MoveFileExW(temporary.path().c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         const DWORD reason = GetLastError();
+        // Another program (the game, a backup tool) holds the save open without letting it be replaced: its bytes
+        // may still be written, as they are where the folder takes no new file.
         if (reason == ERROR_ACCESS_DENIED || reason == ERROR_SHARING_VIOLATION) {
             std::filesystem::remove(temporary.path(), error);
             temporary.gone();
