@@ -7,6 +7,8 @@
 
 #include <QRegularExpression>
 #include <QTranslator>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace velmora::test {

@@ -17,6 +17,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
+#include <chrono>
+#include <filesystem>
 
 namespace velmora::test {
 namespace {

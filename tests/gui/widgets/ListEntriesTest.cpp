@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTabWidget>
+#include <algorithm>
+#include <optional>
 
 namespace velmora::test {
 namespace {
