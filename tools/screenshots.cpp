@@ -15,6 +15,7 @@
 #include "gui/widgets/FolderOfferDialog.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -218,13 +219,19 @@ int main(int argc, char** argv) {
     }
 
     {
-        // The changes view over two edits, a relink among them.
+        // The changes view over edits on all three tabs: a relink, an unlock check box, a list.
         tabs->setCurrentIndex(2);
         window.txt(velmora::txtOf(velmora::RecordKind::Legend, "Defence"))->setText(QStringLiteral("70"));
         window.txt(velmora::txtOf(velmora::RecordKind::Legend, "ID"))->setText(QStringLiteral("7"));
+        window.ui().unlockChecks[2]->toggle(); // Stadium Part
+        window.txt(velmora::txtOf(velmora::RecordKind::Option, "GP"))->setText(QStringLiteral("4321"));
+        window.txt(velmora::txtOf(velmora::RecordKind::ML, "Tran"))->setText(QStringLiteral("0"));
         window.ShowChanges_Click();
         QApplication::processEvents();
         keep(window.changesWindow()->grab(), QStringLiteral("changes.png"));
+        // Where it opens: beside the window, clear of its menu and tabs.
+        if (QScreen* screen = window.screen())
+            keep(screen->grabWindow(0), QStringLiteral("changes-beside.png"));
         window.changesWindow()->close();
     }
     {

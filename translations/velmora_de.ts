@@ -104,10 +104,6 @@ Die Datei ist möglicherweise beschädigt; ihr Stand vor dem Wiederherstellen li
         <translation>die Datei hat Version %1; diese Version von Velmora liest Version %2</translation>
     </message>
     <message>
-        <source>it lacks the name</source>
-        <translation>in der Datei fehlt der Name</translation>
-    </message>
-    <message>
         <source>its field %1 holds no number</source>
         <translation>das Feld %1 der Datei enthält keine Zahl</translation>
     </message>
@@ -130,6 +126,10 @@ Die Datei ist möglicherweise beschädigt; ihr Stand vor dem Wiederherstellen li
     <message>
         <source>it holds none of the fields of a %1</source>
         <translation>die Datei enthält keines der Felder einer %1</translation>
+    </message>
+    <message>
+        <source>its name is no text</source>
+        <translation>ihr Name ist kein Text</translation>
     </message>
 </context>
 <context>
@@ -163,12 +163,16 @@ Die Datei ist möglicherweise beschädigt; ihr Stand vor dem Wiederherstellen li
         <translation>Keine ungespeicherten Änderungen</translation>
     </message>
     <message>
-        <source>Unsaved changes on the %1 tab, as a Save will write them:</source>
-        <translation>Ungespeicherte Änderungen der Registerkarte %1, wie Speichern sie schreibt:</translation>
-    </message>
-    <message>
         <source>%1: saved %2, now %3</source>
         <translation>%1: gespeichert %2, jetzt %3</translation>
+    </message>
+    <message>
+        <source>%1 tab</source>
+        <translation>Registerkarte %1</translation>
+    </message>
+    <message>
+        <source>Unsaved changes of each tab, as its Save will write them:</source>
+        <translation>Ungespeicherte Änderungen jeder Registerkarte, wie ihr Speichern sie schreibt:</translation>
     </message>
 </context>
 <context>
@@ -284,6 +288,18 @@ Die Datei ist möglicherweise beschädigt; ihr Stand vor dem Wiederherstellen li
         <source>%1 does not exist</source>
         <translation>%1 existiert nicht</translation>
     </message>
+    <message>
+        <source>checked</source>
+        <translation>aktiviert</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>nicht aktiviert</translation>
+    </message>
+    <message>
+        <source>partly unlocked</source>
+        <translation>teilweise freigeschaltet</translation>
+    </message>
 </context>
 <context>
     <name>velmora::FileRefusal</name>
@@ -297,7 +313,7 @@ Die Datei ist möglicherweise beschädigt; ihr Stand vor dem Wiederherstellen li
     </message>
     <message>
         <source>it was refused</source>
-        <translation>der Zugriff wurde verweigert</translation>
+        <translation>die Datei wurde zurückgewiesen</translation>
     </message>
 </context>
 <context>
@@ -333,14 +349,6 @@ Die Datei ist möglicherweise beschädigt; ihr Stand vor dem Wiederherstellen li
     <message>
         <source>Last changed</source>
         <translation>Zuletzt geändert</translation>
-    </message>
-    <message>
-        <source>Use Folder</source>
-        <translation>Ordner verwenden</translation>
-    </message>
-    <message>
-        <source>Browse...</source>
-        <translation>Durchsuchen...</translation>
     </message>
     <message>
         <source>No save folder was found on this computer. Choose Browse to look for it yourself.</source>
@@ -383,16 +391,32 @@ Die Datei ist möglicherweise beschädigt; ihr Stand vor dem Wiederherstellen li
         <translation>Von Ihnen hinzugefügt</translation>
     </message>
     <message>
-        <source>Add Folder...</source>
-        <translation>Ordner hinzufügen...</translation>
-    </message>
-    <message>
-        <source>Remove Folder</source>
-        <translation>Ordner entfernen</translation>
-    </message>
-    <message>
         <source>Add a Folder to the Search</source>
         <translation>Ordner zur Suche hinzufügen</translation>
+    </message>
+    <message>
+        <source>Looking again. The added folders cannot be kept for the next start: %1</source>
+        <translation>Es wird erneut gesucht. Die hinzugefügten Ordner können nicht für den nächsten Start behalten werden: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Use Folder</source>
+        <translation>Ordner &amp;verwenden</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>&amp;Add Folder...</source>
+        <translation>Ordner &amp;hinzufügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Folder</source>
+        <translation>Ordner &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1083,6 +1107,10 @@ Vor dem Schließen speichern?</translation>
     Registerkarte %1: %2
         (%3)</translation>
     </message>
+    <message>
+        <source>Transfer Fraquency</source>
+        <translation>Transferhäufigkeit</translation>
+    </message>
 </context>
 <context>
     <name>velmora::NoFilePanel</name>
@@ -1109,6 +1137,10 @@ Vor dem Schließen speichern?</translation>
 %1: %2.</source>
         <translation>Diese Auswahl bleibt nicht bis zum nächsten Start erhalten: Die Einstellungen können nicht gespeichert werden.
 %1: %2.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
@@ -1334,6 +1366,10 @@ um %2 geändert, nachdem die Datei hier geöffnet wurde. Ihre Änderungen auf di
         <source>Another program changed other fields of %1 at %2, after your Save; your edits are still in it. The tab shows it as it is now.</source>
         <translation>Ein anderes Programm hat um %2, nach Ihrem Speichern, andere Felder von %1 geändert; Ihre Änderungen sind noch darin. Die Registerkarte zeigt die Datei, wie sie jetzt ist.</translation>
     </message>
+    <message>
+        <source>%1 is imported. It holds nothing for these fields, which are left as they were: %2.</source>
+        <translation>%1 ist importiert. Für diese Felder enthält die Datei nichts; sie bleiben, wie sie waren: %2.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::RelinkWindow</name>
@@ -1392,6 +1428,10 @@ um %2 geändert, nachdem die Datei hier geöffnet wurde. Ihre Änderungen auf di
     <message>
         <source>Edit data</source>
         <translation>Editierdaten</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Import</translation>
     </message>
 </context>
 <context>
@@ -1485,6 +1525,14 @@ um %2 geändert, nachdem die Datei hier geöffnet wurde. Ihre Änderungen auf di
     <message>
         <source>Each field the chosen backup holds otherwise than the save now</source>
         <translation>Jedes Feld, das die gewählte Sicherung anders enthält als der Spielstand jetzt</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Show &amp;Folder</source>
+        <translation>&amp;Ordner öffnen</translation>
     </message>
 </context>
 <context>

@@ -104,10 +104,6 @@ Puede estar dañado; tal como estaba antes de la restauración, está en %3.</tr
         <translation>es de la versión %1; este Velmora lee la versión %2</translation>
     </message>
     <message>
-        <source>it lacks the name</source>
-        <translation>le falta el nombre</translation>
-    </message>
-    <message>
         <source>its field %1 holds no number</source>
         <translation>su campo %1 no contiene ningún número</translation>
     </message>
@@ -130,6 +126,10 @@ Puede estar dañado; tal como estaba antes de la restauración, está en %3.</tr
     <message>
         <source>it holds none of the fields of a %1</source>
         <translation>no contiene ninguno de los campos de una %1</translation>
+    </message>
+    <message>
+        <source>its name is no text</source>
+        <translation>su nombre no es texto</translation>
     </message>
 </context>
 <context>
@@ -163,12 +163,16 @@ Puede estar dañado; tal como estaba antes de la restauración, está en %3.</tr
         <translation>No hay cambios sin guardar</translation>
     </message>
     <message>
-        <source>Unsaved changes on the %1 tab, as a Save will write them:</source>
-        <translation>Cambios sin guardar de la pestaña %1, tal como los escribirá Guardar:</translation>
-    </message>
-    <message>
         <source>%1: saved %2, now %3</source>
         <translation>%1: guardado %2, ahora %3</translation>
+    </message>
+    <message>
+        <source>%1 tab</source>
+        <translation>Pestaña %1</translation>
+    </message>
+    <message>
+        <source>Unsaved changes of each tab, as its Save will write them:</source>
+        <translation>Cambios sin guardar de cada pestaña, tal como los escribirá su Guardar:</translation>
     </message>
 </context>
 <context>
@@ -284,6 +288,18 @@ Puede estar dañado; tal como estaba antes de la restauración, está en %3.</tr
         <source>%1 does not exist</source>
         <translation>%1 no existe</translation>
     </message>
+    <message>
+        <source>checked</source>
+        <translation>marcada</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>sin marcar</translation>
+    </message>
+    <message>
+        <source>partly unlocked</source>
+        <translation>desbloqueada en parte</translation>
+    </message>
 </context>
 <context>
     <name>velmora::FileRefusal</name>
@@ -335,14 +351,6 @@ Puede estar dañado; tal como estaba antes de la restauración, está en %3.</tr
         <translation>Última modificación</translation>
     </message>
     <message>
-        <source>Use Folder</source>
-        <translation>Usar carpeta</translation>
-    </message>
-    <message>
-        <source>Browse...</source>
-        <translation>Examinar...</translation>
-    </message>
-    <message>
         <source>No save folder was found on this computer. Choose Browse to look for it yourself.</source>
         <translation>No se ha encontrado ninguna carpeta de partidas guardadas en este equipo. Elija Examinar para buscarla usted mismo.</translation>
     </message>
@@ -383,16 +391,32 @@ Puede estar dañado; tal como estaba antes de la restauración, está en %3.</tr
         <translation>Añadida por usted</translation>
     </message>
     <message>
-        <source>Add Folder...</source>
-        <translation>Añadir carpeta...</translation>
-    </message>
-    <message>
-        <source>Remove Folder</source>
-        <translation>Quitar carpeta</translation>
-    </message>
-    <message>
         <source>Add a Folder to the Search</source>
         <translation>Añadir una carpeta a la búsqueda</translation>
+    </message>
+    <message>
+        <source>Looking again. The added folders cannot be kept for the next start: %1</source>
+        <translation>Buscando de nuevo. Las carpetas añadidas no se pueden conservar para el próximo inicio: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Use Folder</source>
+        <translation>&amp;Usar carpeta</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Examinar...</translation>
+    </message>
+    <message>
+        <source>&amp;Add Folder...</source>
+        <translation>&amp;Añadir carpeta...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Folder</source>
+        <translation>&amp;Quitar carpeta</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1083,6 +1107,10 @@ Save them before closing?</source>
     Pestaña %1: %2
         (%3)</translation>
     </message>
+    <message>
+        <source>Transfer Fraquency</source>
+        <translation>Frecuencia de traspasos</translation>
+    </message>
 </context>
 <context>
     <name>velmora::NoFilePanel</name>
@@ -1109,6 +1137,10 @@ Save them before closing?</source>
 %1: %2.</source>
         <translation>Esta elección no se conservará para el próximo inicio: no se puede guardar la configuración.
 %1: %2.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
     </message>
 </context>
 <context>
@@ -1258,7 +1290,7 @@ La partida de la Liga Master elegida no existe.</translation>
     </message>
     <message>
         <source>%1 was replaced at %2 by another program, after your Save: your edits are no longer in it.</source>
-        <translation>Otro programa sustituyó %1 a las %2, después de guardar: sus cambios ya no están en él.</translation>
+        <translation>Otro programa sustituyó %1 a las %2, después de que usted guardara: sus cambios ya no están en él.</translation>
     </message>
     <message>
         <source>&amp;Put My Version Back</source>
@@ -1334,6 +1366,10 @@ a las %2, después de abrirlo aquí. ¿Aplicar sus cambios al archivo tal como e
         <source>Another program changed other fields of %1 at %2, after your Save; your edits are still in it. The tab shows it as it is now.</source>
         <translation>Otro programa cambió otros campos de %1 a las %2, después de que usted guardara; sus cambios siguen en él. La pestaña lo muestra tal como está ahora.</translation>
     </message>
+    <message>
+        <source>%1 is imported. It holds nothing for these fields, which are left as they were: %2.</source>
+        <translation>%1 se ha importado. No contiene nada para estos campos, que se quedan como estaban: %2.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::RelinkWindow</name>
@@ -1392,6 +1428,10 @@ a las %2, después de abrirlo aquí. ¿Aplicar sus cambios al archivo tal como e
     <message>
         <source>Edit data</source>
         <translation>Datos de edición</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importar</translation>
     </message>
 </context>
 <context>
@@ -1485,6 +1525,14 @@ a las %2, después de abrirlo aquí. ¿Aplicar sus cambios al archivo tal como e
     <message>
         <source>Each field the chosen backup holds otherwise than the save now</source>
         <translation>Cada campo que la copia de seguridad elegida guarda distinto de la partida actual</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>Show &amp;Folder</source>
+        <translation>&amp;Ver carpeta</translation>
     </message>
 </context>
 <context>
@@ -1664,7 +1712,7 @@ El archivo puede estar dañado. %3</translation>
     </message>
     <message>
         <source>Master League save</source>
-        <translation>archivo de la Liga Master</translation>
+        <translation>archivo de partida de la Liga Master</translation>
     </message>
     <message>
         <source>Save ML.bin</source>
@@ -1672,7 +1720,7 @@ El archivo puede estar dañado. %3</translation>
     </message>
     <message>
         <source>Become a Legend save</source>
-        <translation>archivo de Ser una leyenda</translation>
+        <translation>archivo de partida de Ser una leyenda</translation>
     </message>
     <message>
         <source>Save BL.bin</source>

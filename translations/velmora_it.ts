@@ -104,10 +104,6 @@ Il file potrebbe essere danneggiato; la sua versione precedente al ripristino si
         <translation>è della versione %1; questa versione di Velmora legge la versione %2</translation>
     </message>
     <message>
-        <source>it lacks the name</source>
-        <translation>manca il nome</translation>
-    </message>
-    <message>
         <source>its field %1 holds no number</source>
         <translation>il campo %1 non contiene un numero</translation>
     </message>
@@ -130,6 +126,10 @@ Il file potrebbe essere danneggiato; la sua versione precedente al ripristino si
     <message>
         <source>it holds none of the fields of a %1</source>
         <translation>non contiene nessuno dei campi di un %1</translation>
+    </message>
+    <message>
+        <source>its name is no text</source>
+        <translation>il suo nome non è un testo</translation>
     </message>
 </context>
 <context>
@@ -163,12 +163,16 @@ Il file potrebbe essere danneggiato; la sua versione precedente al ripristino si
         <translation>Nessuna modifica non salvata</translation>
     </message>
     <message>
-        <source>Unsaved changes on the %1 tab, as a Save will write them:</source>
-        <translation>Modifiche non salvate della scheda %1, come le scriverà il salvataggio:</translation>
-    </message>
-    <message>
         <source>%1: saved %2, now %3</source>
         <translation>%1: salvato %2, ora %3</translation>
+    </message>
+    <message>
+        <source>%1 tab</source>
+        <translation>Scheda %1</translation>
+    </message>
+    <message>
+        <source>Unsaved changes of each tab, as its Save will write them:</source>
+        <translation>Modifiche non salvate di ogni scheda, come le scriverà il suo salvataggio:</translation>
     </message>
 </context>
 <context>
@@ -274,7 +278,7 @@ Il file potrebbe essere danneggiato; la sua versione precedente al ripristino si
     </message>
     <message>
         <source>face %1</source>
-        <translation>volto %1</translation>
+        <translation>viso %1</translation>
     </message>
     <message>
         <source>hair %1</source>
@@ -283,6 +287,18 @@ Il file potrebbe essere danneggiato; la sua versione precedente al ripristino si
     <message>
         <source>%1 does not exist</source>
         <translation>%1 non esiste</translation>
+    </message>
+    <message>
+        <source>checked</source>
+        <translation>selezionata</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>non selezionata</translation>
+    </message>
+    <message>
+        <source>partly unlocked</source>
+        <translation>sbloccata in parte</translation>
     </message>
 </context>
 <context>
@@ -335,14 +351,6 @@ Il file potrebbe essere danneggiato; la sua versione precedente al ripristino si
         <translation>Ultima modifica</translation>
     </message>
     <message>
-        <source>Use Folder</source>
-        <translation>Usa cartella</translation>
-    </message>
-    <message>
-        <source>Browse...</source>
-        <translation>Sfoglia...</translation>
-    </message>
-    <message>
         <source>No save folder was found on this computer. Choose Browse to look for it yourself.</source>
         <translation>Su questo computer non è stata trovata alcuna cartella di salvataggio. Scegli Sfoglia per cercarla tu stesso.</translation>
     </message>
@@ -383,16 +391,32 @@ Il file potrebbe essere danneggiato; la sua versione precedente al ripristino si
         <translation>Aggiunta da te</translation>
     </message>
     <message>
-        <source>Add Folder...</source>
-        <translation>Aggiungi cartella...</translation>
-    </message>
-    <message>
-        <source>Remove Folder</source>
-        <translation>Rimuovi cartella</translation>
-    </message>
-    <message>
         <source>Add a Folder to the Search</source>
         <translation>Aggiungi una cartella alla ricerca</translation>
+    </message>
+    <message>
+        <source>Looking again. The added folders cannot be kept for the next start: %1</source>
+        <translation>Nuova ricerca in corso. Le cartelle aggiunte non si possono conservare per il prossimo avvio: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Use Folder</source>
+        <translation>&amp;Usa cartella</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Sfoglia...</translation>
+    </message>
+    <message>
+        <source>&amp;Add Folder...</source>
+        <translation>&amp;Aggiungi cartella...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Folder</source>
+        <translation>&amp;Rimuovi cartella</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnulla</translation>
     </message>
 </context>
 <context>
@@ -435,7 +459,7 @@ Il file potrebbe essere danneggiato; la sua versione precedente al ripristino si
     </message>
     <message>
         <source>Edit bin will embark automatically after demonstrating the correct folder</source>
-        <translation>Edit.bin viene caricato automaticamente dopo aver indicato la cartella corretta</translation>
+        <translation>Edit.bin viene caricato automaticamente dopo che hai indicato la cartella corretta</translation>
     </message>
     <message>
         <source>The program is giving to the possibility :</source>
@@ -1083,6 +1107,10 @@ Salvarle prima di chiudere?</translation>
     Scheda %1: %2
         (%3)</translation>
     </message>
+    <message>
+        <source>Transfer Fraquency</source>
+        <translation>Frequenza trasferimenti</translation>
+    </message>
 </context>
 <context>
     <name>velmora::NoFilePanel</name>
@@ -1109,6 +1137,10 @@ Salvarle prima di chiudere?</translation>
 %1: %2.</source>
         <translation>Questa scelta non verrà conservata per il prossimo avvio: impossibile memorizzare le impostazioni.
 %1: %2.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
     </message>
 </context>
 <context>
@@ -1262,7 +1294,7 @@ Il salvataggio Master League scelto non esiste.</translation>
     </message>
     <message>
         <source>&amp;Put My Version Back</source>
-        <translation>&amp;Rimetti la mia versione</translation>
+        <translation>Rimetti la mia &amp;versione</translation>
     </message>
     <message>
         <source>Another program changed %1 at %2. The tab shows it as it is now.</source>
@@ -1334,6 +1366,10 @@ alle %2, dopo che è stato aperto qui. Applicare le tue modifiche al file com&ap
         <source>Another program changed other fields of %1 at %2, after your Save; your edits are still in it. The tab shows it as it is now.</source>
         <translation>Un altro programma ha modificato altri campi di %1 alle %2, dopo il tuo salvataggio; le tue modifiche ci sono ancora. La scheda lo mostra com&apos;è ora.</translation>
     </message>
+    <message>
+        <source>%1 is imported. It holds nothing for these fields, which are left as they were: %2.</source>
+        <translation>%1 è stato importato. Non contiene nulla per questi campi, che restano come erano: %2.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::RelinkWindow</name>
@@ -1392,6 +1428,10 @@ alle %2, dopo che è stato aperto qui. Applicare le tue modifiche al file com&ap
     <message>
         <source>Edit data</source>
         <translation>Dati di modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importa</translation>
     </message>
 </context>
 <context>
@@ -1485,6 +1525,14 @@ alle %2, dopo che è stato aperto qui. Applicare le tue modifiche al file com&ap
     <message>
         <source>Each field the chosen backup holds otherwise than the save now</source>
         <translation>Ogni campo che il backup scelto contiene diversamente dal salvataggio attuale</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Ripristina</translation>
+    </message>
+    <message>
+        <source>Show &amp;Folder</source>
+        <translation>Apri &amp;cartella</translation>
     </message>
 </context>
 <context>

@@ -104,10 +104,6 @@ Plik może być uszkodzony; jego wersja sprzed przywracania znajduje się w %3.<
         <translation>ma wersję %1; ta wersja programu Velmora odczytuje wersję %2</translation>
     </message>
     <message>
-        <source>it lacks the name</source>
-        <translation>nie zawiera imienia</translation>
-    </message>
-    <message>
         <source>its field %1 holds no number</source>
         <translation>pole %1 nie zawiera liczby</translation>
     </message>
@@ -130,6 +126,10 @@ Plik może być uszkodzony; jego wersja sprzed przywracania znajduje się w %3.<
     <message>
         <source>it holds none of the fields of a %1</source>
         <translation>nie zawiera żadnego pola, jakie ma %1</translation>
+    </message>
+    <message>
+        <source>its name is no text</source>
+        <translation>jej imię i nazwisko nie jest tekstem</translation>
     </message>
 </context>
 <context>
@@ -163,12 +163,16 @@ Plik może być uszkodzony; jego wersja sprzed przywracania znajduje się w %3.<
         <translation>Brak niezapisanych zmian</translation>
     </message>
     <message>
-        <source>Unsaved changes on the %1 tab, as a Save will write them:</source>
-        <translation>Niezapisane zmiany na zakładce %1, tak jak zapisze je zapis:</translation>
-    </message>
-    <message>
         <source>%1: saved %2, now %3</source>
         <translation>%1: zapisane %2, teraz %3</translation>
+    </message>
+    <message>
+        <source>%1 tab</source>
+        <translation>Zakładka %1</translation>
+    </message>
+    <message>
+        <source>Unsaved changes of each tab, as its Save will write them:</source>
+        <translation>Niezapisane zmiany każdej zakładki, tak jak zapisze je jej zapis:</translation>
     </message>
 </context>
 <context>
@@ -278,11 +282,23 @@ Plik może być uszkodzony; jego wersja sprzed przywracania znajduje się w %3.<
     </message>
     <message>
         <source>hair %1</source>
-        <translation>włosy %1</translation>
+        <translation>fryzura %1</translation>
     </message>
     <message>
         <source>%1 does not exist</source>
         <translation>%1 nie istnieje</translation>
+    </message>
+    <message>
+        <source>checked</source>
+        <translation>zaznaczone</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>niezaznaczone</translation>
+    </message>
+    <message>
+        <source>partly unlocked</source>
+        <translation>częściowo odblokowane</translation>
     </message>
 </context>
 <context>
@@ -335,14 +351,6 @@ Plik może być uszkodzony; jego wersja sprzed przywracania znajduje się w %3.<
         <translation>Ostatnia zmiana</translation>
     </message>
     <message>
-        <source>Use Folder</source>
-        <translation>Użyj folderu</translation>
-    </message>
-    <message>
-        <source>Browse...</source>
-        <translation>Wybierz...</translation>
-    </message>
-    <message>
         <source>No save folder was found on this computer. Choose Browse to look for it yourself.</source>
         <translation>Na tym komputerze nie znaleziono folderu zapisów. Kliknij „Wybierz...”, aby wskazać go samodzielnie.</translation>
     </message>
@@ -383,16 +391,32 @@ Plik może być uszkodzony; jego wersja sprzed przywracania znajduje się w %3.<
         <translation>Dodany przez ciebie</translation>
     </message>
     <message>
-        <source>Add Folder...</source>
-        <translation>Dodaj folder...</translation>
-    </message>
-    <message>
-        <source>Remove Folder</source>
-        <translation>Usuń folder</translation>
-    </message>
-    <message>
         <source>Add a Folder to the Search</source>
         <translation>Dodaj folder do wyszukiwania</translation>
+    </message>
+    <message>
+        <source>Looking again. The added folders cannot be kept for the next start: %1</source>
+        <translation>Szukam ponownie. Dodanych folderów nie da się zachować do następnego uruchomienia: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Use Folder</source>
+        <translation>&amp;Użyj folderu</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Wybierz...</translation>
+    </message>
+    <message>
+        <source>&amp;Add Folder...</source>
+        <translation>&amp;Dodaj folder...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Folder</source>
+        <translation>U&amp;suń folder</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Anuluj</translation>
     </message>
 </context>
 <context>
@@ -487,7 +511,7 @@ Plik może być uszkodzony; jego wersja sprzed przywracania znajduje się w %3.<
     </message>
     <message>
         <source>-Transfer Fraquency</source>
-        <translation>-Częstość transferów</translation>
+        <translation>-Ruch transferowy</translation>
     </message>
     <message>
         <source>Become a Legend:</source>
@@ -653,7 +677,7 @@ Zapisać je przed zamknięciem?</translation>
     </message>
     <message>
         <source>OPTION</source>
-        <translation>OPTION</translation>
+        <translation>OPCJE</translation>
     </message>
     <message>
         <source>Extra-Content</source>
@@ -985,7 +1009,7 @@ Zapisać je przed zamknięciem?</translation>
     </message>
     <message>
         <source>Transfer Frequency</source>
-        <translation>Częstość transferów</translation>
+        <translation>Ruch transferowy</translation>
     </message>
     <message>
         <source>Save the Master League save</source>
@@ -1021,7 +1045,7 @@ Zapisać je przed zamknięciem?</translation>
     </message>
     <message>
         <source>Accept Name</source>
-        <translation>Ustaw imię</translation>
+        <translation>Ustaw imię i nazwisko</translation>
     </message>
     <message>
         <source>Shirt Name</source>
@@ -1083,6 +1107,10 @@ Zapisać je przed zamknięciem?</translation>
     Zakładka %1: %2
         (%3)</translation>
     </message>
+    <message>
+        <source>Transfer Fraquency</source>
+        <translation>Ruch transferowy</translation>
+    </message>
 </context>
 <context>
     <name>velmora::NoFilePanel</name>
@@ -1109,6 +1137,10 @@ Zapisać je przed zamknięciem?</translation>
 %1: %2.</source>
         <translation>Ten wybór nie zostanie zapamiętany do następnego uruchomienia: nie można zapisać ustawień.
 %1: %2.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
     </message>
 </context>
 <context>
@@ -1238,7 +1270,7 @@ Wybrany zapis Master League nie istnieje.</translation>
     </message>
     <message>
         <source>%1 now holds %3 bytes, far more than a save (noticed at %2). It is not read, and a Save will not write into it.</source>
-        <translation>%1 ma teraz %3 bajtów, znacznie więcej niż zapis gry (zauważono o %2). Nie jest czytany i zapis do niego nie trafi.</translation>
+        <translation>%1 ma teraz %3 B, znacznie więcej niż zapis gry (zauważono o %2). Nie jest czytany i zapis do niego nie trafi.</translation>
     </message>
     <message>
         <source>%1 cannot be read now (noticed at %2): %3.</source>
@@ -1335,6 +1367,10 @@ o %2, po otwarciu go tutaj. Nanieść Twoje zmiany na plik w obecnej postaci? To
         <source>Another program changed other fields of %1 at %2, after your Save; your edits are still in it. The tab shows it as it is now.</source>
         <translation>Inny program zmienił inne pola %1 o %2, po Twoim zapisie; Twoje zmiany nadal w nim są. Zakładka pokazuje go takim, jaki jest teraz.</translation>
     </message>
+    <message>
+        <source>%1 is imported. It holds nothing for these fields, which are left as they were: %2.</source>
+        <translation>Zaimportowano %1. Nie zawiera nic dla tych pól, więc pozostały bez zmian: %2.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::RelinkWindow</name>
@@ -1393,6 +1429,10 @@ o %2, po otwarciu go tutaj. Nanieść Twoje zmiany na plik w obecnej postaci? To
     <message>
         <source>Edit data</source>
         <translation>Dane edycji</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importuj</translation>
     </message>
 </context>
 <context>
@@ -1487,6 +1527,14 @@ o %2, po otwarciu go tutaj. Nanieść Twoje zmiany na plik w obecnej postaci? To
     <message>
         <source>Each field the chosen backup holds otherwise than the save now</source>
         <translation>Każde pole, które wybrana kopia ma inaczej niż obecny zapis</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Przywróć</translation>
+    </message>
+    <message>
+        <source>Show &amp;Folder</source>
+        <translation>Pokaż &amp;folder</translation>
     </message>
 </context>
 <context>

@@ -297,6 +297,15 @@ int importCard(const QStringList& arguments) {
         const auto save = SaveFile::open(path, *kind);
         if (!save)
             return save.problem();
+        // A card written before some fields were known sets the rest; the fields it lacks are named, not guessed.
+        if (!card->lacking.empty()) {
+            QStringList names;
+            for (const Field* field : card->lacking)
+                names << nameOf(*field);
+            print(QStringLiteral("velmora-cli: %1 holds nothing for %2: left as they were")
+                      .arg(native(cardPath), names.join(QStringLiteral(", "))),
+                  stderr);
+        }
         return applyAndSave(**save, edits);
     }());
 }

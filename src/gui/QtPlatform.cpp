@@ -104,6 +104,8 @@ std::unique_ptr<QMessageBox> saveQuestionBox(QWidget* owner, const QString& text
                                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, owner);
     box->setDefaultButton(QMessageBox::Save);
     box->setEscapeButton(QMessageBox::Cancel);
+    // The program's own word for saving, as its Save buttons and menu say it; Qt's translation may use another.
+    box->button(QMessageBox::Save)->setText(QCoreApplication::translate("velmora::QtPlatform", "Save"));
     giveAltKeys(*box);
     return box;
 }

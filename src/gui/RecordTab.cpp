@@ -568,6 +568,19 @@ void RecordTab::importCard() {
     // The boxes show what the rules made of the card's values (Attack 150 shows as 99).
     show();
     recordChanged();
+    // A card written before some fields were known: the player learns which ones the card did not set.
+    QStringList left;
+    for (const Field* field : values.lacking)
+        if (const QString caption = captionOf(*field); !left.contains(caption))
+            left << caption;
+    if (!left.isEmpty())
+        m_services.platform.showMessage(
+            m_services.window,
+            QCoreApplication::translate("velmora::RecordTab",
+                                        "%1 is imported. It holds nothing for these fields, which are left as they "
+                                        "were: %2.")
+                .arg(QDir::toNativeSeparators(path), QLocale().createSeparatedList(left)),
+            MessageIcon::None);
 }
 
 void RecordTab::recordChanged() const {

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <utility>
@@ -49,9 +50,62 @@ std::vector<FieldDifference> differences(RecordKind kind, const Records& one, co
     return found;
 }
 
+namespace {
+
+// The fields whose boxes have no caption of their own, by what the window calls their boxes.
+struct BoxName {
+    std::string_view field;
+    const char* name;
+};
+constexpr std::array<BoxName, 4> legendBoxNames{{
+    {"ID", QT_TRANSLATE_NOOP("velmora::MainWindow", "Player ID")},
+    {"Face", QT_TRANSLATE_NOOP("velmora::MainWindow", "Face")},
+    {"Hair", QT_TRANSLATE_NOOP("velmora::MainWindow", "Hair")},
+    {"Tech", QT_TRANSLATE_NOOP("velmora::MainWindow", "TeamWork")}, // the hidden box's hidden label
+}};
+
+std::int64_t numberIn(const Field& field, const Records& records) {
+    return field.read(records);
+}
+
+// What the check box of `unlock` shows for the masks in `records`, in words.
+QString unlockWords(const Unlock& unlock, const Records& records) {
+    const Field& first = *fieldOf(RecordKind::Option, unlock.field);
+    const std::int64_t second =
+        unlock.secondField.empty() ? 0 : numberIn(*fieldOf(RecordKind::Option, unlock.secondField), records);
+    switch (unlock.state(numberIn(first, records), second)) {
+    case UnlockState::Unlocked:
+        return QCoreApplication::translate("velmora::Differences", "checked");
+    case UnlockState::Locked:
+        return QCoreApplication::translate("velmora::Differences", "not checked");
+    case UnlockState::Partly:
+        break;
+    }
+    return QCoreApplication::translate("velmora::Differences", "partly unlocked");
+}
+
+// The masks of `unlock` as numbers, for telling apart two masks that both unlock only part of the content.
+QString unlockMasks(const Unlock& unlock, const Records& records) {
+    QString masks = QString::number(numberIn(*fieldOf(RecordKind::Option, unlock.field), records));
+    if (!unlock.secondField.empty())
+        masks +=
+            QStringLiteral(", ") + QString::number(numberIn(*fieldOf(RecordKind::Option, unlock.secondField), records));
+    return masks;
+}
+
+} // namespace
+
 QString captionOf(const Field& field) {
-    const std::string_view words = field.label.empty() ? field.name : field.label;
-    return translatedText(captionContext, words);
+    if (!field.label.empty())
+        return translatedText(captionContext, field.label);
+    // The second field of an unlock is part of its check box.
+    if (const Unlock* unlock = unlockOf(field))
+        return captionOf(*fieldOf(RecordKind::Option, unlock->field));
+    if (field.record == RecordKind::Legend)
+        for (const auto& [name, caption] : legendBoxNames)
+            if (field.name == name)
+                return QCoreApplication::translate(captionContext, caption);
+    return translatedText(captionContext, field.name);
 }
 
 QString windowWords(const Field& field, const FieldValue& value, const NumberFormat& format) {
@@ -65,8 +119,26 @@ std::vector<ShownDifference> shownDifferences(RecordKind kind, const Records& on
                                               const NumberFormat& format) {
     std::vector<ShownDifference> rows;
     std::optional<std::size_t> relinkRow;
+    std::vector<std::pair<const Unlock*, std::size_t>> unlockRows;
     for (const FieldDifference& difference : differences(kind, one, other)) {
         const Field& field = *difference.field;
+        // A check box is one row, named by its caption, whichever of its fields differ.
+        if (const Unlock* unlock = unlockOf(field)) {
+            const auto listed = std::find_if(unlockRows.begin(), unlockRows.end(),
+                                             [unlock](const auto& row) { return row.first == unlock; });
+            if (listed != unlockRows.end()) {
+                rows[listed->second].fields.push_back(&field);
+                continue;
+            }
+            ShownDifference row{{&field}, captionOf(field), unlockWords(*unlock, one), unlockWords(*unlock, other)};
+            if (row.one == row.other) { // both unlock part of the content, each another part
+                row.one += QStringLiteral(" (%1)").arg(unlockMasks(*unlock, one));
+                row.other += QStringLiteral(" (%1)").arg(unlockMasks(*unlock, other));
+            }
+            rows.push_back(std::move(row));
+            unlockRows.emplace_back(unlock, rows.size() - 1);
+            continue;
+        }
         if (!isRelinkField(field)) {
             rows.push_back({{&field},
                             captionOf(field),

@@ -31,17 +31,20 @@ struct FieldDifference {
 std::vector<FieldDifference> differences(RecordKind kind, const Records& one, const Records& other);
 
 // A difference as the window shows it: a caption and both values in the window's words. The three fields a
-// relink sets (ID, face, hair) make one row, as the relink sets them at once.
+// relink sets (ID, face, hair) make one row, as the relink sets them at once; so do the fields of one unlock
+// check box, whose values are what the check box shows ("checked", "not checked", or "partly unlocked" for a
+// mask a file may hold that is neither all nor none).
 struct ShownDifference {
     std::vector<const Field*> fields;
-    QString caption; // "Attack", "Currency Unit", "Face & Hair Relink"
-    QString one;     // "55", "Euro", "ID 42, face 1234, hair 567"
+    QString caption; // "Attack", "Currency Unit", "Face & Hair Relink", "Stadium Part"
+    QString one;     // "55", "Euro", "ID 42, face 1234, hair 567", "checked"
     QString other;
 };
 std::vector<ShownDifference> shownDifferences(RecordKind kind, const Records& one, const Records& other,
                                               const NumberFormat& format);
 
-// The window's caption of `field` ("Attack"), translated.
+// The window's caption of `field` ("Attack"; "Stadium Part" for both fields of its check box; "Player ID" for a
+// box without a caption of its own), translated.
 QString captionOf(const Field& field);
 // `value` as the window shows it: a list's entry by its text, a number in `format`, the name without padding.
 QString windowWords(const Field& field, const FieldValue& value, const NumberFormat& format);

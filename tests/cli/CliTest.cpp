@@ -439,6 +439,31 @@ TEST_F(CliTest, ExportThenImportGivesTheSameValues) {
     EXPECT_TRUE(wrongKind.err.contains("it is a player card, not a Master League card")) << wrongKind.err.toStdString();
 }
 
+// A card written before some fields were known sets the rest; standard error names the fields it left as they were.
+TEST_F(CliTest, ImportNamesTheFieldsACardLacksAndLeavesThem) {
+    ASSERT_EQ(cli({"export", qPath(files.ml), qPath(dir / "league.json")}).exitCode, 0);
+    QFile card(qPath(dir / "league.json"));
+    ASSERT_TRUE(card.open(QIODevice::ReadOnly));
+    QJsonObject json = QJsonDocument::fromJson(card.readAll()).object();
+    card.close();
+    QJsonObject values = json.value("values").toObject();
+    values.remove("Tran");
+    values.remove("Preve");
+    values.insert("Money", 5);
+    json.insert("values", values);
+    const QByteArray older = QJsonDocument(json).toJson();
+    writeBytes(dir / "older.json", Bytes(older.begin(), older.end()));
+    ASSERT_EQ(cli({"set", qPath(files.ml), "Tran=0"}).exitCode, 0);
+
+    const CliRun imported = cli({"import", qPath(files.ml), qPath(dir / "older.json")});
+    EXPECT_EQ(imported.exitCode, 0) << imported.err.toStdString();
+    EXPECT_TRUE(imported.err.contains("older.json holds nothing for Preve, Tran: left as they were\n"))
+        << imported.err.toStdString();
+    const CliRun shown = cli({"show", qPath(files.ml)});
+    EXPECT_TRUE(shown.out.contains("Money=5\n")) << shown.out.toStdString();
+    EXPECT_TRUE(shown.out.contains("Tran=0\n")) << shown.out.toStdString();
+}
+
 TEST_F(CliTest, PlayersListsTheCatalogueWithTheRelinkFilterRules) {
     const CliRun all = cli({"players", qPath(files.edit)});
     ASSERT_EQ(all.exitCode, 0);

@@ -39,8 +39,10 @@ struct Field {
     std::string_view name; // the record's name for it ("Atack"), used by cards and the command line
     FieldType type;
     EditRule rule;
-    std::string_view label; // the window's caption for it; empty when its box has none of its own
-    CodeTable entries;      // the entries of the list that shows it, by code; empty for a box
+    // The window's caption for it, translated where it is shown (in the main window's context, where the boxes'
+    // captions are); empty when its box has none of its own.
+    std::string_view label;
+    CodeTable entries; // the entries of the list that shows it, by code; empty for a box
     std::int64_t (*read)(const Records&);
     void (*write)(Records&, std::int64_t);
 };

@@ -47,6 +47,34 @@ constexpr bool hasListEntries(RecordKind kind, std::string_view name) {
     return false;
 }
 
+// Which of the option file's unlocks holds the field called `name`: its place in optionUnlocks, or -1.
+constexpr int unlockHolding(std::string_view name) {
+    for (std::size_t i = 0; i < optionUnlocks.size(); ++i)
+        if (optionUnlocks[i].holds(name))
+            return static_cast<int>(i);
+    return -1;
+}
+
+// The unlock whose check box shows `field`; nullptr for a field no check box shows.
+inline const Unlock* unlockOf(const Field& field) {
+    const int unlock = field.record == RecordKind::Option ? unlockHolding(field.name) : -1;
+    return unlock < 0 ? nullptr : &optionUnlocks[static_cast<std::size_t>(unlock)];
+}
+
+// Each unlock's fields are fields of the option file, each in that unlock only, and its first one has a caption.
+static_assert([] {
+    for (std::size_t i = 0; i < optionUnlocks.size(); ++i) {
+        const Unlock& unlock = optionUnlocks[i];
+        for (const auto name : {unlock.field, unlock.secondField})
+            if (!name.empty() && (!hasField(RecordKind::Option, name) || unlockHolding(name) != static_cast<int>(i)))
+                return false;
+        for (const Field& field : optionFields)
+            if (field.name == unlock.field && field.label.empty())
+                return false;
+    }
+    return true;
+}());
+
 inline constexpr const Field& legendNameField = *fieldOf(RecordKind::Legend, "Name");
 static_assert(isNameField(legendNameField));
 

@@ -31,15 +31,17 @@ inline constexpr std::array<std::string_view, 3> frequencyTexts{QT_TRANSLATE_NOO
 
 // The fields of a Master League save, in the order the window lists them.
 inline constexpr auto mlFields = std::to_array<Field>({
-    VELMORA_FIELD(ML, ml, Money, Plain, "Money", {}),
-    VELMORA_FIELD(ML, ml, Level, Plain, "Match Level", Extra::levelTexts),
-    VELMORA_FIELD(ML, ml, Time, Plain, "Match Time", Extra::timeTexts),
-    VELMORA_FIELD(ML, ml, Nego, Plain, "Negotiation", ML::negoTexts),
-    VELMORA_FIELD(ML, ml, CPlayer, Plain, "Classic Players", ML::noYesTexts),
-    VELMORA_FIELD(ML, ml, PlayerD, Plain, "Player Development", ML::developmentTexts),
-    VELMORA_FIELD(ML, ml, Unit, Plain, "Currency Unit", ML::unitTexts),
-    VELMORA_FIELD(ML, ml, Preve, Plain, "Reset Prevention", ML::noYesTexts),
-    VELMORA_FIELD(ML, ml, Tran, Plain, "Transfer Fraquency", ML::frequencyTexts),
+    VELMORA_FIELD(ML, ml, Money, Plain, QT_TRANSLATE_NOOP("velmora::MainWindow", "Money"), {}),
+    VELMORA_FIELD(ML, ml, Level, Plain, QT_TRANSLATE_NOOP("velmora::MainWindow", "Match Level"), Extra::levelTexts),
+    VELMORA_FIELD(ML, ml, Time, Plain, QT_TRANSLATE_NOOP("velmora::MainWindow", "Match Time"), Extra::timeTexts),
+    VELMORA_FIELD(ML, ml, Nego, Plain, QT_TRANSLATE_NOOP("velmora::MainWindow", "Negotiation"), ML::negoTexts),
+    VELMORA_FIELD(ML, ml, CPlayer, Plain, QT_TRANSLATE_NOOP("velmora::MainWindow", "Classic Players"), ML::noYesTexts),
+    VELMORA_FIELD(ML, ml, PlayerD, Plain, QT_TRANSLATE_NOOP("velmora::MainWindow", "Player Development"),
+                  ML::developmentTexts),
+    VELMORA_FIELD(ML, ml, Unit, Plain, QT_TRANSLATE_NOOP("velmora::MainWindow", "Currency Unit"), ML::unitTexts),
+    VELMORA_FIELD(ML, ml, Preve, Plain, QT_TRANSLATE_NOOP("velmora::MainWindow", "Reset Prevention"), ML::noYesTexts),
+    VELMORA_FIELD(ML, ml, Tran, Plain, QT_TRANSLATE_NOOP("velmora::MainWindow", "Transfer Fraquency"),
+                  ML::frequencyTexts),
 });
 
 } // namespace velmora

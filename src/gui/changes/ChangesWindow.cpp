@@ -12,9 +12,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace velmora {
 
@@ -56,7 +58,9 @@ ChangesWindow::ChangesWindow(QWidget* parent)
     m_list->setObjectName(QStringLiteral("lstChanges"));
     m_list->setColumnCount(3);
     m_list->setHeaderLabels({tr("Field"), tr("Saved"), tr("Now")});
+    // Each tab's rows under its name, always open.
     m_list->setRootIsDecorated(false);
+    m_list->setItemsExpandable(false);
     m_list->setUniformRowHeights(true);
     m_list->setAllColumnsShowFocus(true);
     m_list->setAccessibleName(tr("Unsaved changes"));
@@ -83,10 +87,10 @@ ChangesWindow::ChangesWindow(QWidget* parent)
     addAction(close);
 }
 
-void ChangesWindow::follow(const SaveDocument* document, const QString& tabName, RevertFields revert) {
-    m_document = document;
-    m_tabName = tabName;
-    m_revertFields = std::move(revert);
+void ChangesWindow::follow(const std::vector<Tab>& tabs) {
+    m_tabs.clear();
+    for (const Tab& tab : tabs)
+        m_tabs.push_back({tab.document, tab.name, tab.revert});
     refresh();
 }
 
@@ -100,41 +104,92 @@ void ChangesWindow::refreshSoon() {
 }
 
 void ChangesWindow::refresh() {
-    const std::vector<ShownDifference> rows = m_document && m_document->isOpen()
-                                                  ? m_document->shownChanges(localNumberFormat())
-                                                  : std::vector<ShownDifference>{};
     // The row picked stays picked while it is listed: the list follows typing in a box.
-    const QString picked = m_list->currentItem() ? m_list->currentItem()->text(0) : QString();
-    m_status->setText(rows.empty() ? tr("No unsaved changes")
-                                   : tr("Unsaved changes on the %1 tab, as a Save will write them:").arg(m_tabName));
+    const QTreeWidgetItem* current = m_list->currentItem();
+    const QString pickedTab = current && current->parent() ? current->parent()->text(0) : QString();
+    const QString pickedRow = current && current->parent() ? current->text(0) : QString();
     m_list->setUpdatesEnabled(false);
     m_list->clear();
     m_rowFields.clear();
-    QList<QTreeWidgetItem*> items;
-    items.reserve(static_cast<qsizetype>(rows.size()));
-    for (const ShownDifference& row : rows) {
-        auto* item = new QTreeWidgetItem({row.caption, row.one, row.other});
-        item->setData(0, Qt::AccessibleTextRole, tr("%1: saved %2, now %3").arg(row.caption, row.one, row.other));
-        items << item;
-        m_rowFields.push_back(row.fields);
+    QTreeWidgetItem* keep = nullptr;
+    for (std::size_t tab = 0; tab < m_tabs.size(); ++tab) {
+        const Followed& followed = m_tabs[tab];
+        if (!followed.document || !followed.document->isOpen())
+            continue;
+        const std::vector<ShownDifference> rows = followed.document->shownChanges(localNumberFormat());
+        if (rows.empty())
+            continue;
+        auto* group = new QTreeWidgetItem(m_list, {followed.name});
+        group->setFlags(Qt::ItemIsEnabled); // a heading: nothing to revert
+        group->setData(0, Qt::AccessibleTextRole, tr("%1 tab").arg(followed.name));
+        QFont bold = group->font(0);
+        bold.setBold(true);
+        group->setFont(0, bold);
+        group->setFirstColumnSpanned(true);
+        for (const ShownDifference& row : rows) {
+            auto* item = new QTreeWidgetItem(group, {row.caption, row.one, row.other});
+            item->setData(0, Qt::AccessibleTextRole, tr("%1: saved %2, now %3").arg(row.caption, row.one, row.other));
+            item->setData(0, Qt::UserRole, static_cast<qulonglong>(m_rowFields.size()));
+            m_rowFields.push_back({tab, row.fields});
+            if (followed.name == pickedTab && row.caption == pickedRow)
+                keep = item;
+        }
     }
-    m_list->addTopLevelItems(items);
-    for (QTreeWidgetItem* item : std::as_const(items))
-        if (item->text(0) == picked)
-            m_list->setCurrentItem(item);
+    m_list->expandAll();
+    m_status->setText(m_rowFields.empty() ? tr("No unsaved changes")
+                                          : tr("Unsaved changes of each tab, as its Save will write them:"));
+    if (keep)
+        m_list->setCurrentItem(keep);
     m_list->setUpdatesEnabled(true);
     m_revert->setEnabled(!m_list->selectedItems().isEmpty());
 }
 
 void ChangesWindow::revertPicked() {
     QTreeWidgetItem* item = m_list->currentItem();
-    if (!item || !m_revertFields)
+    if (!item || !item->parent())
         return;
-    const int row = m_list->indexOfTopLevelItem(item);
-    if (row < 0 || static_cast<std::size_t>(row) >= m_rowFields.size())
+    const auto row = item->data(0, Qt::UserRole).toULongLong();
+    if (row >= m_rowFields.size())
         return;
-    m_revertFields(m_rowFields[static_cast<std::size_t>(row)]);
+    const RowFields& fields = m_rowFields[row];
+    if (const RevertFields& revert = m_tabs[fields.tab].revert)
+        revert(fields.fields);
     refresh();
+}
+
+void ChangesWindow::placeBeside(const QWidget* owner, int keepClear) {
+    const QScreen* screen = owner->screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QRect ownerFrame = owner->frameGeometry();
+    // Before it is first shown the window has no frame of its own yet: the owner's frame tells its size.
+    const QMargins frameMargins(
+        owner->geometry().left() - ownerFrame.left(), owner->geometry().top() - ownerFrame.top(),
+        ownerFrame.right() - owner->geometry().right(), ownerFrame.bottom() - owner->geometry().bottom());
+    QSize frame = size().grownBy(frameMargins);
+    constexpr int gap = 8;
+    const auto fitsAt = [&](int left) {
+        return left >= available.left() && left + frame.width() <= available.right() + 1;
+    };
+    const int top = std::clamp(ownerFrame.top(), available.top(),
+                               std::max(available.top(), available.bottom() + 1 - frame.height()));
+    if (const int right = ownerFrame.right() + 1 + gap; fitsAt(right)) {
+        move(right, top);
+        return;
+    }
+    if (const int left = ownerFrame.left() - gap - frame.width(); fitsAt(left)) {
+        move(left, top);
+        return;
+    }
+    // No room beside it: over the owner's lower part, below its menu and tabs, at the screen's right edge.
+    const int below = owner->mapToGlobal(QPoint(0, keepClear)).y() + gap;
+    if (below + frame.height() > available.bottom() + 1) {
+        const int height = std::max(available.bottom() + 1 - below, minimumSizeHint().height());
+        resize(width(), height - frameMargins.top() - frameMargins.bottom());
+        frame = size().grownBy(frameMargins);
+    }
+    move(std::max(available.left(), available.right() + 1 - frame.width()), below);
 }
 
 } // namespace velmora

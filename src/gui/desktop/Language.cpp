@@ -42,6 +42,16 @@ QString shownDateTime(const QDateTime& when) {
     return QLocale(installedLanguage()).toString(when, QLocale::ShortFormat);
 }
 
+QString shownDateTimeToTheSecond(const QDateTime& when) {
+    const QLocale locale(installedLanguage());
+    // The language's short format with the seconds after its minutes, apart by what parts its hours and minutes.
+    QString format = locale.dateTimeFormat(QLocale::ShortFormat);
+    if (const qsizetype minutes = format.indexOf(QLatin1String("mm"));
+        minutes > 0 && !format.contains(QLatin1String("ss")))
+        format.insert(minutes + 2, format.at(minutes - 1) + QStringLiteral("ss"));
+    return locale.toString(when, format);
+}
+
 bool installTranslations(const QString& language) {
     installedLanguage() = language;
     // One translator for the program's texts and one for Qt's, kept for the application's life.

@@ -30,5 +30,7 @@ bool installTranslations(const QString& language);
 // A date and time as the windows show them (when a backup was made, when a save folder last changed): in the
 // installed language's own short format, the same in every window. Numbers in the boxes keep the system's format.
 QString shownDateTime(const QDateTime& when);
+// The same to the second (when a backup was made: two backups may be a minute apart or less).
+QString shownDateTimeToTheSecond(const QDateTime& when);
 
 } // namespace velmora

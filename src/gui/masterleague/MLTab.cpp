@@ -56,8 +56,10 @@ MLTab::MLTab(const TabServices& services)
     auto& boxes = m_services.boxes;
     ML::FillMLLists(ui);
     for (std::size_t list = 0; list < fieldLists.size(); ++list)
-        if (fieldLists[list].record == RecordKind::ML)
+        if (fieldLists[list].record == RecordKind::ML) {
             boxes.onListChange(ui.lists[list], [&ui, &boxes, list] { ML::SettingToCode(ui, boxes, list); });
+            keepToEntries(boxes, ui.lists[list], mlField(list));
+        }
 }
 
 void MLTab::showControls() {

@@ -36,8 +36,9 @@ void Extra::FillOptionLists(const MainControls& ui) {
 
 void Extra::ShowOptionCodes(const MainControls& ui, const TxtBoxes& boxes) {
     for (std::size_t i = 0; i < unlockChecks.size(); ++i) {
-        const QString code = boxes.text(optionField(unlockChecks[i].firstField));
-        if (code == qtText(unlockChecks[i].firstCode))
+        const Unlock& unlock = unlockChecks[i].unlock;
+        const QString code = boxes.text(optionField(unlock.field));
+        if (code == QString::number(unlock.all))
             ui.unlockChecks[i]->setChecked(true);
         else if (code == QLatin1String("0"))
             ui.unlockChecks[i]->setChecked(false);
@@ -49,11 +50,11 @@ void Extra::ShowOptionCodes(const MainControls& ui, const TxtBoxes& boxes) {
 
 void Extra::CheckToCode(const MainControls& ui, TxtBoxes& boxes, int check) {
     const auto at = static_cast<std::size_t>(check - 1);
-    const auto& unlock = unlockChecks[at];
+    const Unlock& unlock = unlockChecks[at].unlock;
     const bool checked = ui.unlockChecks[at]->checkState() != Qt::Unchecked;
-    boxes.set(optionField(unlock.firstField), checked ? qtText(unlock.firstCode) : QStringLiteral("0"));
+    boxes.set(optionField(unlock.field), QString::number(checked ? unlock.all : 0));
     if (!unlock.secondField.empty())
-        boxes.set(optionField(unlock.secondField), checked ? qtText(unlock.secondCode) : QStringLiteral("0"));
+        boxes.set(optionField(unlock.secondField), QString::number(checked ? unlock.secondAll : 0));
 }
 
 void Extra::ListToCode(const MainControls& ui, TxtBoxes& boxes, std::size_t list) {
@@ -75,9 +76,12 @@ OptionTab::OptionTab(const TabServices& services)
             Extra::CheckToCode(ui, boxes, check);
         });
     boxes.onListChange(ui.speedList, [&ui, &boxes] { boxes.set(speedField, ui.speedList->currentText()); });
+    keepToEntries(boxes, ui.speedList, speedField);
     for (std::size_t list = 0; list < fieldLists.size(); ++list)
-        if (fieldLists[list].record == RecordKind::Option)
+        if (fieldLists[list].record == RecordKind::Option) {
             boxes.onListChange(ui.lists[list], [&ui, &boxes, list] { Extra::ListToCode(ui, boxes, list); });
+            keepToEntries(boxes, ui.lists[list], optionField(fieldLists[list].field));
+        }
 }
 
 void OptionTab::LoadOption() {

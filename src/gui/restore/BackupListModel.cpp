@@ -64,7 +64,7 @@ QVariant BackupListModel::data(const QModelIndex& index, int role) const {
     case FolderColumn:
         return backup->saveFolder.isEmpty() ? tr("(not recorded)") : QDir::toNativeSeparators(backup->saveFolder);
     case MadeColumn:
-        return shownDateTime(backup->madeAt);
+        return shownDateTimeToTheSecond(backup->madeAt);
     case SizeColumn:
         return backup->unusable.isEmpty() ? QLocale().toString(backup->size)
                                           : tr("%1 (unusable)").arg(QLocale().toString(backup->size));

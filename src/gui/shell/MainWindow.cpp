@@ -31,6 +31,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <algorithm>
@@ -38,6 +39,12 @@
 namespace velmora {
 
 namespace {
+
+// The keys of the commands that have no standard key, each one no other command and no box uses (Ctrl+E moves to
+// a line's end in a box on Linux). README's keyboard section lists every key.
+const QKeySequence revertToSavedKey(Qt::CTRL | Qt::SHIFT | Qt::Key_R);
+const QKeySequence exportCardKey(Qt::CTRL | Qt::SHIFT | Qt::Key_E);
+const QKeySequence importCardKey(Qt::CTRL | Qt::SHIFT | Qt::Key_I);
 
 // What the location boxes show before anything is chosen.
 QString defaultLocation() {
@@ -117,8 +124,10 @@ void MainWindow::buildMenu() {
     restore->setObjectName(QStringLiteral("mnu_Restore_Backup"));
     restore->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(restore, &QAction::triggered, this, &MainWindow::RestoreBackup_Click);
-    // Cards: the legend's build and the two settings records, to share or keep.
-    const auto addCardCommands = [&](const QString& what, const char* name, auto tab) {
+    // Cards: the legend's build and the two settings records, to share or keep. Their keys export and import the
+    // card of the tab in front, and show beside that tab's entries.
+    std::array<std::pair<QAction*, QAction*>, 3> cardCommands{}; // export and import, in the tabs' order
+    const auto addCardCommands = [&](const QString& what, const char* name, auto tab, int tabIndex) {
         menu->addSeparator();
         auto* exportCard = menu->addAction(tr("Export %1...").arg(what));
         exportCard->setObjectName(QStringLiteral("mnu_Export_%1").arg(QLatin1String(name)));
@@ -126,10 +135,20 @@ void MainWindow::buildMenu() {
         auto* importCard = menu->addAction(tr("Import %1...").arg(what));
         importCard->setObjectName(QStringLiteral("mnu_Import_%1").arg(QLatin1String(name)));
         connect(importCard, &QAction::triggered, this, [this, tab] { (this->*tab)().importCard(); });
+        cardCommands.at(static_cast<std::size_t>(tabIndex)) = {exportCard, importCard};
     };
-    addCardCommands(tr("Player"), "Player", &MainWindow::legendTab);
-    addCardCommands(tr("Options"), "Options", &MainWindow::optionTab);
-    addCardCommands(tr("Master League"), "MasterLeague", &MainWindow::mlTab);
+    addCardCommands(tr("Player"), "Player", &MainWindow::legendTab, 2);
+    addCardCommands(tr("Options"), "Options", &MainWindow::optionTab, 0);
+    addCardCommands(tr("Master League"), "MasterLeague", &MainWindow::mlTab, 1);
+    const auto cardKeysFollow = [cardCommands](int front) {
+        for (std::size_t tab = 0; tab < cardCommands.size(); ++tab) {
+            const bool inFront = static_cast<int>(tab) == front;
+            cardCommands[tab].first->setShortcut(inFront ? exportCardKey : QKeySequence());
+            cardCommands[tab].second->setShortcut(inFront ? importCardKey : QKeySequence());
+        }
+    };
+    cardKeysFollow(m_ui.tabs->currentIndex());
+    connect(m_ui.tabs, &QTabWidget::currentChanged, this, cardKeysFollow);
     menu->addSeparator();
     buildLanguageMenu(menu);
     menu->addSeparator();
@@ -252,6 +271,7 @@ void MainWindow::buildEditMenu() {
     edit->addSeparator();
     auto* revert = edit->addAction(tr("Revert to Saved"));
     revert->setObjectName(QStringLiteral("mnu_Revert"));
+    revert->setShortcut(revertToSavedKey);
     connect(revert, &QAction::triggered, this, [this, tabs] {
         tabs.at(static_cast<std::size_t>(std::clamp(m_ui.tabs->currentIndex(), 0, 2)))->revertToSaved();
     });
@@ -261,12 +281,11 @@ void MainWindow::buildEditMenu() {
     connect(changes, &QAction::triggered, this, &MainWindow::ShowChanges_Click);
     connect(m_ui.tabs, &QTabWidget::currentChanged, this, [this] {
         if (m_changes)
-            followFrontTabInChanges();
+            followTabsInChanges();
     });
     for (RecordTab* tab : tabs) {
-        const auto soon = [this, tab] {
-            if (m_changes && m_changes->isVisible() &&
-                tab == tabsInOrder().at(static_cast<std::size_t>(std::clamp(m_ui.tabs->currentIndex(), 0, 2))))
+        const auto soon = [this] {
+            if (m_changes && m_changes->isVisible())
                 m_changes->refreshSoon();
         };
         connect(&tab->document(), &SaveDocument::fieldChanged, this, soon);
@@ -281,17 +300,28 @@ ChangesWindow* MainWindow::changesWindow() const {
 void MainWindow::ShowChanges_Click() {
     if (!m_changes)
         m_changes = new ChangesWindow(this);
-    followFrontTabInChanges();
+    followTabsInChanges();
+    if (!m_changes->isVisible()) {
+        // Beside this window, never over its menu and tabs, which stay in reach.
+        const QTabBar* tabRow = m_ui.tabs->tabBar();
+        m_changes->placeBeside(this, tabRow->mapTo(this, QPoint(0, tabRow->height())).y());
+    }
     m_changes->show();
     m_changes->raise();
     m_changes->activateWindow();
     m_changes->list()->setFocus(); // where the keys start: the rows, then Revert Field
 }
 
-void MainWindow::followFrontTabInChanges() {
-    RecordTab* tab = tabsInOrder().at(static_cast<std::size_t>(std::clamp(m_ui.tabs->currentIndex(), 0, 2)));
-    m_changes->follow(&tab->document(), tab->tabName(),
-                      [tab](const std::vector<const Field*>& fields) { tab->revertFields(fields); });
+void MainWindow::followTabsInChanges() {
+    std::vector<RecordTab*> order = tabs();
+    std::stable_partition(order.begin(), order.end(), [this](RecordTab* tab) {
+        return tab == tabsInOrder().at(static_cast<std::size_t>(std::clamp(m_ui.tabs->currentIndex(), 0, 2)));
+    });
+    std::vector<ChangesWindow::Tab> followed;
+    for (RecordTab* tab : order)
+        followed.push_back({&tab->document(), tab->tabName(),
+                            [tab](const std::vector<const Field*>& fields) { tab->revertFields(fields); }});
+    m_changes->follow(followed);
 }
 
 std::array<RecordTab*, 3> MainWindow::tabsInOrder() const {
@@ -416,7 +446,7 @@ void MainWindow::restoreBackup(BackupEntry backup) {
     const QString save = QDir::toNativeSeparators(backup.save);
     const QString question = tr("Put the backup of %1 made %2 back in its place?\n\nThe save as it is now is backed up "
                                 "first.")
-                                 .arg(save, shownDateTime(backup.madeAt));
+                                 .arg(save, shownDateTimeToTheSecond(backup.madeAt));
     if (!m_platform.confirm(m_restore, question, tr("Restore")))
         return;
     RecordTab* shown = nullptr;

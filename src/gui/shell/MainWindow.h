@@ -58,7 +58,8 @@ public:
     [[nodiscard]] RestoreWindow* restoreWindow() const;
     // The changes view, once Show Changes opened it.
     [[nodiscard]] ChangesWindow* changesWindow() const;
-    // "Show Changes": the unsaved changes of the tab in front, in a window that stays open beside this one.
+    // "Show Changes": the unsaved changes of every tab, the tab in front first, in a window that stays open beside
+    // this one.
     void ShowChanges_Click();
 
     // Start-up and menu procedures.
@@ -125,8 +126,8 @@ private:
     QPointer<InstructionWindow> m_instruction;
     QPointer<RestoreWindow> m_restore;
     QPointer<ChangesWindow> m_changes;
-    // The changes view shows the tab in front.
-    void followFrontTabInChanges();
+    // The changes view shows every tab's changes, the tab in front first.
+    void followTabsInChanges();
     bool m_savingBeforeClose = false;
 };
 

@@ -106,8 +106,9 @@ QStringList& missingControls() {
 
 QWidget* create(const ControlRow& row, QWidget* parent, const char* context) {
     QString caption = translatedText(context, row.caption);
-    // "&" is shown as it stands, never taken as a keyboard accelerator.
-    if (row.kind == ControlKind::Frame || row.kind == ControlKind::CheckBox || row.kind == ControlKind::Button)
+    // "&" is shown as it stands, never taken as a keyboard accelerator, unless it marks the control's Alt key.
+    if ((row.kind == ControlKind::Frame || row.kind == ControlKind::CheckBox || row.kind == ControlKind::Button) &&
+        !(row.flags & AltKey))
         caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
     switch (row.kind) {
     case ControlKind::TabControl:
@@ -141,6 +142,10 @@ QWidget* create(const ControlRow& row, QWidget* parent, const char* context) {
     }
     case ControlKind::TextBox: {
         auto* box = row.flags & StatusText ? new StatusLine(caption, parent) : new QLineEdit(caption, parent);
+        // A line that only reports is read where it stands (a screen reader reads it with its window); a click
+        // still selects its text for copying.
+        if (row.flags & StatusText)
+            box->setFocusPolicy(Qt::ClickFocus);
         if (row.flags & Centered)
             box->setAlignment(Qt::AlignCenter);
         if (row.flags & ReadOnly)

@@ -34,7 +34,8 @@ enum ControlFlag : unsigned {
     BlueCaption = 1u << 4,
     FitCaption = 1u << 5, // as wide as the caption
     MaxLength8 = 1u << 6,
-    StatusText = 1u << 7, // read-only text that reports, read out as a label
+    StatusText = 1u << 7, // read-only text that reports, read out as a label; no Tab stop
+    AltKey = 1u << 8,     // the caption's "&" marks the letter of its Alt key (elsewhere "&" shows as it stands)
 };
 
 // One row of a window's control table: a control's name, kind, container, caption or initial text, rectangle in twips

@@ -131,26 +131,23 @@ static_assert([] {
     return true;
 }());
 
-// An unlock check box of the OPTION tab stands for one or two fields: checked sets every flag of its content.
+// The unlock check boxes of the OPTION tab, one for each of the option file's unlocks, in their order.
 struct UnlockCheck {
     std::string_view checkBox;
-    std::string_view firstField;
-    std::string_view firstCode;
-    std::string_view secondField; // empty when the content has one field
-    std::string_view secondCode;
+    const Unlock& unlock;
 };
 
 inline constexpr auto unlockChecks = std::to_array<UnlockCheck>({
-    // Hairstyles: bits 1 to 20, bit 0 stays clear.
-    {"Check1", "Hair", "2097150", {}, {}},
-    {"Check2", "Ball", "31", {}, {}},
-    {"Check3", "Stadium1", "-1", "Stadium2", "1023"},
-    {"Check4", "Kits", "63", {}, {}},
-    {"Check5", "Walpaper", "63", {}, {}},
-    {"Check6", "Teams", "127", {}, {}},
-    {"Check7", "Player", "-1", "Player2", "255"},
-    {"Check8", "Sound", "511", {}, {}},
+    {"Check1", optionUnlocks[0]}, // Hairstyles
+    {"Check2", optionUnlocks[1]}, // Balls
+    {"Check3", optionUnlocks[2]}, // Stadium Part
+    {"Check4", optionUnlocks[3]}, // Mode Expansion Kits
+    {"Check5", optionUnlocks[4]}, // Wallpapers
+    {"Check6", optionUnlocks[5]}, // Team
+    {"Check7", optionUnlocks[6]}, // Player
+    {"Check8", optionUnlocks[7]}, // Sounds
 });
+static_assert(unlockChecks.size() == optionUnlocks.size());
 
 // The game speed list: "0" to "100", each the speed it shows.
 inline constexpr std::string_view speedList = "Combo1";

@@ -120,21 +120,23 @@ FolderOfferDialog::FolderOfferDialog(const SearchPlaces& places, Platform& platf
     m_status->setBuddy(m_list);
 
     auto* buttons = new QDialogButtonBox(this);
-    m_use = buttons->addButton(tr("Use Folder"), QDialogButtonBox::AcceptRole);
+    m_use = buttons->addButton(tr("&Use Folder"), QDialogButtonBox::AcceptRole);
     m_use->setObjectName(QStringLiteral("cmd_Use"));
     m_use->setEnabled(false);
     m_use->setDefault(true);
-    m_browse = buttons->addButton(tr("Browse..."), QDialogButtonBox::ActionRole);
+    m_browse = buttons->addButton(tr("&Browse..."), QDialogButtonBox::ActionRole);
     m_browse->setObjectName(QStringLiteral("cmd_Browse"));
     m_browse->setAutoDefault(false);
-    m_add = buttons->addButton(tr("Add Folder..."), QDialogButtonBox::ActionRole);
+    m_add = buttons->addButton(tr("&Add Folder..."), QDialogButtonBox::ActionRole);
     m_add->setObjectName(QStringLiteral("cmd_AddFolder"));
     m_add->setAutoDefault(false);
-    m_remove = buttons->addButton(tr("Remove Folder"), QDialogButtonBox::ActionRole);
+    m_remove = buttons->addButton(tr("&Remove Folder"), QDialogButtonBox::ActionRole);
     m_remove->setObjectName(QStringLiteral("cmd_RemoveFolder"));
     m_remove->setAutoDefault(false);
     m_remove->setEnabled(false);
     QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
+    // Every button answers to an Alt key; the desktop's own Cancel has none in most languages.
+    cancel->setText(tr("&Cancel"));
     cancel->setObjectName(QStringLiteral("cmd_Cancel"));
     cancel->setAutoDefault(false);
 

@@ -203,7 +203,8 @@ constexpr auto relinkControls = std::to_array<ControlRow>({
     // enough for its caption in every language.
     {"lblFilter", K::Label, "", QT_TRANSLATE_NOOP("velmora::RelinkWindow", "Find player:"), 3960, 1320, 1335, 210},
     {"txtFilter", K::TextBox, "", "", 3960, 1560, 1335, 315},
-    {"cmd_Import", K::Button, "", QT_TRANSLATE_NOOP("velmora::RelinkWindow", "Import"), 120, 4320, 1575, 375, Disabled},
+    {"cmd_Import", K::Button, "", QT_TRANSLATE_NOOP("velmora::RelinkWindow", "&Import"), 120, 4320, 1575, 375,
+     Disabled | AltKey},
     {"Text1", K::TextBox, "", QT_TRANSLATE_NOOP("velmora::RelinkWindow", "Not File Edit.bin"), 120, 4920, 5175, 315,
      ReadOnly | StatusText},
 });
@@ -213,10 +214,10 @@ constexpr auto restoreControls = std::to_array<ControlRow>({
     {"List1", K::Table, "", "", 120, 120, 8760, 4050},
     {"lblFilter", K::Label, "", QT_TRANSLATE_NOOP("velmora::RestoreWindow", "File:"), 120, 4380, 495, 210},
     {"txtFilter", K::TextBox, "", "", 720, 4320, 2055, 315},
-    {"cmd_Restore", K::Button, "", QT_TRANSLATE_NOOP("velmora::RestoreWindow", "Restore"), 5640, 4320, 1575, 375,
-     Disabled},
-    {"cmd_ShowFolder", K::Button, "", QT_TRANSLATE_NOOP("velmora::RestoreWindow", "Show Folder"), 7305, 4320, 1575,
-     375},
+    {"cmd_Restore", K::Button, "", QT_TRANSLATE_NOOP("velmora::RestoreWindow", "&Restore"), 5640, 4320, 1575, 375,
+     Disabled | AltKey},
+    {"cmd_ShowFolder", K::Button, "", QT_TRANSLATE_NOOP("velmora::RestoreWindow", "Show &Folder"), 7305, 4320, 1575,
+     375, AltKey},
     {"Text1", K::TextBox, "", "", 120, 4920, 8760, 315, ReadOnly | StatusText},
     // Beside the list: how the chosen backup differs from the save as it is now.
     {"lblCompare", K::Label, "", "", 9000, 120, 5280, 435},

@@ -95,9 +95,12 @@ Result<Card> cardFromJson(const QByteArray& json, CardKind kind) {
     for (const Field& binding : fieldsOf(info.record)) {
         if (isNameField(binding)) {
             const QJsonValue name = root.value(QStringLiteral("name"));
-            if (!name.isString())
-                return problem(QCoreApplication::translate("velmora::Cards", "it lacks the name"));
-            card.name = name.toString();
+            if (name.isUndefined())
+                card.lacking.push_back(&binding);
+            else if (!name.isString())
+                return problem(QCoreApplication::translate("velmora::Cards", "its name is no text"));
+            else
+                card.name = name.toString();
             continue;
         }
         const QJsonValue value = values.value(fieldName(binding));
@@ -106,8 +109,10 @@ Result<Card> cardFromJson(const QByteArray& json, CardKind kind) {
             text = QString::number(static_cast<qint64>(value.toDouble()));
         else if (value.isString())
             text = value.toString();
-        else if (value.isUndefined())
-            continue; // written before the field was known: the field keeps its value
+        else if (value.isUndefined()) {
+            card.lacking.push_back(&binding); // written before the field was known: the field keeps its value
+            continue;
+        }
         // A box holds a few digits: a longer text is no number of its, and would only cost time to weigh.
         constexpr qsizetype longestValue = 40;
         if (text.isEmpty() || text.size() > longestValue || !DecimalNumber::parse(text.toStdString(), plain))
@@ -115,7 +120,7 @@ Result<Card> cardFromJson(const QByteArray& json, CardKind kind) {
                 QCoreApplication::translate("velmora::Cards", "its field %1 holds no number").arg(fieldName(binding)));
         card.values.emplace_back(binding.name, text.toStdString());
     }
-    if (card.values.empty())
+    if (card.values.empty() && !card.name)
         return problem(QCoreApplication::translate("velmora::Cards", "it holds none of the fields of a %1")
                            .arg(shownDescription(info)));
     return card;

@@ -42,14 +42,17 @@ struct Card {
     CardKind kind;
     std::vector<std::pair<std::string, std::string>> values; // field name, text
     std::optional<QString> name;
+    // The fields of its kind the card lacks (it was written before they were known): an import leaves them as they
+    // were, and says so.
+    std::vector<const Field*> lacking = {};
 };
 
 // The card of the record `kind` stands for, as the boxes would show it.
 Card cardOf(CardKind kind, const Records& records);
 QByteArray toJson(const Card& card);
 // The card in `json`, or what is wrong with it: not JSON, not a card, another kind or version, a field holding no
-// number, no field at all. A field the card lacks (it was written before the field was known) is left out, and
-// keeps its value. Values outside a box's range are kept: the edit rules deal with them.
+// number, no field at all. A field the card lacks (it was written before the field was known) is left out and
+// named in `lacking`: it keeps its value. Values outside a box's range are kept: the edit rules deal with them.
 Result<Card> cardFromJson(const QByteArray& json, CardKind kind);
 
 // The card file at `path`: a regular file no larger than a card can be; or why it cannot be read.

@@ -41,7 +41,7 @@ TEST_F(MLTabTest, OpeningShowsTheNineValuesAndStoresThePath) {
     EXPECT_TRUE(platform.messageTexts().filter("ML").isEmpty());
 }
 
-TEST_F(MLTabTest, SecondSaveShowsExactlyItsValuesAndOutOfTableCodesLeaveTheLists) {
+TEST_F(MLTabTest, SecondSaveShowsExactlyItsValuesAndOutOfTableCodesAsThemselves) {
     start();
     open(qPath(files.ml));
     writeSave<Baza_ML>(dir / "ML02.bin", samples::mlFileSize, [](Baza_ML& ml) {
@@ -60,9 +60,9 @@ TEST_F(MLTabTest, SecondSaveShowsExactlyItsValuesAndOutOfTableCodesLeaveTheLists
     for (int i = 14; i <= 22; ++i)
         EXPECT_EQ(text(i), codes[i - 14]) << "txt " << i;
     EXPECT_EQ(comboText("Combo4"), "Beginner");
-    EXPECT_EQ(comboText("Combo5"), "20 min") << "time 6 is in no table";
+    EXPECT_EQ(comboText("Combo5"), "6") << "time 6 is in no table: never the last file's entry";
     EXPECT_EQ(comboText("Combo8"), "Normal");
-    EXPECT_EQ(comboText("Combo9"), "Euro") << "unit 9 is in no table";
+    EXPECT_EQ(comboText("Combo9"), "9") << "unit 9 is in no table";
     EXPECT_EQ(comboText("Combo11"), "Normal");
     const auto& ml = window->mlRecord();
     EXPECT_EQ(ml.Money(), 10000000);

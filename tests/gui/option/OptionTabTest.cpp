@@ -64,7 +64,7 @@ TEST_F(OptionTabTest, SecondFolderShowsExactlyItsValuesWhateverTheCheckBoxesShow
     for (int i = 0; i <= 13; ++i)
         EXPECT_EQ(text(i), expected[i]) << "txt " << i;
     EXPECT_EQ(comboText("Combo1"), "120");
-    EXPECT_EQ(comboText("Combo2"), "Professional") << "level 5 leaves the list as it was";
+    EXPECT_EQ(comboText("Combo2"), "5") << "level 5 has no entry: the list shows the code, never the last file's";
     EXPECT_EQ(comboText("Combo3"), "5 min");
     EXPECT_TRUE(check(1)->isChecked()) << "a mask that is not the checked code keeps the box";
     EXPECT_FALSE(check(3)->isChecked());
@@ -79,11 +79,12 @@ TEST_F(OptionTabTest, SecondFolderShowsExactlyItsValuesWhateverTheCheckBoxesShow
     EXPECT_EQ(option.GP(), 77);
 }
 
-TEST_F(OptionTabTest, ListsNeitherCompleteNorFoldCaseOnTypingEnterTabOrLeaving) {
+TEST_F(OptionTabTest, ListsNeitherCompleteNorFoldCaseAndLeftShowTheRecordsEntry) {
     storeSampleLocations();
     auto& main = start();
     main.show();
     main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     struct Typed {
         const char* combo;
         int txt;
@@ -103,9 +104,9 @@ TEST_F(OptionTabTest, ListsNeitherCompleteNorFoldCaseOnTypingEnterTabOrLeaving) 
         QTest::keyClicks(combo->lineEdit(), typed.text);
         if (typed.end != Qt::Key_unknown)
             QTest::keyClick(combo->lineEdit(), typed.end);
-        main.txt(0)->setFocus(); // leaving the list
-        EXPECT_EQ(combo->currentText(), typed.text) << typed.text << ": the typed text stays as typed";
+        main.txt(11)->setFocus(); // leaving the list
         EXPECT_EQ(text(typed.txt), before) << typed.text << ": no entry's code is written";
+        EXPECT_EQ(combo->currentText(), combo->itemText(before.toInt())) << typed.text << ": the typed text is gone";
     }
     auto* level = main.control<QComboBox>("Combo2");
     level->lineEdit()->clear();

@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -37,6 +39,62 @@ TEST_F(KeysTest, EveryCommandShowsItsKeyBesideItsUnchangedCaption) {
         EXPECT_EQ(entry->shortcut(), command.key) << command.action;
         EXPECT_FALSE(entry->text().contains('&')) << "no visible mnemonic";
     }
+}
+
+// Revert to Saved, Export and Import have keys: each clashes with no other command's, on any tab, nor with a key
+// a box keeps for its editing (Ctrl+E moves to a line's end on Linux). Export and Import act on the tab in front, and
+// show their keys beside its entries.
+TEST_F(KeysTest, RevertExportAndImportHaveKeysOfTheirOwn) {
+    const QKeySequence revert(Qt::CTRL | Qt::SHIFT | Qt::Key_R);
+    const QKeySequence exportKey(Qt::CTRL | Qt::SHIFT | Qt::Key_E);
+    const QKeySequence importKey(Qt::CTRL | Qt::SHIFT | Qt::Key_I);
+    EXPECT_EQ(action("mnu_Revert")->shortcut(), revert);
+    QLineEdit* box = window->txt(txtOf(RecordKind::Legend, "Atack"));  // Undo and Redo there are the tab's
+    const char* const cards[] = {"Options", "MasterLeague", "Player"}; // by tab
+    for (int front = 0; front < 3; ++front) {
+        window->ui().tabs->setCurrentIndex(front);
+        for (int tab = 0; tab < 3; ++tab) {
+            const bool inFront = tab == front;
+            EXPECT_EQ(action(qPrintable(QStringLiteral("mnu_Export_%1").arg(cards[tab])))->shortcut(),
+                      inFront ? exportKey : QKeySequence())
+                << cards[tab] << " with tab " << front << " in front";
+            EXPECT_EQ(action(qPrintable(QStringLiteral("mnu_Import_%1").arg(cards[tab])))->shortcut(),
+                      inFront ? importKey : QKeySequence())
+                << cards[tab];
+        }
+        QHash<QString, QString> taken;
+        for (const QAction* command : window->findChildren<QAction*>())
+            for (const QKeySequence& key : command->shortcuts()) {
+                EXPECT_FALSE(taken.contains(key.toString()))
+                    << key.toString().toStdString() << ": " << command->objectName().toStdString() << " and "
+                    << taken.value(key.toString()).toStdString();
+                taken.insert(key.toString(), command->objectName());
+                const QKeyCombination combination = key[0];
+                QKeyEvent probe(QEvent::ShortcutOverride, combination.key(), combination.keyboardModifiers());
+                probe.setAccepted(false);
+                QCoreApplication::sendEvent(box, &probe);
+                EXPECT_FALSE(probe.isAccepted()) << key.toString().toStdString() << " is a box's own key";
+            }
+    }
+
+    // Through the window system, on the legend's tab: export, import, revert.
+    window->ui().tabs->setCurrentIndex(2);
+    const QString card = qPath(dir / "legend.velmora-player.json");
+    platform.saveFileAnswers = {card};
+    press(window.get(), exportKey);
+    EXPECT_TRUE(QFileInfo::exists(card)) << "the player card";
+    window->boxes().set(txtOf(RecordKind::Legend, "Atack"), "12");
+    platform.fileAnswers = {card};
+    press(window.get(), importKey);
+    EXPECT_EQ(text(txtOf(RecordKind::Legend, "Atack")), "55") << "the card's value";
+    window->boxes().set(txtOf(RecordKind::Legend, "Atack"), "12");
+    platform.confirmAnswers = {true};
+    press(window.get(), revert);
+    ASSERT_EQ(platform.questions.size(), 1);
+    EXPECT_TRUE(platform.questions.first().contains("revert to the saved file"))
+        << platform.questions.first().toStdString();
+    EXPECT_EQ(text(txtOf(RecordKind::Legend, "Atack")), "55");
+    EXPECT_FALSE(window->isWindowModified());
 }
 
 TEST_F(KeysTest, SaveAndOpenActOnTheTabInFront) {

@@ -68,7 +68,7 @@ TEST_F(LanguageMenuTest, APickedLanguageIsStoredForTheNextStart) {
     EXPECT_EQ(platform.settings.value("Language"), "");
 }
 
-// Qt's own words for its Save button, from Qt's translations.
+// The save question's Save button in the program's own word for saving (Qt's Polish says "Zachowaj").
 struct Spoken {
     const char* language;
     const char* qtSave;
@@ -111,15 +111,28 @@ TEST_P(TranslatedWindowTest, TheWindowSpeaksTheLanguageAndItsListsWriteTheSameCo
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTranslation, TranslatedWindowTest,
-                         ::testing::Values(Spoken{"pl", "Zachowaj"}, Spoken{"de", "Speichern"}, Spoken{"es", "Guardar"},
+                         ::testing::Values(Spoken{"pl", "Zapisz"}, Spoken{"de", "Speichern"}, Spoken{"es", "Guardar"},
                                            Spoken{"it", "Salva"}));
 
 // Dates follow the language the windows speak, in its own short format; numbers in the boxes keep the system's.
+// When a backup was made shows to the second, in the same format: two backups of one minute are told apart.
 TEST(LanguageTest, DatesFollowTheChosenLanguage) {
-    const QDateTime made(QDate(2026, 12, 3), QTime(9, 5));
+    const QDateTime made(QDate(2026, 12, 3), QTime(9, 5, 7));
     EXPECT_EQ(shownDateTime(made), QLocale(QLocale::English).toString(made, QLocale::ShortFormat));
-    const Speaking german(QStringLiteral("de"));
-    EXPECT_EQ(shownDateTime(made), "03.12.26 09:05");
+    struct Shown {
+        const char* language;
+        const char* toTheMinute;
+        const char* toTheSecond;
+    };
+    for (const auto& shown :
+         {Shown{"en", "12/3/26 9:05 AM", "12/3/26 9:05:07 AM"}, Shown{"pl", "3.12.2026 09:05", "3.12.2026 09:05:07"},
+          Shown{"de", "03.12.26 09:05", "03.12.26 09:05:07"}, Shown{"es", "3/12/26 9:05", "3/12/26 9:05:07"},
+          Shown{"it", "03/12/26 09:05", "03/12/26 09:05:07"}}) {
+        const Speaking speaking(QString::fromLatin1(shown.language));
+        EXPECT_EQ(shownDateTime(made), shown.toTheMinute) << shown.language;
+        EXPECT_EQ(shownDateTimeToTheSecond(made), shown.toTheSecond) << shown.language;
+        EXPECT_NE(shownDateTimeToTheSecond(made), shownDateTimeToTheSecond(made.addSecs(1))) << shown.language;
+    }
     EXPECT_EQ(QLocale().name(), QLocale::c().name()) << "the default locale, which the boxes' numbers use, stays";
 }
 

@@ -10,11 +10,15 @@
 #include "save/Differences.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardItemModel>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -48,16 +52,29 @@ protected:
         QCoreApplication::processEvents();
         return *window->changesWindow();
     }
-    // The rows the view lists, once the edits made so far have reached it.
+    // The rows the view lists under the tabs' names, once the edits made so far have reached it.
     std::vector<Row> rows() {
         QCoreApplication::processEvents();
         std::vector<Row> listed;
         QTreeWidget* list = window->changesWindow()->list();
-        for (int i = 0; i < list->topLevelItemCount(); ++i) {
-            const auto* item = list->topLevelItem(i);
-            listed.push_back({item->text(0), item->text(1), item->text(2)});
-        }
+        for (int group = 0; group < list->topLevelItemCount(); ++group)
+            for (int i = 0; i < list->topLevelItem(group)->childCount(); ++i) {
+                const auto* item = list->topLevelItem(group)->child(i);
+                listed.push_back({item->text(0), item->text(1), item->text(2)});
+            }
         return listed;
+    }
+    // The tabs' names the rows are grouped under, in the view's order.
+    QStringList groups() {
+        QCoreApplication::processEvents();
+        QStringList names;
+        QTreeWidget* list = window->changesWindow()->list();
+        for (int group = 0; group < list->topLevelItemCount(); ++group)
+            names << list->topLevelItem(group)->text(0);
+        return names;
+    }
+    QTreeWidgetItem* rowItem(int group, int row) {
+        return window->changesWindow()->list()->topLevelItem(group)->child(row);
     }
 };
 
@@ -69,16 +86,59 @@ TEST_F(ShowChangesTest, ATypedEditIsListedWithBothValuesAndUndoTakesTheRowAway) 
 
     type(attack, "12");
     EXPECT_EQ(rows(), (std::vector<Row>{{"Attack", "55", "12"}}));
-    EXPECT_EQ(changes.list()->topLevelItem(0)->data(0, Qt::AccessibleTextRole).toString(), "Attack: saved 55, now 12");
+    EXPECT_EQ(rowItem(0, 0)->data(0, Qt::AccessibleTextRole).toString(), "Attack: saved 55, now 12");
 
     key(QKeySequence::Undo);
     EXPECT_TRUE(rows().empty());
     EXPECT_EQ(changes.status()->text(), "No unsaved changes");
 
-    // The view follows the tab in front.
     window->ui().tabs->setCurrentIndex(1);
     window->boxes().set(txtOf(RecordKind::ML, "Unit"), "2");
     EXPECT_EQ(rows(), (std::vector<Row>{{"Currency Unit", "Euro", "Dollar"}})) << "list entries as the list shows them";
+}
+
+// Every tab's changes, each under its tab's name, the tab in front first; any row reverts into its own tab.
+TEST_F(ShowChangesTest, EveryTabsChangesAreListedUnderItsNameTheTabInFrontFirst) {
+    window->ui().tabs->setCurrentIndex(2);
+    type(attack, "12");
+    window->ui().tabs->setCurrentIndex(0);
+    window->control<QCheckBox>("Check3")->click(); // Stadium Part: two fields, one check box
+    window->ui().tabs->setCurrentIndex(1);
+    window->boxes().set(txtOf(RecordKind::ML, "Tran"), "0");
+    ChangesWindow& changes = openChanges();
+    EXPECT_EQ(groups(), (QStringList{"Master League", "OPTION", "Become a Legend"}));
+    EXPECT_EQ(rows(), (std::vector<Row>{{"Transfer Fraquency", "High", "Low"},
+                                        {"Stadium Part", "checked", "not checked"},
+                                        {"Attack", "55", "12"}}));
+    EXPECT_EQ(changes.status()->text(), "Unsaved changes of each tab, as its Save will write them:");
+
+    window->ui().tabs->setCurrentIndex(2);
+    EXPECT_EQ(groups(), (QStringList{"Become a Legend", "OPTION", "Master League"})) << "the tab in front first";
+
+    // Revert Field on the OPTION tab's row while another tab is in front: both fields of the check box go back.
+    changes.list()->setCurrentItem(rowItem(1, 0));
+    changes.list()->setFocus();
+    QTest::keyClick(changes.windowHandle(), Qt::Key_Delete);
+    EXPECT_TRUE(window->control<QCheckBox>("Check3")->isChecked());
+    EXPECT_EQ(window->optionRecord().Stadium1(), -1);
+    EXPECT_EQ(window->optionRecord().Stadium2(), 1023);
+    EXPECT_EQ(groups(), (QStringList{"Become a Legend", "Master League"}));
+    EXPECT_FALSE(window->optionTab().hasUnsavedChanges());
+}
+
+// The view opens beside the main window: its menu and its tabs stay in sight and in reach.
+TEST_F(ShowChangesTest, TheViewOpensClearOfTheMenuAndTheTabs) {
+    ChangesWindow& changes = openChanges();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&changes));
+    const QRect view = changes.frameGeometry();
+    const QWidget* menu = window->menuBar();
+    const QWidget* tabRow = window->ui().tabs->tabBar();
+    for (const QWidget* kept : {menu, tabRow}) {
+        const QRect place(kept->mapToGlobal(QPoint(0, 0)), kept->size());
+        EXPECT_FALSE(view.intersects(place)) << kept->metaObject()->className() << " at " << place.x() << ","
+                                             << place.y() << " under the view at " << view.x() << "," << view.y();
+    }
+    EXPECT_TRUE(changes.screen()->availableGeometry().contains(view)) << "on the screen, whole";
 }
 
 TEST_F(ShowChangesTest, RevertFieldPutsOneSavedValueBackAsOneStep) {
@@ -87,7 +147,7 @@ TEST_F(ShowChangesTest, RevertFieldPutsOneSavedValueBackAsOneStep) {
     type(defence, "30");
     ChangesWindow& changes = openChanges();
     ASSERT_EQ(rows().size(), 2u);
-    changes.list()->setCurrentItem(changes.list()->topLevelItem(0));
+    changes.list()->setCurrentItem(rowItem(0, 0));
     changes.list()->setFocus();
     QTest::keyClick(changes.windowHandle(), Qt::Key_Delete); // its key, no mouse
 

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 namespace velmora::test {
@@ -173,6 +174,31 @@ TEST_F(AccessibilityTest, EveryBoxFocusesANamedButtonAndEachButtonHasAnAltKey) {
         ASSERT_FALSE(seen.keys.isEmpty()) << which;
         EXPECT_FALSE(seen.keys.contains(QString())) << which << ": " << seen.keys.join(' ').toStdString();
         EXPECT_EQ(QSet<QString>(seen.keys.begin(), seen.keys.end()).size(), seen.keys.size()) << which;
+    }
+}
+
+// The two status lines (the edit data's file, the backup folder) report; the Tab key passes them by, as it passes
+// a label. Tab goes round each window through the window system.
+TEST_F(AccessibilityTest, TheStatusLinesAreNoTabStops) {
+    storeSampleLocations();
+    auto& main = start();
+    main.show();
+    main.legendTab().cmd_Relink_Click();
+    main.RestoreBackup_Click();
+    for (QWidget* window : std::initializer_list<QWidget*>{main.legendTab().relinkWindow(), main.restoreWindow()}) {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << window->objectName().toStdString();
+        auto* status = window->findChild<QLineEdit*>("Text1");
+        ASSERT_NE(status, nullptr);
+        QStringList reached;
+        for (int tab = 0; tab < 12; ++tab) {
+            QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+            if (QWidget* focus = QApplication::focusWidget())
+                reached << focus->objectName();
+        }
+        EXPECT_FALSE(reached.contains("Text1"))
+            << window->objectName().toStdString() << ": " << reached.join(' ').toStdString();
+        EXPECT_GT(QSet<QString>(reached.begin(), reached.end()).size(), 1) << "Tab goes round the window";
     }
 }
 

@@ -75,7 +75,7 @@ protected:
 TEST_F(RestoreBackupTest, ListsTheBackupsOfTheThreeSavesNewestFirstAndFiltersByFile) {
     const auto bl = readBytes(files.bl).size();
     const auto ml = readBytes(files.ml).size();
-    addBackup(files.bl, "20261201-101500", Bytes(bl, 1));
+    addBackup(files.bl, "20261201-101507", Bytes(bl, 1));
     addBackup(files.ml, "20261203-090000", Bytes(ml, 2));
     addBackup(files.bl, "20261202-080000", Bytes(bl + 1, 3));
     addBackup(dir / "saves" / "OTHER.bin", "20261204-080000", Bytes(10, 4)); // no save of the three
@@ -87,13 +87,9 @@ TEST_F(RestoreBackupTest, ListsTheBackupsOfTheThreeSavesNewestFirstAndFiltersByF
     EXPECT_EQ(restore.windowTitle(), "Restore Backup");
     EXPECT_EQ(column(restore, BackupListModel::FileColumn),
               (QStringList{"ML01.bin", "BL01.bin", "BL01.bin", "OPTION.bin"}));
-    // In the language's own short format, as the found folders show their dates.
-    const auto made = [](int month, int day, int hour, int minute) {
-        return QLocale(QLocale::English)
-            .toString(QDateTime(QDate(2026, month, day), QTime(hour, minute)), QLocale::ShortFormat);
-    };
+    // In the language's own short format, as the found folders show their dates, to the second.
     EXPECT_EQ(column(restore, BackupListModel::MadeColumn),
-              (QStringList{made(12, 3, 9, 0), made(12, 2, 8, 0), made(12, 1, 10, 15), made(11, 30, 12, 0)}));
+              (QStringList{"12/3/26 9:00:00 AM", "12/2/26 8:00:00 AM", "12/1/26 10:15:07 AM", "11/30/26 12:00:00 PM"}));
     const QString shownSaves = QDir::toNativeSeparators(saves);
     EXPECT_EQ(column(restore, BackupListModel::FolderColumn),
               (QStringList{shownSaves, shownSaves, shownSaves, "(not recorded)"}));
@@ -111,10 +107,10 @@ TEST_F(RestoreBackupTest, ListsTheBackupsOfTheThreeSavesNewestFirstAndFiltersByF
     EXPECT_EQ(restore.list()->selectionModel()->selectedRows().value(0).row(), 0);
 
     restore.filterBox()->setText("bl01");
-    EXPECT_EQ(column(restore, BackupListModel::MadeColumn), (QStringList{made(12, 2, 8, 0), made(12, 1, 10, 15)}));
+    EXPECT_EQ(column(restore, BackupListModel::MadeColumn), (QStringList{"12/2/26 8:00:00 AM", "12/1/26 10:15:07 AM"}));
     pick(restore, 1);
     EXPECT_TRUE(restore.findChild<QPushButton*>("cmd_Restore")->isEnabled());
-    EXPECT_TRUE(restore.model()->backupAt(1)->path.endsWith("BL01.bin.20261201-101500.bak"));
+    EXPECT_TRUE(restore.model()->backupAt(1)->path.endsWith("BL01.bin.20261201-101507.bak"));
 
     restore.findChild<QPushButton*>("cmd_ShowFolder")->click();
     EXPECT_EQ(platform.shownFolders, QStringList{backups});
@@ -137,10 +133,9 @@ TEST_F(RestoreBackupTest, RestoreBacksUpTheSaveAsItIsPutsTheBackupInPlaceAndRelo
     platform.confirmAnswers = {true};
     restorePicked(restore);
     ASSERT_EQ(platform.questions.size(), 2);
-    const QString made =
-        QLocale(QLocale::English).toString(QDateTime(QDate(2026, 12, 1), QTime(10, 15)), QLocale::ShortFormat);
-    EXPECT_TRUE(platform.questions.last().startsWith("Put the backup of " + qPath(files.bl) + " made " + made +
-                                                     " back in its place?"));
+    EXPECT_TRUE(platform.questions.last().startsWith("Put the backup of " + qPath(files.bl) +
+                                                     " made 12/1/26 10:15:00 AM back in its place?"))
+        << platform.questions.last().toStdString();
     EXPECT_EQ(readBytes(files.bl), backup);
 #ifndef _WIN32
     struct stat status {};

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 
 namespace velmora::test {
 namespace {
@@ -108,20 +109,47 @@ TEST_F(CardTest, ImportedValuesGoThroughTheEditRulesAndNothingReachesTheSave) {
     EXPECT_EQ(readBytes(files.bl), saveBefore);
 }
 
-TEST_F(CardTest, ACardMadeBeforeAFieldExistedLeavesThatFieldAsItIs) {
+// A card written before some fields were known sets the rest, and says which it left as they were.
+TEST_F(CardTest, ACardMadeBeforeAFieldExistedLeavesThatFieldAsItIsAndSaysSo) {
     QJsonObject card = objectIn(exportCard("MasterLeague", "older.json"));
     QJsonObject values = card.value("values").toObject();
     values.remove("Tran");
+    values.remove("Nego");
     values.insert("Money", 4321);
     card.insert("values", values);
     const int transfers = txtOf(RecordKind::ML, "Tran");
     const int edited = (window->mlRecord().Tran() + 1) % 3; // not what the file holds
     window->txt(transfers)->setText(QString::number(edited));
 
-    importCard("MasterLeague", writeCard("older.json", QJsonDocument(card).toJson()));
-    EXPECT_TRUE(platform.messages.isEmpty()) << platform.messageTexts().join("|").toStdString();
+    const QString path = writeCard("older.json", QJsonDocument(card).toJson());
+    importCard("MasterLeague", path);
     EXPECT_EQ(text(txtOf(RecordKind::ML, "Money")), "4321");
     EXPECT_EQ(window->mlRecord().Tran(), edited) << "the card says nothing of it";
+    ASSERT_EQ(platform.messages.size(), 1);
+    EXPECT_EQ(platform.messages.first().text,
+              path + " is imported. It holds nothing for these fields, which are left as they were: " +
+                  QLocale().createSeparatedList({"Negotiation", "Transfer Fraquency"}) + ".");
+    EXPECT_EQ(platform.messages.first().icon, MessageIcon::None);
+
+    // A player card without its name: the name stays, named as a field left as it was; the two fields of one check
+    // box are named once, by its caption.
+    platform.messages.clear();
+    QJsonObject player = objectIn(exportCard("Player", "nameless.json"));
+    player.remove("name");
+    importCard("Player", writeCard("nameless.json", QJsonDocument(player).toJson()));
+    ASSERT_EQ(platform.messages.size(), 1);
+    EXPECT_TRUE(platform.messages.first().text.endsWith("which are left as they were: Name."))
+        << platform.messages.first().text.toStdString();
+    platform.messages.clear();
+    QJsonObject options = objectIn(exportCard("Options", "older-options.json"));
+    QJsonObject optionValues = options.value("values").toObject();
+    optionValues.remove("Stadium1");
+    optionValues.remove("Stadium2");
+    options.insert("values", optionValues);
+    importCard("Options", writeCard("older-options.json", QJsonDocument(options).toJson()));
+    ASSERT_EQ(platform.messages.size(), 1);
+    EXPECT_TRUE(platform.messages.first().text.endsWith("which are left as they were: Stadium Part."))
+        << platform.messages.first().text.toStdString();
 }
 
 TEST_F(CardTest, ACardThatCannotBeUsedIsRefusedNamingTheFileAndTheProblem) {
