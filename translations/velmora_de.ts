@@ -395,10 +395,6 @@ Die Datei ist möglicherweise beschädigt; ihr Stand vor dem Wiederherstellen li
         <translation>Ordner zur Suche hinzufügen</translation>
     </message>
     <message>
-        <source>Looking again. The added folders cannot be kept for the next start: %1</source>
-        <translation>Es wird erneut gesucht. Die hinzugefügten Ordner können nicht für den nächsten Start behalten werden: %1</translation>
-    </message>
-    <message>
         <source>&amp;Use Folder</source>
         <translation>Ordner &amp;verwenden</translation>
     </message>
@@ -1138,6 +1134,9 @@ Vor dem Schließen speichern?</translation>
         <translation>Diese Auswahl bleibt nicht bis zum nächsten Start erhalten: Die Einstellungen können nicht gespeichert werden.
 %1: %2.</translation>
     </message>
+</context>
+<context>
+    <name>velmora::QtPlatform</name>
     <message>
         <source>Save</source>
         <translation>Speichern</translation>

@@ -395,10 +395,6 @@ Puede estar dañado; tal como estaba antes de la restauración, está en %3.</tr
         <translation>Añadir una carpeta a la búsqueda</translation>
     </message>
     <message>
-        <source>Looking again. The added folders cannot be kept for the next start: %1</source>
-        <translation>Buscando de nuevo. Las carpetas añadidas no se pueden conservar para el próximo inicio: %1</translation>
-    </message>
-    <message>
         <source>&amp;Use Folder</source>
         <translation>&amp;Usar carpeta</translation>
     </message>
@@ -1138,6 +1134,9 @@ Save them before closing?</source>
         <translation>Esta elección no se conservará para el próximo inicio: no se puede guardar la configuración.
 %1: %2.</translation>
     </message>
+</context>
+<context>
+    <name>velmora::QtPlatform</name>
     <message>
         <source>Save</source>
         <translation>Guardar</translation>

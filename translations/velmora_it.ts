@@ -395,10 +395,6 @@ Il file potrebbe essere danneggiato; la sua versione precedente al ripristino si
         <translation>Aggiungi una cartella alla ricerca</translation>
     </message>
     <message>
-        <source>Looking again. The added folders cannot be kept for the next start: %1</source>
-        <translation>Nuova ricerca in corso. Le cartelle aggiunte non si possono conservare per il prossimo avvio: %1</translation>
-    </message>
-    <message>
         <source>&amp;Use Folder</source>
         <translation>&amp;Usa cartella</translation>
     </message>
@@ -1138,6 +1134,9 @@ Salvarle prima di chiudere?</translation>
         <translation>Questa scelta non verrà conservata per il prossimo avvio: impossibile memorizzare le impostazioni.
 %1: %2.</translation>
     </message>
+</context>
+<context>
+    <name>velmora::QtPlatform</name>
     <message>
         <source>Save</source>
         <translation>Salva</translation>

@@ -395,10 +395,6 @@ Plik może być uszkodzony; jego wersja sprzed przywracania znajduje się w %3.<
         <translation>Dodaj folder do wyszukiwania</translation>
     </message>
     <message>
-        <source>Looking again. The added folders cannot be kept for the next start: %1</source>
-        <translation>Szukam ponownie. Dodanych folderów nie da się zachować do następnego uruchomienia: %1</translation>
-    </message>
-    <message>
         <source>&amp;Use Folder</source>
         <translation>&amp;Użyj folderu</translation>
     </message>
@@ -1138,6 +1134,9 @@ Zapisać je przed zamknięciem?</translation>
         <translation>Ten wybór nie zostanie zapamiętany do następnego uruchomienia: nie można zapisać ustawień.
 %1: %2.</translation>
     </message>
+</context>
+<context>
+    <name>velmora::QtPlatform</name>
     <message>
         <source>Save</source>
         <translation>Zapisz</translation>
