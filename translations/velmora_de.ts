@@ -167,8 +167,16 @@ Die Datei ist möglicherweise beschädigt; ihr Stand vor dem Wiederherstellen li
         <translation>Ungespeicherte Änderungen der Registerkarte %1, wie Speichern sie schreibt:</translation>
     </message>
     <message>
-        <source>%1: saved %2, now %3</source>
-        <translation>%1: gespeichert %2, jetzt %3</translation>
+        <source>Unsaved changes on the %1 tab: %2</source>
+        <translation>Ungespeicherte Änderungen der Registerkarte %1: %2</translation>
+    </message>
+    <message>
+        <source>saved %1</source>
+        <translation>gespeichert %1</translation>
+    </message>
+    <message>
+        <source>now %1</source>
+        <translation>jetzt %1</translation>
     </message>
 </context>
 <context>
@@ -1087,6 +1095,10 @@ Vor dem Schließen speichern?</translation>
     Registerkarte %1: %2
         (%3)</translation>
     </message>
+    <message>
+        <source>%1 (unsaved)</source>
+        <translation>%1 (nicht gespeichert)</translation>
+    </message>
 </context>
 <context>
     <name>velmora::NoFilePanel</name>
@@ -1717,6 +1729,17 @@ Das Fenster schließt sich, sobald das Speichern abgeschlossen ist.</translation
     <message>
         <source>Saving %1: waiting for another Save (%2) to finish...</source>
         <translation>%1 wird gespeichert: warte, bis ein anderes Speichern (%2) fertig ist...</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SaveRunner</name>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>%1 was saved.</source>
+        <translation>%1 wurde gespeichert.</translation>
     </message>
 </context>
 <context>

@@ -167,8 +167,16 @@ Puede estar dañado; tal como estaba antes de la restauración, está en %3.</tr
         <translation>Cambios sin guardar de la pestaña %1, tal como los escribirá Guardar:</translation>
     </message>
     <message>
-        <source>%1: saved %2, now %3</source>
-        <translation>%1: guardado %2, ahora %3</translation>
+        <source>Unsaved changes on the %1 tab: %2</source>
+        <translation>Cambios sin guardar de la pestaña %1: %2</translation>
+    </message>
+    <message>
+        <source>saved %1</source>
+        <translation>guardado %1</translation>
+    </message>
+    <message>
+        <source>now %1</source>
+        <translation>ahora %1</translation>
     </message>
 </context>
 <context>
@@ -1087,6 +1095,10 @@ Save them before closing?</source>
     Pestaña %1: %2
         (%3)</translation>
     </message>
+    <message>
+        <source>%1 (unsaved)</source>
+        <translation>%1 (sin guardar)</translation>
+    </message>
 </context>
 <context>
     <name>velmora::NoFilePanel</name>
@@ -1717,6 +1729,17 @@ La ventana se cerrará cuando termine el guardado.</translation>
     <message>
         <source>Saving %1: waiting for another Save (%2) to finish...</source>
         <translation>Guardando %1: esperando a que termine otro guardado (%2)...</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SaveRunner</name>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Guardado: %1</translation>
+    </message>
+    <message>
+        <source>%1 was saved.</source>
+        <translation>%1 se ha guardado.</translation>
     </message>
 </context>
 <context>

@@ -167,8 +167,16 @@ Il file potrebbe essere danneggiato; la sua versione precedente al ripristino si
         <translation>Modifiche non salvate della scheda %1, come le scriverà il salvataggio:</translation>
     </message>
     <message>
-        <source>%1: saved %2, now %3</source>
-        <translation>%1: salvato %2, ora %3</translation>
+        <source>Unsaved changes on the %1 tab: %2</source>
+        <translation>Modifiche non salvate della scheda %1: %2</translation>
+    </message>
+    <message>
+        <source>saved %1</source>
+        <translation>salvato %1</translation>
+    </message>
+    <message>
+        <source>now %1</source>
+        <translation>ora %1</translation>
     </message>
 </context>
 <context>
@@ -1087,6 +1095,10 @@ Salvarle prima di chiudere?</translation>
     Scheda %1: %2
         (%3)</translation>
     </message>
+    <message>
+        <source>%1 (unsaved)</source>
+        <translation>%1 (non salvato)</translation>
+    </message>
 </context>
 <context>
     <name>velmora::NoFilePanel</name>
@@ -1717,6 +1729,17 @@ La finestra si chiuderà al termine del salvataggio.</translation>
     <message>
         <source>Saving %1: waiting for another Save (%2) to finish...</source>
         <translation>Salvataggio di %1: in attesa che finisca un altro salvataggio (%2)...</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SaveRunner</name>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Salvato: %1</translation>
+    </message>
+    <message>
+        <source>%1 was saved.</source>
+        <translation>%1 è stato salvato.</translation>
     </message>
 </context>
 <context>

@@ -167,8 +167,16 @@ Plik może być uszkodzony; jego wersja sprzed przywracania znajduje się w %3.<
         <translation>Niezapisane zmiany na zakładce %1, tak jak zapisze je zapis:</translation>
     </message>
     <message>
-        <source>%1: saved %2, now %3</source>
-        <translation>%1: zapisane %2, teraz %3</translation>
+        <source>Unsaved changes on the %1 tab: %2</source>
+        <translation>Niezapisane zmiany na zakładce %1: %2</translation>
+    </message>
+    <message>
+        <source>saved %1</source>
+        <translation>zapisane %1</translation>
+    </message>
+    <message>
+        <source>now %1</source>
+        <translation>teraz %1</translation>
     </message>
 </context>
 <context>
@@ -1087,6 +1095,10 @@ Zapisać je przed zamknięciem?</translation>
     Zakładka %1: %2
         (%3)</translation>
     </message>
+    <message>
+        <source>%1 (unsaved)</source>
+        <translation>%1 (niezapisane zmiany)</translation>
+    </message>
 </context>
 <context>
     <name>velmora::NoFilePanel</name>
@@ -1719,6 +1731,17 @@ Okno zamknie się po zakończeniu zapisu.</translation>
     <message>
         <source>Saving %1: waiting for another Save (%2) to finish...</source>
         <translation>Zapisywanie %1: czekam na zakończenie innego zapisu (%2)...</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SaveRunner</name>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Zapisano plik %1</translation>
+    </message>
+    <message>
+        <source>%1 was saved.</source>
+        <translation>Plik %1 został zapisany.</translation>
     </message>
 </context>
 <context>

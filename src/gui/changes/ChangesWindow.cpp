@@ -6,6 +6,7 @@
 #include "save/Differences.h"
 #include "save/SaveDocument.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -20,12 +21,13 @@ namespace velmora {
 
 namespace {
 
-// Delete on a row reverts it, as the button does.
-class RevertKey : public QObject {
+// Delete on a row reverts it, as the button does; the focus coming to the list names its row.
+class ListKeys : public QObject {
 public:
-    RevertKey(QObject* parent, std::function<void()> revert)
+    ListKeys(QObject* parent, std::function<void()> revert, std::function<void()> focused)
         : QObject(parent)
-        , m_revert(std::move(revert)) {}
+        , m_revert(std::move(revert))
+        , m_focused(std::move(focused)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -33,11 +35,17 @@ protected:
             m_revert();
             return true;
         }
+        if (event->type() == QEvent::FocusIn) {
+            const bool handled = QObject::eventFilter(watched, event);
+            QTimer::singleShot(0, this, m_focused); // after the list's own focus event
+            return handled;
+        }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     std::function<void()> m_revert;
+    std::function<void()> m_focused;
 };
 
 } // namespace
@@ -62,7 +70,8 @@ ChangesWindow::ChangesWindow(QWidget* parent)
     m_list->setAccessibleName(tr("Unsaved changes"));
     m_list->header()->setSectionResizeMode(QHeaderView::Stretch);
     m_list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    m_list->installEventFilter(new RevertKey(this, [this] { revertPicked(); }));
+    m_list->installEventFilter(new ListKeys(
+        this, [this] { revertPicked(); }, [this] { announceCurrentRow(); }));
     m_status->setBuddy(m_list);
     m_revert->setObjectName(QStringLiteral("cmdRevertField"));
     m_revert->setEnabled(false);
@@ -107,6 +116,13 @@ void ChangesWindow::refresh() {
     const QString picked = m_list->currentItem() ? m_list->currentItem()->text(0) : QString();
     m_status->setText(rows.empty() ? tr("No unsaved changes")
                                    : tr("Unsaved changes on the %1 tab, as a Save will write them:").arg(m_tabName));
+    // What a screen reader adds to the window's title and to the list's name: which tab, and how many rows.
+    const QString heading = rows.empty() ? tr("No unsaved changes")
+                                         : tr("Unsaved changes on the %1 tab: %2").arg(m_tabName).arg(rows.size());
+    if (accessibleDescription() != heading) {
+        setAccessibleDescription(heading);
+        m_list->setAccessibleDescription(heading);
+    }
     m_list->setUpdatesEnabled(false);
     m_list->clear();
     m_rowFields.clear();
@@ -114,7 +130,9 @@ void ChangesWindow::refresh() {
     items.reserve(static_cast<qsizetype>(rows.size()));
     for (const ShownDifference& row : rows) {
         auto* item = new QTreeWidgetItem({row.caption, row.one, row.other});
-        item->setData(0, Qt::AccessibleTextRole, tr("%1: saved %2, now %3").arg(row.caption, row.one, row.other));
+        // Each cell says what it holds ("Attack", "saved 55", "now 12"), and a screen reader reads the row whole.
+        item->setData(1, Qt::AccessibleTextRole, tr("saved %1").arg(row.one));
+        item->setData(2, Qt::AccessibleTextRole, tr("now %1").arg(row.other));
         items << item;
         m_rowFields.push_back(row.fields);
     }
@@ -124,6 +142,28 @@ void ChangesWindow::refresh() {
             m_list->setCurrentItem(item);
     m_list->setUpdatesEnabled(true);
     m_revert->setEnabled(!m_list->selectedItems().isEmpty());
+}
+
+void ChangesWindow::focusRows() {
+    if (!m_list->currentItem() && m_list->topLevelItemCount() > 0)
+        m_list->setCurrentItem(m_list->topLevelItem(0));
+    m_list->setFocus(Qt::OtherFocusReason);
+}
+
+void ChangesWindow::announceCurrentRow() {
+    // The list takes the focus as the window comes up, before its row is current for assistive technology: the row
+    // is named as the focus, so that it is read with its values and not only the list's name.
+    QTreeWidgetItem* item = m_list->currentItem();
+    if (!item || !m_list->hasFocus())
+        return;
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(m_list);
+    QAccessibleTableInterface* table = list ? list->tableInterface() : nullptr;
+    QAccessibleInterface* cell = table ? table->cellAt(m_list->indexOfTopLevelItem(item), 0) : nullptr;
+    if (!cell)
+        return;
+    QAccessibleEvent focus(m_list, QAccessible::Focus);
+    focus.setChild(list->indexOfChild(cell));
+    QAccessible::updateAccessibility(&focus);
 }
 
 void ChangesWindow::revertPicked() {

@@ -33,6 +33,8 @@ public:
     void refreshSoon();
     // Lists the changes again now.
     void refresh();
+    // Puts the focus on the rows, the first row current unless one is: where the keys start as the window opens.
+    void focusRows();
 
     [[nodiscard]] QTreeWidget* list() const { return m_list; }
     [[nodiscard]] QLabel* status() const { return m_status; }
@@ -40,6 +42,7 @@ public:
 
 private:
     void revertPicked();
+    void announceCurrentRow();
 
     QPointer<const SaveDocument> m_document;
     QString m_tabName;
