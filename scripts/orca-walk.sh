@@ -85,6 +85,8 @@ QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$run/editor.l
 echo $! >"$S/pids/app.pid"
 sleep 8
 printf '== start\n   %s\n' "$(said)"
+step "Show Changes with nothing changed (Ctrl+D)" 3 ctrl+d
+step "Escape closes it" 2 Escape
 focus_on "OPTION tab: Tab to GP Point" "GP Point" 12
 step "Tab to the Match Level list" 1 Tab
 step "Ctrl+PageDown in the Match Level list" 2 ctrl+Next
@@ -97,7 +99,7 @@ focus_on "Tab to Player ID" "Player ID" 12
 step "Type 77 into Player ID" 2 ctrl+a type:77
 step "Alt+M" 2 alt+m
 step "Down, Down in the menu" 2 Down Down
-step "Escape" 1 Escape
+step "Escape, Escape" 2 Escape Escape
 step "F10" 2 F10
 step "Down" 2 Down
 step "Escape, Escape" 2 Escape Escape

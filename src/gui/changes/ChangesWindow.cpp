@@ -116,13 +116,15 @@ void ChangesWindow::refresh() {
     const QString picked = m_list->currentItem() ? m_list->currentItem()->text(0) : QString();
     m_status->setText(rows.empty() ? tr("No unsaved changes")
                                    : tr("Unsaved changes on the %1 tab, as a Save will write them:").arg(m_tabName));
-    // What a screen reader adds to the window's title and to the list's name: which tab, and how many rows.
-    const QString heading = rows.empty() ? tr("No unsaved changes")
-                                         : tr("Unsaved changes on the %1 tab: %2").arg(m_tabName).arg(rows.size());
-    if (accessibleDescription() != heading) {
+    // What a screen reader adds to the window's title: which tab, and how many rows; an empty list says itself that it
+    // is empty (the two would be read one after the other as the window opens).
+    const QString heading =
+        rows.empty() ? QString() : tr("Unsaved changes on the %1 tab: %2").arg(m_tabName).arg(rows.size());
+    if (accessibleDescription() != heading)
         setAccessibleDescription(heading);
-        m_list->setAccessibleDescription(heading);
-    }
+    if (const QString empty = rows.empty() ? tr("No unsaved changes") : QString();
+        m_list->accessibleDescription() != empty)
+        m_list->setAccessibleDescription(empty);
     m_list->setUpdatesEnabled(false);
     m_list->clear();
     m_rowFields.clear();

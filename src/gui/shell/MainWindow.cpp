@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QShortcut>
+#include <QShortcutEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -311,6 +312,34 @@ protected:
     }
 };
 
+// Alt with a menu's letter opens the menu as F10 does, with its title current and no entry chosen yet, so that a
+// screen reader names the menu before its entries (Qt's menu bar would choose the first entry at once, and only that
+// entry would be read).
+class MenuTitleKeys final : public QObject {
+public:
+    explicit MenuTitleKeys(QMenuBar* bar)
+        : QObject(bar)
+        , m_bar(bar) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_bar && event->type() == QEvent::Shortcut) {
+            const QKeySequence key = static_cast<QShortcutEvent*>(event)->key();
+            for (QAction* title : m_bar->actions()) {
+                if (title->menu() && title->isEnabled() && title->isVisible() &&
+                    QKeySequence::mnemonic(title->text()) == key) {
+                    m_bar->setActiveAction(title);
+                    return true;
+                }
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QMenuBar* m_bar;
+};
+
 } // namespace
 
 void MainWindow::buildWindowKeys() {
@@ -328,6 +357,7 @@ void MainWindow::buildWindowKeys() {
     addKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
              QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
             -1);
+    menuBar()->installEventFilter(new MenuTitleKeys(menuBar()));
     // F10 opens the first menu, as on most desktops.
     auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(menuKey, &QShortcut::activated, this, [this] {

@@ -114,6 +114,7 @@ TEST_F(KeysTest, AltOpensAMenuByItsLetterF10TheFirstAndAnUnusedAltKeyTypesNothin
             continue;
         altWith(altKeyOf(title->text()));
         EXPECT_TRUE(title->menu()->isVisible()) << withoutAltMarker(title->text()).toStdString();
+        EXPECT_EQ(title->menu()->activeAction(), nullptr) << "the title is current, to be read before the entries";
         closeMenus();
     }
     press(window.get(), QKeySequence(Qt::Key_F10));

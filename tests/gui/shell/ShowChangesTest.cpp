@@ -106,6 +106,7 @@ TEST_F(ShowChangesTest, OpeningPutsTheFocusOnTheFirstRowReadWithItsValues) {
     EXPECT_EQ(cells(1), (QStringList{"Defence", "saved 62", "now 30"}));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&changes)->text(QAccessible::Description),
               "Unsaved changes on the Become a Legend tab: 2");
+    EXPECT_EQ(table->text(QAccessible::Description), QString());
     // The focus a screen reader asks the list for is the first row, not the bare list.
     QAccessibleInterface* focus = table->focusChild();
     ASSERT_NE(focus, nullptr);
@@ -117,7 +118,8 @@ TEST_F(ShowChangesTest, OpeningPutsTheFocusOnTheFirstRowReadWithItsValues) {
     QCoreApplication::processEvents();
     EXPECT_EQ(list->topLevelItemCount(), 0);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(list)->text(QAccessible::Description), "No unsaved changes");
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(&changes)->text(QAccessible::Description), "No unsaved changes");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&changes)->text(QAccessible::Description), QString())
+        << "said once, by the list";
 }
 
 TEST_F(ShowChangesTest, RevertFieldPutsOneSavedValueBackAsOneStep) {
