@@ -48,9 +48,10 @@ keys() {
     for key in "$@"; do
         case "$key" in
         type:*) xdotool type --delay 200 "${key#type:}" ;;
-        *) xdotool key "$key" ;;
+        *) xdotool key --delay 100 "$key" ;; # held as a person holds a key
         esac
-        sleep 0.6
+        # Qt waits for the screen reader to see each key: on a busy machine a key sent sooner may come out of order.
+        sleep 1
     done
 }
 step() { # step "what" WAIT key...
