@@ -167,6 +167,22 @@ Die Datei ist möglicherweise beschädigt; ihr Stand vor dem Wiederherstellen li
         <translation>%1: gespeichert %2, jetzt %3</translation>
     </message>
     <message>
+        <source>Unsaved changes on the %1 tab, as a Save will write them:</source>
+        <translation>Ungespeicherte Änderungen der Registerkarte %1, wie Speichern sie schreibt:</translation>
+    </message>
+    <message>
+        <source>Unsaved changes on the %1 tab: %2</source>
+        <translation>Ungespeicherte Änderungen der Registerkarte %1: %2</translation>
+    </message>
+    <message>
+        <source>saved %1</source>
+        <translation>gespeichert %1</translation>
+    </message>
+    <message>
+        <source>now %1</source>
+        <translation>jetzt %1</translation>
+    </message>
+    <message>
         <source>%1 tab</source>
         <translation>Registerkarte %1</translation>
     </message>
@@ -1107,6 +1123,10 @@ Vor dem Schließen speichern?</translation>
         <source>Transfer Fraquency</source>
         <translation>Transferhäufigkeit</translation>
     </message>
+    <message>
+        <source>%1 (unsaved)</source>
+        <translation>%1 (nicht gespeichert)</translation>
+    </message>
 </context>
 <context>
     <name>velmora::NoFilePanel</name>
@@ -1772,6 +1792,17 @@ Das Fenster schließt sich, sobald das Speichern abgeschlossen ist.</translation
     <message>
         <source>the new settings could not be written beside it</source>
         <translation>die neuen Einstellungen konnten nicht daneben geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SaveRunner</name>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>%1 was saved.</source>
+        <translation>%1 wurde gespeichert.</translation>
     </message>
 </context>
 <context>

@@ -167,6 +167,22 @@ Puede estar dañado; tal como estaba antes de la restauración, está en %3.</tr
         <translation>%1: guardado %2, ahora %3</translation>
     </message>
     <message>
+        <source>Unsaved changes on the %1 tab, as a Save will write them:</source>
+        <translation>Cambios sin guardar de la pestaña %1, tal como los escribirá Guardar:</translation>
+    </message>
+    <message>
+        <source>Unsaved changes on the %1 tab: %2</source>
+        <translation>Cambios sin guardar de la pestaña %1: %2</translation>
+    </message>
+    <message>
+        <source>saved %1</source>
+        <translation>guardado %1</translation>
+    </message>
+    <message>
+        <source>now %1</source>
+        <translation>ahora %1</translation>
+    </message>
+    <message>
         <source>%1 tab</source>
         <translation>Pestaña %1</translation>
     </message>
@@ -1107,6 +1123,10 @@ Save them before closing?</source>
         <source>Transfer Fraquency</source>
         <translation>Frecuencia de traspasos</translation>
     </message>
+    <message>
+        <source>%1 (unsaved)</source>
+        <translation>%1 (sin guardar)</translation>
+    </message>
 </context>
 <context>
     <name>velmora::NoFilePanel</name>
@@ -1772,6 +1792,17 @@ La ventana se cerrará cuando termine el guardado.</translation>
     <message>
         <source>the new settings could not be written beside it</source>
         <translation>no se pudo escribir la nueva configuración junto a él</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SaveRunner</name>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Guardado: %1</translation>
+    </message>
+    <message>
+        <source>%1 was saved.</source>
+        <translation>%1 se ha guardado.</translation>
     </message>
 </context>
 <context>

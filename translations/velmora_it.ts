@@ -167,6 +167,22 @@ Il file potrebbe essere danneggiato; la sua versione precedente al ripristino si
         <translation>%1: salvato %2, ora %3</translation>
     </message>
     <message>
+        <source>Unsaved changes on the %1 tab, as a Save will write them:</source>
+        <translation>Modifiche non salvate della scheda %1, come le scriverà il salvataggio:</translation>
+    </message>
+    <message>
+        <source>Unsaved changes on the %1 tab: %2</source>
+        <translation>Modifiche non salvate della scheda %1: %2</translation>
+    </message>
+    <message>
+        <source>saved %1</source>
+        <translation>salvato %1</translation>
+    </message>
+    <message>
+        <source>now %1</source>
+        <translation>ora %1</translation>
+    </message>
+    <message>
         <source>%1 tab</source>
         <translation>Scheda %1</translation>
     </message>
@@ -1107,6 +1123,10 @@ Salvarle prima di chiudere?</translation>
         <source>Transfer Fraquency</source>
         <translation>Frequenza trasferimenti</translation>
     </message>
+    <message>
+        <source>%1 (unsaved)</source>
+        <translation>%1 (non salvato)</translation>
+    </message>
 </context>
 <context>
     <name>velmora::NoFilePanel</name>
@@ -1772,6 +1792,17 @@ La finestra si chiuderà al termine del salvataggio.</translation>
     <message>
         <source>the new settings could not be written beside it</source>
         <translation>impossibile scrivere le nuove impostazioni accanto ad esso</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SaveRunner</name>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Salvato: %1</translation>
+    </message>
+    <message>
+        <source>%1 was saved.</source>
+        <translation>%1 è stato salvato.</translation>
     </message>
 </context>
 <context>

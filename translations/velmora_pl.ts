@@ -167,6 +167,22 @@ Plik może być uszkodzony; jego wersja sprzed przywracania znajduje się w %3.<
         <translation>%1: zapisane %2, teraz %3</translation>
     </message>
     <message>
+        <source>Unsaved changes on the %1 tab, as a Save will write them:</source>
+        <translation>Niezapisane zmiany na zakładce %1, tak jak zapisze je zapis:</translation>
+    </message>
+    <message>
+        <source>Unsaved changes on the %1 tab: %2</source>
+        <translation>Niezapisane zmiany na zakładce %1: %2</translation>
+    </message>
+    <message>
+        <source>saved %1</source>
+        <translation>zapisane %1</translation>
+    </message>
+    <message>
+        <source>now %1</source>
+        <translation>teraz %1</translation>
+    </message>
+    <message>
         <source>%1 tab</source>
         <translation>Zakładka %1</translation>
     </message>
@@ -1107,6 +1123,10 @@ Zapisać je przed zamknięciem?</translation>
         <source>Transfer Fraquency</source>
         <translation>Ruch transferowy</translation>
     </message>
+    <message>
+        <source>%1 (unsaved)</source>
+        <translation>%1 (niezapisane zmiany)</translation>
+    </message>
 </context>
 <context>
     <name>velmora::NoFilePanel</name>
@@ -1774,6 +1794,17 @@ Okno zamknie się po zakończeniu zapisu.</translation>
     <message>
         <source>the new settings could not be written beside it</source>
         <translation>nie można zapisać nowych ustawień obok niego</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SaveRunner</name>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Zapisano plik %1</translation>
+    </message>
+    <message>
+        <source>%1 was saved.</source>
+        <translation>Plik %1 został zapisany.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 #include "gui/QtPlatform.h"
 #include "gui/desktop/Language.h"
 #include "gui/shell/MainWindow.h"
+#include "gui/widgets/Accessibility.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -9,6 +10,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(velmora::applicationTitle());
+    // Before any window: an accessible interface, once made for a widget, is kept.
+    velmora::installAccessibility();
     velmora::QtPlatform platform;
     // The language first: every window is built in it.
     velmora::installTranslations(

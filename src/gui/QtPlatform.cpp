@@ -1,5 +1,6 @@
 #include "gui/QtPlatform.h"
 
+#include "gui/widgets/AltKeys.h"
 #include "gui/widgets/FolderOfferDialog.h"
 #include "save/StoredSettings.h"
 
@@ -12,7 +13,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSet>
 #include <QUrl>
 
 namespace velmora {
@@ -65,38 +65,35 @@ namespace {
 // else the first letter of its caption that no other button of the box uses yet. Qt's own captions (Save,
 // Discard, Cancel, OK) have none in most languages.
 void giveAltKeys(QMessageBox& box) {
-    QSet<QChar> taken;
-    const auto mnemonic = [](const QString& text) {
-        for (qsizetype i = text.indexOf(QLatin1Char('&')); i >= 0 && i + 1 < text.size();
-             i = text.indexOf(QLatin1Char('&'), i + 2))
-            if (text.at(i + 1) != QLatin1Char('&'))
-                return text.at(i + 1).toLower();
-        return QChar();
-    };
     const QList<QAbstractButton*> buttons = box.buttons();
-    for (QAbstractButton* button : buttons)
-        if (const QChar key = mnemonic(button->text()); !key.isNull())
-            taken.insert(key);
-    for (QAbstractButton* button : buttons) {
-        QString text = button->text();
-        if (!mnemonic(text).isNull())
-            continue;
-        for (qsizetype i = 0; i < text.size(); ++i)
-            if (text.at(i).isLetterOrNumber() && !taken.contains(text.at(i).toLower())) {
-                taken.insert(text.at(i).toLower());
-                button->setText(text.insert(i, QLatin1Char('&')));
-                break;
-            }
-    }
+    QStringList captions;
+    for (const QAbstractButton* button : buttons)
+        captions << button->text();
+    const QStringList marked = withAltKeys(captions);
+    for (qsizetype i = 0; i < buttons.size(); ++i)
+        buttons.at(i)->setText(marked.at(i));
+}
+
+} // namespace
+
+namespace {
+
+void showBox(QWidget* owner, const QString& text, MessageIcon icon, const QString& description) {
+    QMessageBox box(icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::NoIcon, applicationTitle(),
+                    text, QMessageBox::Ok, owner);
+    giveAltKeys(box);
+    box.setAccessibleDescription(description);
+    box.exec();
 }
 
 } // namespace
 
 void QtPlatform::showMessage(QWidget* owner, const QString& text, MessageIcon icon) {
-    QMessageBox box(icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::NoIcon, applicationTitle(),
-                    text, QMessageBox::Ok, owner);
-    giveAltKeys(box);
-    box.exec();
+    showBox(owner, text, icon, {});
+}
+
+void QtPlatform::showConfirmation(QWidget* owner, const QString& text, const QString& detail) {
+    showBox(owner, text, MessageIcon::None, detail);
 }
 
 std::unique_ptr<QMessageBox> saveQuestionBox(QWidget* owner, const QString& text) {

@@ -19,6 +19,7 @@ public:
     QString chooseFolder(QWidget* owner, const QString& title, const QString& startIn) override;
     FolderOffer offerSaveFolders(QWidget* owner) override;
     void showMessage(QWidget* owner, const QString& text, MessageIcon icon) override;
+    void showConfirmation(QWidget* owner, const QString& text, const QString& detail) override;
     SaveAnswer askToSave(QWidget* owner, const QString& text) override;
     bool confirm(QWidget* owner, const QString& text, const QString& action) override;
     bool showFolder(const QString& folder) override;

@@ -2,10 +2,14 @@
 
 #include "gui/SaveProgress.h"
 #include "gui/desktop/Platform.h"
+#include "gui/widgets/Accessibility.h"
 #include "save/SaveDocument.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QScopedValueRollback>
+#include <QTimer>
 #include <QWidget>
 #include <utility>
 
@@ -33,9 +37,12 @@ bool SaveRunner::run(SaveDocument& document, const QString& savePath,
         const QMetaObject::Connection waiting =
             QObject::connect(&document, &SaveDocument::waiting, &document,
                              [&progress](const QString& holder) { progress.showWaiting(holder); });
-        const QMetaObject::Connection confirmation =
-            QObject::connect(&document, &SaveDocument::confirmed, &document, [this, &progress](const QString& text) {
-                m_platform.showMessage(m_window, text, MessageIcon::None);
+        const QMetaObject::Connection confirmation = QObject::connect(
+            &document, &SaveDocument::confirmed, &document, [this, &progress, &savePath](const QString& text) {
+                // The program's own words stay; a screen reader also hears which file, in full.
+                m_platform.showConfirmation(m_window, text,
+                                            QCoreApplication::translate("velmora::SaveRunner", "Saved to %1")
+                                                .arg(QDir::toNativeSeparators(QFileInfo(savePath).absoluteFilePath())));
                 // The save holds the record: the later runs only stamp it again, and the window need not wait.
                 if (m_keptOff)
                     progress.resume(m_keptOff());
@@ -49,6 +56,14 @@ bool SaveRunner::run(SaveDocument& document, const QString& savePath,
         saved = outcome.saved();
         m_lastOutcome = outcome;
     }
+    // The confirmation came after the first stamping run; once the last is done, a player who cannot see the window
+    // hears that the Save is over. Said after the focus has moved back to the tab (afterSave and the tab's own
+    // steps), so that reading the focused box does not cut it off.
+    if (saved && m_window)
+        QTimer::singleShot(0, m_window, [window = m_window, file = QFileInfo(savePath).fileName()] {
+            if (window)
+                announce(window, QCoreApplication::translate("velmora::SaveRunner", "%1 was saved.").arg(file));
+        });
     if (afterSave)
         afterSave(saved);
     if (std::exchange(m_closeAfterSave, false) && m_window)

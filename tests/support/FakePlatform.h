@@ -18,6 +18,7 @@ public:
     struct Message {
         QString text;
         MessageIcon icon;
+        QString detail = {}; // what a confirmation tells assistive technology
     };
 
     QStringList fileAnswers;     // "" stands for Cancel
@@ -61,6 +62,11 @@ public:
     }
     void showMessage(QWidget*, const QString& text, MessageIcon icon) override {
         messages.append({text, icon});
+        if (onMessage)
+            onMessage(messages.last());
+    }
+    void showConfirmation(QWidget*, const QString& text, const QString& detail) override {
+        messages.append({text, MessageIcon::None, detail});
         if (onMessage)
             onMessage(messages.last());
     }

@@ -37,6 +37,9 @@ public:
     void showMessage(QWidget* owner, const QString& text, MessageIcon icon) override {
         m_real.showMessage(owner, text, icon);
     }
+    void showConfirmation(QWidget* owner, const QString& text, const QString& detail) override {
+        m_real.showConfirmation(owner, text, detail);
+    }
     SaveAnswer askToSave(QWidget* owner, const QString& text) override { return m_real.askToSave(owner, text); }
     bool confirm(QWidget* owner, const QString& text, const QString& action) override {
         return m_real.confirm(owner, text, action);
@@ -83,6 +86,7 @@ public:
     void willPress(const QString& text, Qt::Key key) { m_answers.append({text, {}, key}); }
 
     QStringList read;    // every box answered, in order
+    QStringList heard;   // what assistive technology adds to each box answered (its description), in order
     QStringList offered; // the buttons of each box answered, as "Revert|Cancel", in order
     QStringList stuck;   // boxes that could not be answered, and what blocked them
 
@@ -125,6 +129,7 @@ private:
             m_clicked = true;
             m_clickedAt.start();
             read << box->text();
+            heard << box->accessibleDescription();
             QStringList buttons;
             for (QAbstractButton* button : box->buttons())
                 buttons << button->text().remove(QLatin1Char('&'));

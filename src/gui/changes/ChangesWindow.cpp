@@ -6,6 +6,7 @@
 #include "save/Differences.h"
 #include "save/SaveDocument.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -15,6 +16,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -22,12 +24,13 @@ namespace velmora {
 
 namespace {
 
-// Delete on a row reverts it, as the button does.
-class RevertKey : public QObject {
+// Delete on a row reverts it, as the button does; the focus coming to the list names its row.
+class ListKeys : public QObject {
 public:
-    RevertKey(QObject* parent, std::function<void()> revert)
+    ListKeys(QObject* parent, std::function<void()> revert, std::function<void()> focused)
         : QObject(parent)
-        , m_revert(std::move(revert)) {}
+        , m_revert(std::move(revert))
+        , m_focused(std::move(focused)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -35,12 +38,30 @@ protected:
             m_revert();
             return true;
         }
+        if (event->type() == QEvent::FocusIn) {
+            const bool handled = QObject::eventFilter(watched, event);
+            QTimer::singleShot(0, this, m_focused); // after the list's own focus event
+            return handled;
+        }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     std::function<void()> m_revert;
+    std::function<void()> m_focused;
 };
+
+// The row of `item` as assistive technology counts them: every shown row above it, headings included.
+int shownRowOf(QTreeWidget* list, const QTreeWidgetItem* item) {
+    int row = 0;
+    for (QTreeWidgetItemIterator it(list); *it; ++it) {
+        if (*it == item)
+            return row;
+        if (!(*it)->isHidden())
+            ++row;
+    }
+    return -1;
+}
 
 } // namespace
 
@@ -66,7 +87,8 @@ ChangesWindow::ChangesWindow(QWidget* parent)
     m_list->setAccessibleName(tr("Unsaved changes"));
     m_list->header()->setSectionResizeMode(QHeaderView::Stretch);
     m_list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    m_list->installEventFilter(new RevertKey(this, [this] { revertPicked(); }));
+    m_list->installEventFilter(new ListKeys(
+        this, [this] { revertPicked(); }, [this] { announceCurrentRow(); }));
     m_status->setBuddy(m_list);
     m_revert->setObjectName(QStringLiteral("cmdRevertField"));
     m_revert->setEnabled(false);
@@ -111,6 +133,7 @@ void ChangesWindow::refresh() {
     m_list->setUpdatesEnabled(false);
     m_list->clear();
     m_rowFields.clear();
+    QStringList headings;
     QTreeWidgetItem* keep = nullptr;
     for (std::size_t tab = 0; tab < m_tabs.size(); ++tab) {
         const Followed& followed = m_tabs[tab];
@@ -119,6 +142,7 @@ void ChangesWindow::refresh() {
         const std::vector<ShownDifference> rows = followed.document->shownChanges(localNumberFormat());
         if (rows.empty())
             continue;
+        headings << tr("Unsaved changes on the %1 tab: %2").arg(followed.name).arg(rows.size());
         auto* group = new QTreeWidgetItem(m_list, {followed.name});
         group->setFlags(Qt::ItemIsEnabled); // a heading: nothing to revert
         group->setData(0, Qt::AccessibleTextRole, tr("%1 tab").arg(followed.name));
@@ -128,7 +152,9 @@ void ChangesWindow::refresh() {
         group->setFirstColumnSpanned(true);
         for (const ShownDifference& row : rows) {
             auto* item = new QTreeWidgetItem(group, {row.caption, row.one, row.other});
-            item->setData(0, Qt::AccessibleTextRole, tr("%1: saved %2, now %3").arg(row.caption, row.one, row.other));
+            // Each cell says what it holds ("Attack", "saved 55", "now 12"), and a screen reader reads the row whole.
+            item->setData(1, Qt::AccessibleTextRole, tr("saved %1").arg(row.one));
+            item->setData(2, Qt::AccessibleTextRole, tr("now %1").arg(row.other));
             item->setData(0, Qt::UserRole, static_cast<qulonglong>(m_rowFields.size()));
             m_rowFields.push_back({tab, row.fields});
             if (followed.name == pickedTab && row.caption == pickedRow)
@@ -140,8 +166,38 @@ void ChangesWindow::refresh() {
                                           : tr("Unsaved changes of each tab, as its Save will write them:"));
     if (keep)
         m_list->setCurrentItem(keep);
+    // What a screen reader adds to the window's title: which tabs, and how many rows each; an empty list says itself
+    // that it is empty (the two would be read one after the other as the window opens).
+    if (const QString heading = headings.join(QStringLiteral("; ")); accessibleDescription() != heading)
+        setAccessibleDescription(heading);
+    if (const QString empty = m_rowFields.empty() ? tr("No unsaved changes") : QString();
+        m_list->accessibleDescription() != empty)
+        m_list->setAccessibleDescription(empty);
     m_list->setUpdatesEnabled(true);
     m_revert->setEnabled(!m_list->selectedItems().isEmpty());
+}
+
+void ChangesWindow::focusRows() {
+    if (!m_list->currentItem())
+        if (const QTreeWidgetItem* first = m_list->topLevelItem(0); first && first->childCount() > 0)
+            m_list->setCurrentItem(first->child(0));
+    m_list->setFocus(Qt::OtherFocusReason);
+}
+
+void ChangesWindow::announceCurrentRow() {
+    // The list takes the focus as the window comes up, before its row is current for assistive technology: the row
+    // is named as the focus, so that it is read with its values and not only the list's name.
+    QTreeWidgetItem* item = m_list->currentItem();
+    if (!item || !m_list->hasFocus())
+        return;
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(m_list);
+    QAccessibleTableInterface* table = list ? list->tableInterface() : nullptr;
+    QAccessibleInterface* cell = table ? table->cellAt(shownRowOf(m_list, item), 0) : nullptr;
+    if (!cell)
+        return;
+    QAccessibleEvent focus(m_list, QAccessible::Focus);
+    focus.setChild(list->indexOfChild(cell));
+    QAccessible::updateAccessibility(&focus);
 }
 
 void ChangesWindow::revertPicked() {

@@ -42,6 +42,8 @@ public:
     // Puts the window beside `owner`, clear of its menu and tabs: to its right, else to its left, else as low on
     // the screen as it goes below the owner's top `keepClear` pixels.
     void placeBeside(const QWidget* owner, int keepClear);
+    // Puts the focus on the rows, the first row current unless one is: where the keys start as the window opens.
+    void focusRows();
 
     [[nodiscard]] QTreeWidget* list() const { return m_list; }
     [[nodiscard]] QLabel* status() const { return m_status; }
@@ -49,6 +51,7 @@ public:
 
 private:
     void revertPicked();
+    void announceCurrentRow();
 
     struct Followed {
         QPointer<const SaveDocument> document;

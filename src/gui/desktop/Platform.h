@@ -44,6 +44,12 @@ public:
     virtual FolderOffer offerSaveFolders(QWidget* owner) = 0;
     // A modal message with an OK button.
     virtual void showMessage(QWidget* owner, const QString& text, MessageIcon icon) = 0;
+    // A modal message with an OK button that confirms something done ("Save BL.bin"); `detail` says it in full (the
+    // file saved, with its path) to assistive technology, as the message's description.
+    virtual void showConfirmation(QWidget* owner, const QString& text, const QString& detail) {
+        Q_UNUSED(detail);
+        showMessage(owner, text, MessageIcon::None);
+    }
     // A modal question with Save, Discard and Cancel buttons; closing it is Cancel.
     virtual SaveAnswer askToSave(QWidget* owner, const QString& text) = 0;
     // A modal question with `action` and Cancel buttons: true for `action`.

@@ -12,6 +12,7 @@
 #include "gui/shell/InstructionText.h"
 #include "gui/shell/InstructionWindow.h"
 #include "gui/widgets/Accessibility.h"
+#include "gui/widgets/AltKeys.h"
 #include "gui/widgets/Artwork.h"
 #include "gui/widgets/Pickers.h"
 #include "gui/widgets/TxtBoxes.h"
@@ -19,6 +20,7 @@
 #include "gui/widgets/WindowLayouts.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -31,6 +33,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QShortcut>
+#include <QShortcutEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -67,6 +71,8 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
     m_mlTab = new MLTab(services);
     m_legendTab = new LegendTab(services, m_legend);
     buildEditMenu();
+    giveMenusAltKeys(menuBar());
+    buildWindowKeys();
     acceptFileDrops();
     startUp();
 }
@@ -83,6 +89,7 @@ void MainWindow::buildWindow() {
     // "[*]" shows as "*" while a tab has unsaved changes and not at all otherwise.
     setWindowTitle(tr("Database Velmora version %1 ").arg(QLatin1String(programVersion)) + QLatin1String(authorCredit) +
                    QStringLiteral("[*]"));
+    nameWindowForScreenReaders();
     auto* client = new QWidget(this);
     setCentralWidget(client);
     client->setFixedSize(twipsToPixels(mainClientWidth), twipsToPixels(mainClientHeight));
@@ -293,6 +300,103 @@ void MainWindow::buildEditMenu() {
     }
 }
 
+namespace {
+
+// Keys that belong to the window wherever the focus is: a box or list of the window never takes them for itself.
+// Ctrl+Tab and Ctrl+PageDown switch the tabs (a list would take Ctrl+PageDown as its own PageDown and change its
+// entry), and Alt with a letter that opens no menu does nothing (a box would type the letter).
+class WindowKeys final : public QObject {
+public:
+    using QObject::QObject;
+
+    static bool switchesTabs(const QKeyEvent* key) {
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        const bool control = modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
+        return control && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
+                           key->key() == Qt::Key_PageDown || key->key() == Qt::Key_PageUp);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride && switchesTabs(static_cast<QKeyEvent*>(event)))
+            return true; // left unaccepted: the window's shortcut takes the key
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            // Alt with Control is AltGr on Windows, which types letters of its own.
+            const bool altAlone = (key->modifiers() & Qt::AltModifier) && !(key->modifiers() & Qt::ControlModifier);
+            if (altAlone && !key->text().isEmpty() && key->text().at(0).isPrint())
+                return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Alt with a menu's letter opens the menu as F10 does, with its title current and no entry chosen yet, so that a
+// screen reader names the menu before its entries (Qt's menu bar would choose the first entry at once, and only that
+// entry would be read).
+class MenuTitleKeys final : public QObject {
+public:
+    explicit MenuTitleKeys(QMenuBar* bar)
+        : QObject(bar)
+        , m_bar(bar) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_bar && event->type() == QEvent::Shortcut) {
+            const QKeySequence key = static_cast<QShortcutEvent*>(event)->key();
+            for (QAction* title : m_bar->actions()) {
+                if (title->menu() && title->isEnabled() && title->isVisible() &&
+                    QKeySequence::mnemonic(title->text()) == key) {
+                    m_bar->setActiveAction(title);
+                    return true;
+                }
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QMenuBar* m_bar;
+};
+
+} // namespace
+
+void MainWindow::buildWindowKeys() {
+    auto* keys = new WindowKeys(this);
+    for (QWidget* widget : centralWidget()->findChildren<QWidget*>())
+        if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget))
+            widget->installEventFilter(keys);
+    const auto addKeys = [this](const QList<QKeySequence>& sequences, int step) {
+        auto* shortcut = new QShortcut(this);
+        shortcut->setKeys(sequences);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step] { switchTab(step); });
+    };
+    addKeys({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1);
+    addKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+             QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+            -1);
+    menuBar()->installEventFilter(new MenuTitleKeys(menuBar()));
+    // F10 opens the first menu, as on most desktops.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        if (!menuBar()->actions().isEmpty() && menuBar()->isEnabled())
+            menuBar()->setActiveAction(menuBar()->actions().constFirst());
+    });
+}
+
+void MainWindow::switchTab(int step) {
+    QTabWidget* tabs = m_ui.tabs;
+    if (!tabs->isEnabled() || tabs->count() < 2)
+        return;
+    tabs->setCurrentIndex((tabs->currentIndex() + step + tabs->count()) % tabs->count());
+    // The focus goes into the page, whose name (the tab's) a screen reader says on the way in; the tab itself when
+    // the page has nothing to take it.
+    focusFirstControl(tabs->currentWidget());
+    if (!tabs->currentWidget()->isAncestorOf(QApplication::focusWidget()))
+        tabs->tabBar()->setFocus(Qt::TabFocusReason);
+}
+
 ChangesWindow* MainWindow::changesWindow() const {
     return m_changes;
 }
@@ -309,7 +413,7 @@ void MainWindow::ShowChanges_Click() {
     m_changes->show();
     m_changes->raise();
     m_changes->activateWindow();
-    m_changes->list()->setFocus(); // where the keys start: the rows, then Revert Field
+    m_changes->focusRows(); // where the keys start: the first row, then Revert Field
 }
 
 void MainWindow::followTabsInChanges() {
@@ -498,6 +602,15 @@ void MainWindow::updateUnsavedMarker() {
         return; // still building the tabs
     const auto tabList = tabs();
     setWindowModified(std::any_of(tabList.begin(), tabList.end(), [](auto* tab) { return tab->hasUnsavedChanges(); }));
+    nameWindowForScreenReaders();
+}
+
+void MainWindow::nameWindowForScreenReaders() {
+    // The title's mark is a bare "*", which a screen reader reads as "star": the window's name says it in words.
+    const QString title = windowTitle().remove(QStringLiteral("[*]")).trimmed();
+    const QString name = isWindowModified() ? tr("%1 (unsaved)").arg(title) : title;
+    if (accessibleName() != name)
+        setAccessibleName(name);
 }
 
 bool MainWindow::settleUnsavedChangesBeforeClosing() {

@@ -91,6 +91,12 @@ private:
     void buildMenu();
     void buildEditMenu();
     void buildLanguageMenu(QMenu* menu);
+    // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PageDown and Ctrl+PageUp switch the tabs from any control; F10 opens the menu.
+    void buildWindowKeys();
+    // The next tab (`step` 1) or the one before (-1), round; the focus goes to the first control of its page.
+    void switchTab(int step);
+    // The window's accessible name: the title, with its unsaved mark in words.
+    void nameWindowForScreenReaders();
     // The three tabs as the tab control orders them (null while the window is being built).
     [[nodiscard]] std::array<RecordTab*, 3> tabsInOrder() const;
     enum class TabButton { Open, Save };

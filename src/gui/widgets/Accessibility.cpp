@@ -1,7 +1,15 @@
 #include "gui/widgets/Accessibility.h"
 
+#include "gui/widgets/AltKeys.h"
+#include "gui/widgets/BoxAccessible.h"
+#include "gui/widgets/MenuAccessible.h"
+
 #include <QAccessibleWidget>
+#include <QAction>
+#include <QGroupBox>
 #include <QMainWindow>
+#include <QStackedWidget>
+#include <QTabWidget>
 
 namespace velmora {
 
@@ -39,13 +47,93 @@ public:
         state.editable = static_cast<const NamedComboBox*>(object())->isEditable();
         return state;
     }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
+        return withoutFrameCaptions(QAccessibleWidget::relations(match));
+    }
 };
 
-QAccessibleInterface* programAccessible(const QString&, QObject* object) {
+// A frame read by its caption as the focus enters it, and never as the label of what it holds. A frame that only
+// captions its one control of the same name ("Match Level" round the Match Level list) goes unnamed, so that a
+// screen reader passes over it and says the name once.
+class FrameAccessible final : public QAccessibleWidget {
+public:
+    explicit FrameAccessible(QGroupBox* frame)
+        : QAccessibleWidget(frame, QAccessible::Grouping) {}
+    QString text(QAccessible::Text kind) const override {
+        if (kind != QAccessible::Name || !widget()->accessibleName().isEmpty())
+            return QAccessibleWidget::text(kind);
+        const QString caption = withoutAltMarker(static_cast<const QGroupBox*>(widget())->title());
+        return captionsItsOneControl(caption) ? QString() : caption;
+    }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
+        return withoutFrameCaptions(QAccessibleWidget::relations(match));
+    }
+
+private:
+    [[nodiscard]] bool captionsItsOneControl(const QString& caption) const {
+        QWidget* only = nullptr;
+        for (QWidget* child : widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isVisibleTo(widget()) || !(child->focusPolicy() & Qt::TabFocus))
+                continue;
+            if (only)
+                return false;
+            only = child;
+        }
+        QAccessibleInterface* control = only ? QAccessible::queryAccessibleInterface(only) : nullptr;
+        return control && control->text(QAccessible::Name) == caption;
+    }
+};
+
+// A line said once where it appears, as a notification: its name is what it says.
+class Announcement final : public QWidget {
+public:
+    explicit Announcement(QWidget* window)
+        : QWidget(window) {
+        setObjectName(QLatin1String(objectNameOfAnnouncement));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 0, 0); // heard, never seen
+        hide();
+    }
+    static constexpr const char* objectNameOfAnnouncement = "velmoraAnnouncement";
+};
+
+class AnnouncementAccessible final : public QAccessibleWidget {
+public:
+    explicit AnnouncementAccessible(QWidget* announcement)
+        : QAccessibleWidget(announcement, QAccessible::Notification) {}
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name)
+            return widget()->accessibleName();
+        return {};
+    }
+};
+
+// A tab control's pages are reached through its stack, which is no more than their container: a panel of its own
+// would be read ("layered pane") before every control of every tab.
+bool isStackOfTabs(const QWidget* widget) {
+    return qobject_cast<const QStackedWidget*>(widget) && qobject_cast<const QTabWidget*>(widget->parentWidget());
+}
+
+QAccessibleInterface* programAccessible(const QString& className, QObject* object) {
     if (auto* line = qobject_cast<StatusLine*>(object))
         return new StatusLineAccessible(line);
     if (auto* combo = qobject_cast<NamedComboBox*>(object))
         return new ComboBoxAccessible(combo);
+    if (auto* frame = qobject_cast<QGroupBox*>(object); frame && !frame->isCheckable())
+        return new FrameAccessible(frame);
+    if (object->metaObject() == &QLineEdit::staticMetaObject)
+        return boxAccessible(static_cast<QLineEdit*>(object));
+    if (className == QLatin1String("QAction"))
+        return menuEntryAccessible(static_cast<QAction*>(object));
+    if (auto* stack = qobject_cast<QStackedWidget*>(object); stack && isStackOfTabs(stack))
+        return new QAccessibleWidget(stack, QAccessible::Client); // a filler, passed over
+    if (auto* page = qobject_cast<QWidget*>(object); page && page->metaObject() == &QWidget::staticMetaObject &&
+                                                     page->parentWidget() && isStackOfTabs(page->parentWidget()))
+        return new QAccessibleWidget(page, QAccessible::Pane); // read by its name, the tab's caption
+    if (object->objectName() == QLatin1String(Announcement::objectNameOfAnnouncement) &&
+        object->metaObject() == &QWidget::staticMetaObject)
+        return new AnnouncementAccessible(static_cast<QWidget*>(object));
     // A plain top-level widget would be offered as a filler, so its opening would go unannounced.
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget && widget->isWindow() && widget->property(programWindowProperty).toBool() &&
@@ -62,6 +150,32 @@ void installAccessibility() {
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+withoutFrameCaptions(QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations) {
+    relations.removeIf([](const QPair<QAccessibleInterface*, QAccessible::Relation>& relation) {
+        return (relation.second & QAccessible::Label) && relation.first &&
+               qobject_cast<QGroupBox*>(relation.first->object());
+    });
+    return relations;
+}
+
+void announce(QWidget* window, const QString& text) {
+    auto* announcement =
+        window->findChild<QWidget*>(QLatin1String(Announcement::objectNameOfAnnouncement), Qt::FindDirectChildrenOnly);
+    if (!announcement)
+        announcement = new Announcement(window);
+    // Shown again, the notification is said again.
+    announcement->hide();
+    announcement->setAccessibleName(text);
+    announcement->show();
+}
+
+QString lastAnnouncement(const QWidget* window) {
+    const auto* announcement =
+        window->findChild<QWidget*>(QLatin1String(Announcement::objectNameOfAnnouncement), Qt::FindDirectChildrenOnly);
+    return announcement ? announcement->accessibleName() : QString();
 }
 
 void focusFirstControl(QWidget* container) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -28,7 +29,22 @@ public:
 // screen reader has something to read and typing goes somewhere. Nothing happens when it has none.
 void focusFirstControl(QWidget* container);
 
-// Teaches assistive technology (through Qt's accessibility bridge) the kinds above. Once per process.
+// Teaches assistive technology (through Qt's accessibility bridge) the kinds above, the program's one-line boxes
+// (read whole, BoxAccessible.h), the menus' entries with their keys (MenuAccessible.h), the tab pages as panels named
+// by their tabs and the tab control's stack of pages as no more than a container. Once per process, after the
+// application object exists; an interface already asked for stays as it was made.
 void installAccessibility();
+
+// `relations` without a frame as the label of a control inside it. Qt names every control in a frame with a caption
+// as labelled by the frame, and a screen reader says the frame's caption again as the control's own label ("General
+// panel, General panel"); a frame is read once, as the focus enters it.
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+withoutFrameCaptions(QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations);
+
+// Says `text` through assistive technology without moving the focus: a notification of `window` (a screen reader
+// speaks it as it appears). The same text again is said again.
+void announce(QWidget* window, const QString& text);
+// The last text announce() gave `window`, or nothing.
+[[nodiscard]] QString lastAnnouncement(const QWidget* window);
 
 } // namespace velmora

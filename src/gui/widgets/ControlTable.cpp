@@ -116,6 +116,8 @@ QWidget* create(const ControlRow& row, QWidget* parent, const char* context) {
     case ControlKind::TabPage: {
         auto* page = new QWidget;
         static_cast<QTabWidget*>(parent)->addTab(page, caption);
+        // A screen reader names the page as the focus enters it, as after a switch of tabs.
+        page->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
         return page;
     }
     case ControlKind::Frame: {
@@ -296,8 +298,12 @@ QHash<QString, QWidget*> buildControls(QWidget* client, std::span<const ControlR
         if (!name.description.empty())
             widget->setAccessibleDescription(translatedText(context, name.description));
         if (!name.label.empty())
-            if (auto* label = qobject_cast<QLabel*>(controls.value(qtText(name.label))))
+            if (auto* label = qobject_cast<QLabel*>(controls.value(qtText(name.label)))) {
                 label->setBuddy(widget);
+                // A screen reader reads a control by the label beside it: the control's name, not the caption
+                // with its colon ("Match Level :").
+                label->setAccessibleName(widget->accessibleName());
+            }
     }
     // Children keep their arrangement but move below the style's title band, off the border line; a frame grows
     // only as far as its lowest child then needs. Inner frames first, so that outer ones see them grown.

@@ -3,13 +3,16 @@
 #include "gui/SaveProgress.h"
 #include "gui/restore/RestoreWindow.h"
 #include "gui/shell/InstructionWindow.h"
+#include "gui/widgets/AltKeys.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -35,9 +38,8 @@ TEST_F(KeysTest, EveryCommandShowsItsKeyBesideItsUnchangedCaption) {
     for (const auto& command : commands) {
         QAction* entry = action(command.action);
         ASSERT_NE(entry, nullptr) << command.action;
-        EXPECT_EQ(entry->text(), command.caption);
+        EXPECT_EQ(withoutAltMarker(entry->text()), command.caption);
         EXPECT_EQ(entry->shortcut(), command.key) << command.action;
-        EXPECT_FALSE(entry->text().contains('&')) << "no visible mnemonic";
     }
 }
 
@@ -94,6 +96,97 @@ TEST_F(KeysTest, RevertExportAndImportHaveKeysOfTheirOwn) {
     EXPECT_TRUE(platform.questions.first().contains("revert to the saved file"))
         << platform.questions.first().toStdString();
     EXPECT_EQ(text(txtOf(RecordKind::Legend, "Atack")), "55");
+    EXPECT_FALSE(window->isWindowModified());
+}
+
+// Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PageDown and Ctrl+PageUp switch the tabs wherever the focus is, and change no value
+// (a list took Ctrl+PageDown as its own PageDown and changed its entry). The focus goes into the page, which is
+// named after its tab.
+TEST_F(KeysTest, TabKeysSwitchTheTabsFromAnyControlAndChangeNoValue) {
+    const struct {
+        int tab;
+        const char* control;
+        QKeySequence key;
+        int switchedTo;
+    } cases[] = {
+        {1, "Combo4", QKeySequence(Qt::CTRL | Qt::Key_PageDown), 2},
+        {1, "Combo4", QKeySequence(Qt::CTRL | Qt::Key_PageUp), 0},
+        {0, "Combo2", QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+        {0, "Combo2", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), 2},
+        {0, "Combo1", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), 2},
+        {2, "Lokalizacja_Save", QKeySequence(Qt::CTRL | Qt::Key_Tab), 0},
+        {0, "Lokalizacja_Save", QKeySequence(Qt::CTRL | Qt::Key_PageUp), 2},
+        {2, "txt_27", QKeySequence(Qt::CTRL | Qt::Key_PageDown), 0},
+        {1, "txt_14", QKeySequence(Qt::CTRL | Qt::Key_PageUp), 0},
+        {0, "Check1", QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+    };
+    auto* tabs = window->ui().tabs;
+    const auto lists = window->centralWidget()->findChildren<QComboBox*>();
+    for (const auto& test : cases) {
+        const std::string what = std::string(test.control) + " " + test.key.toString().toStdString();
+        tabs->setCurrentIndex(test.tab);
+        auto* control = window->control<QWidget>(test.control);
+        control->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), control) << what;
+        QStringList entries;
+        for (const QComboBox* list : lists)
+            entries << list->currentText();
+
+        press(window.get(), test.key);
+
+        EXPECT_EQ(tabs->currentIndex(), test.switchedTo) << what;
+        QStringList entriesAfter;
+        for (const QComboBox* list : lists)
+            entriesAfter << list->currentText();
+        EXPECT_EQ(entriesAfter, entries) << what << ": no list changed its entry";
+        EXPECT_FALSE(window->isWindowModified()) << what;
+        EXPECT_TRUE(tabs->currentWidget()->isAncestorOf(QApplication::focusWidget())) << what;
+        QAccessibleInterface* page = QAccessible::queryAccessibleInterface(tabs->currentWidget());
+        EXPECT_EQ(page->text(QAccessible::Name), tabs->tabText(tabs->currentIndex())) << what;
+    }
+}
+
+// Alt with a menu's letter opens that menu, F10 the first one; Alt with a letter that opens nothing types nothing into
+// the box that has the focus ("42m").
+TEST_F(KeysTest, AltOpensAMenuByItsLetterF10TheFirstAndAnUnusedAltKeyTypesNothing) {
+    window->ui().tabs->setCurrentIndex(2);
+    QLineEdit* box = window->txt(txtOf(RecordKind::Legend, "ID"));
+    box->setFocus();
+    QStringList letters;
+    for (const QAction* title : window->menuBar()->actions())
+        letters << altKeyOf(title->text());
+    const auto altWith = [&](const QString& letter) {
+        QTest::sendKeyEvent(QTest::Click, window->windowHandle(), Qt::Key(letter.toUpper().at(0).unicode()), letter,
+                            Qt::AltModifier);
+        QCoreApplication::processEvents();
+    };
+    const auto closeMenus = [&] {
+        for (QMenu* menu : window->findChildren<QMenu*>())
+            menu->hide();
+        window->menuBar()->setActiveAction(nullptr);
+        box->setFocus();
+        QCoreApplication::processEvents();
+    };
+    for (QAction* title : window->menuBar()->actions()) {
+        if (!title->menu())
+            continue;
+        altWith(altKeyOf(title->text()));
+        EXPECT_TRUE(title->menu()->isVisible()) << withoutAltMarker(title->text()).toStdString();
+        EXPECT_EQ(title->menu()->activeAction(), nullptr) << "the title is current, to be read before the entries";
+        closeMenus();
+    }
+    press(window.get(), QKeySequence(Qt::Key_F10));
+    EXPECT_TRUE(window->menuBar()->actions().constFirst()->menu()->isVisible()) << "F10";
+    closeMenus();
+
+    QString unused;
+    for (char16_t letter = u'a'; letter <= u'z' && unused.isEmpty(); ++letter)
+        if (!letters.contains(QString(QChar(letter))))
+            unused = QChar(letter);
+    ASSERT_FALSE(unused.isEmpty());
+    const QString before = box->text();
+    altWith(unused);
+    EXPECT_EQ(box->text(), before) << "Alt+" << unused.toStdString() << " typed into the box";
     EXPECT_FALSE(window->isWindowModified());
 }
 

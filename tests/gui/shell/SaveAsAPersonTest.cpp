@@ -7,6 +7,7 @@
 #include "WindowFixture.h"
 #include "gui/restore/BackupListModel.h"
 #include "gui/restore/RestoreWindow.h"
+#include "gui/widgets/Accessibility.h"
 #include "save/WorkFolderLock.h"
 
 #include <QAccessible>
@@ -108,6 +109,11 @@ TEST_P(SaveAsAPersonTest, TheConfirmationCanBeAnsweredAndTheSaveEnds) {
     EXPECT_EQ(person.stuck, QStringList());
     EXPECT_EQ(person.read, QStringList{save.confirmation});
     expectSaved(files.*save.file, before);
+    // Heard as well as seen: the confirmation names the file in full, and the end of the last stamping run is said.
+    const QFileInfo saved(qPath(files.*save.file));
+    EXPECT_EQ(person.heard, QStringList{"Saved to " + QDir::toNativeSeparators(saved.absoluteFilePath())});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(lastAnnouncement(window.get()), saved.fileName() + " was saved.");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTab, SaveAsAPersonTest, ::testing::ValuesIn(tabSaves),

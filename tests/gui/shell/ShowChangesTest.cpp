@@ -9,7 +9,9 @@
 #include "gui/restore/RestoreWindow.h"
 #include "save/Differences.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -86,7 +88,6 @@ TEST_F(ShowChangesTest, ATypedEditIsListedWithBothValuesAndUndoTakesTheRowAway) 
 
     type(attack, "12");
     EXPECT_EQ(rows(), (std::vector<Row>{{"Attack", "55", "12"}}));
-    EXPECT_EQ(rowItem(0, 0)->data(0, Qt::AccessibleTextRole).toString(), "Attack: saved 55, now 12");
 
     key(QKeySequence::Undo);
     EXPECT_TRUE(rows().empty());
@@ -139,6 +140,47 @@ TEST_F(ShowChangesTest, TheViewOpensClearOfTheMenuAndTheTabs) {
                                              << place.y() << " under the view at " << view.x() << "," << view.y();
     }
     EXPECT_TRUE(changes.screen()->availableGeometry().contains(view)) << "on the screen, whole";
+}
+
+// A screen reader meets the view as it opens: the focus on the first row, read with its values, and the window
+// describing which tab and how many changes; an empty view says so.
+TEST_F(ShowChangesTest, OpeningPutsTheFocusOnTheFirstRowReadWithItsValues) {
+    window->ui().tabs->setCurrentIndex(2);
+    type(attack, "12");
+    type(defence, "30");
+    ChangesWindow& changes = openChanges();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&changes));
+    QCoreApplication::processEvents();
+
+    QTreeWidget* list = changes.list();
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    EXPECT_EQ(list->currentItem(), rowItem(0, 0)) << "the first row, under its tab's heading";
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(list);
+    const auto cells = [&](int row) {
+        QStringList read;
+        for (int column = 0; column < 3; ++column)
+            read << table->tableInterface()->cellAt(row, column)->text(QAccessible::Name);
+        return read;
+    };
+    EXPECT_EQ(cells(0), (QStringList{"Become a Legend tab", "", ""}));
+    EXPECT_EQ(cells(1), (QStringList{"Attack", "saved 55", "now 12"}));
+    EXPECT_EQ(cells(2), (QStringList{"Defence", "saved 62", "now 30"}));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&changes)->text(QAccessible::Description),
+              "Unsaved changes on the Become a Legend tab: 2");
+    EXPECT_EQ(table->text(QAccessible::Description), QString());
+    // The focus a screen reader asks the list for is the first row, not the bare list.
+    QAccessibleInterface* focus = table->focusChild();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->text(QAccessible::Name), "Attack");
+    EXPECT_TRUE(changes.revertButton()->isEnabled()) << "the row is chosen: Delete reverts it";
+
+    action("mnu_Undo")->trigger();
+    action("mnu_Undo")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->topLevelItemCount(), 0);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(list)->text(QAccessible::Description), "No unsaved changes");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&changes)->text(QAccessible::Description), QString())
+        << "said once, by the list";
 }
 
 TEST_F(ShowChangesTest, RevertFieldPutsOneSavedValueBackAsOneStep) {

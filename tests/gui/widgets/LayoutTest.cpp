@@ -3,6 +3,7 @@
 #include "gui/restore/RestoreWindow.h"
 #include "gui/shell/InstructionText.h"
 #include "gui/shell/InstructionWindow.h"
+#include "gui/widgets/AltKeys.h"
 #include "gui/widgets/Contrast.h"
 #include "gui/widgets/ControlTable.h"
 #include "gui/widgets/MainControls.h"
@@ -254,11 +255,11 @@ TEST_F(LayoutTest, MoneyAndGpBoxesTakeAtMostEightTypedCharacters) {
 TEST_F(LayoutTest, MenuBarCarriesTheCommands) {
     auto& main = start();
     QStringList entries;
-    for (QAction* action : main.menuBar()->actions()) {
-        entries << action->text();
+    for (QAction* action : main.menuBar()->actions()) { // as shown, the Alt keys' markers aside
+        entries << withoutAltMarker(action->text());
         if (action->menu())
             for (QAction* item : action->menu()->actions())
-                entries << action->text() + " > " + item->text();
+                entries << withoutAltMarker(action->text()) + " > " + withoutAltMarker(item->text());
     }
     entries.removeAll("Menu > "); // separators
     entries.removeAll("Edit > ");
