@@ -163,14 +163,6 @@ Die Datei ist möglicherweise beschädigt; ihr Stand vor dem Wiederherstellen li
         <translation>Keine ungespeicherten Änderungen</translation>
     </message>
     <message>
-        <source>%1: saved %2, now %3</source>
-        <translation>%1: gespeichert %2, jetzt %3</translation>
-    </message>
-    <message>
-        <source>Unsaved changes on the %1 tab, as a Save will write them:</source>
-        <translation>Ungespeicherte Änderungen der Registerkarte %1, wie Speichern sie schreibt:</translation>
-    </message>
-    <message>
         <source>Unsaved changes on the %1 tab: %2</source>
         <translation>Ungespeicherte Änderungen der Registerkarte %1: %2</translation>
     </message>
@@ -1305,7 +1297,7 @@ Der gewählte Spielstand der Master League existiert nicht.</translation>
     </message>
     <message>
         <source>&amp;Keep My Changes</source>
-        <translation>Meine Änderungen &amp;behalten</translation>
+        <translation>Meine Änderungen be&amp;halten</translation>
     </message>
     <message>
         <source>%1 was replaced at %2 by another program, after your Save: your edits are no longer in it.</source>
@@ -1768,6 +1760,17 @@ Das Fenster schließt sich, sobald das Speichern abgeschlossen ist.</translation
     </message>
 </context>
 <context>
+    <name>velmora::SaveRunner</name>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>%1 was saved.</source>
+        <translation>%1 wurde gespeichert.</translation>
+    </message>
+</context>
+<context>
     <name>velmora::StoredSettings</name>
     <message>
         <source>another Velmora or velmora-cli kept changing the settings for %1 seconds; try again</source>
@@ -1792,17 +1795,6 @@ Das Fenster schließt sich, sobald das Speichern abgeschlossen ist.</translation
     <message>
         <source>the new settings could not be written beside it</source>
         <translation>die neuen Einstellungen konnten nicht daneben geschrieben werden</translation>
-    </message>
-</context>
-<context>
-    <name>velmora::SaveRunner</name>
-    <message>
-        <source>Saved to %1</source>
-        <translation>Gespeichert: %1</translation>
-    </message>
-    <message>
-        <source>%1 was saved.</source>
-        <translation>%1 wurde gespeichert.</translation>
     </message>
 </context>
 <context>

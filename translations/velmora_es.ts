@@ -163,14 +163,6 @@ Puede estar dañado; tal como estaba antes de la restauración, está en %3.</tr
         <translation>No hay cambios sin guardar</translation>
     </message>
     <message>
-        <source>%1: saved %2, now %3</source>
-        <translation>%1: guardado %2, ahora %3</translation>
-    </message>
-    <message>
-        <source>Unsaved changes on the %1 tab, as a Save will write them:</source>
-        <translation>Cambios sin guardar de la pestaña %1, tal como los escribirá Guardar:</translation>
-    </message>
-    <message>
         <source>Unsaved changes on the %1 tab: %2</source>
         <translation>Cambios sin guardar de la pestaña %1: %2</translation>
     </message>
@@ -1768,6 +1760,17 @@ La ventana se cerrará cuando termine el guardado.</translation>
     </message>
 </context>
 <context>
+    <name>velmora::SaveRunner</name>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Guardado: %1</translation>
+    </message>
+    <message>
+        <source>%1 was saved.</source>
+        <translation>%1 se ha guardado.</translation>
+    </message>
+</context>
+<context>
     <name>velmora::StoredSettings</name>
     <message>
         <source>another Velmora or velmora-cli kept changing the settings for %1 seconds; try again</source>
@@ -1792,17 +1795,6 @@ La ventana se cerrará cuando termine el guardado.</translation>
     <message>
         <source>the new settings could not be written beside it</source>
         <translation>no se pudo escribir la nueva configuración junto a él</translation>
-    </message>
-</context>
-<context>
-    <name>velmora::SaveRunner</name>
-    <message>
-        <source>Saved to %1</source>
-        <translation>Guardado: %1</translation>
-    </message>
-    <message>
-        <source>%1 was saved.</source>
-        <translation>%1 se ha guardado.</translation>
     </message>
 </context>
 <context>

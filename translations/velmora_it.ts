@@ -163,14 +163,6 @@ Il file potrebbe essere danneggiato; la sua versione precedente al ripristino si
         <translation>Nessuna modifica non salvata</translation>
     </message>
     <message>
-        <source>%1: saved %2, now %3</source>
-        <translation>%1: salvato %2, ora %3</translation>
-    </message>
-    <message>
-        <source>Unsaved changes on the %1 tab, as a Save will write them:</source>
-        <translation>Modifiche non salvate della scheda %1, come le scriverà il salvataggio:</translation>
-    </message>
-    <message>
         <source>Unsaved changes on the %1 tab: %2</source>
         <translation>Modifiche non salvate della scheda %1: %2</translation>
     </message>
@@ -1305,7 +1297,7 @@ Il salvataggio Master League scelto non esiste.</translation>
     </message>
     <message>
         <source>&amp;Keep My Changes</source>
-        <translation>&amp;Mantieni le mie modifiche</translation>
+        <translation>Man&amp;tieni le mie modifiche</translation>
     </message>
     <message>
         <source>%1 was replaced at %2 by another program, after your Save: your edits are no longer in it.</source>
@@ -1768,6 +1760,17 @@ La finestra si chiuderà al termine del salvataggio.</translation>
     </message>
 </context>
 <context>
+    <name>velmora::SaveRunner</name>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Salvato: %1</translation>
+    </message>
+    <message>
+        <source>%1 was saved.</source>
+        <translation>%1 è stato salvato.</translation>
+    </message>
+</context>
+<context>
     <name>velmora::StoredSettings</name>
     <message>
         <source>another Velmora or velmora-cli kept changing the settings for %1 seconds; try again</source>
@@ -1792,17 +1795,6 @@ La finestra si chiuderà al termine del salvataggio.</translation>
     <message>
         <source>the new settings could not be written beside it</source>
         <translation>impossibile scrivere le nuove impostazioni accanto ad esso</translation>
-    </message>
-</context>
-<context>
-    <name>velmora::SaveRunner</name>
-    <message>
-        <source>Saved to %1</source>
-        <translation>Salvato: %1</translation>
-    </message>
-    <message>
-        <source>%1 was saved.</source>
-        <translation>%1 è stato salvato.</translation>
     </message>
 </context>
 <context>

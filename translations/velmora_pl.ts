@@ -163,14 +163,6 @@ Plik może być uszkodzony; jego wersja sprzed przywracania znajduje się w %3.<
         <translation>Brak niezapisanych zmian</translation>
     </message>
     <message>
-        <source>%1: saved %2, now %3</source>
-        <translation>%1: zapisane %2, teraz %3</translation>
-    </message>
-    <message>
-        <source>Unsaved changes on the %1 tab, as a Save will write them:</source>
-        <translation>Niezapisane zmiany na zakładce %1, tak jak zapisze je zapis:</translation>
-    </message>
-    <message>
         <source>Unsaved changes on the %1 tab: %2</source>
         <translation>Niezapisane zmiany na zakładce %1: %2</translation>
     </message>
@@ -1770,6 +1762,17 @@ Okno zamknie się po zakończeniu zapisu.</translation>
     </message>
 </context>
 <context>
+    <name>velmora::SaveRunner</name>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Zapisano plik %1</translation>
+    </message>
+    <message>
+        <source>%1 was saved.</source>
+        <translation>Plik %1 został zapisany.</translation>
+    </message>
+</context>
+<context>
     <name>velmora::StoredSettings</name>
     <message>
         <source>another Velmora or velmora-cli kept changing the settings for %1 seconds; try again</source>
@@ -1794,17 +1797,6 @@ Okno zamknie się po zakończeniu zapisu.</translation>
     <message>
         <source>the new settings could not be written beside it</source>
         <translation>nie można zapisać nowych ustawień obok niego</translation>
-    </message>
-</context>
-<context>
-    <name>velmora::SaveRunner</name>
-    <message>
-        <source>Saved to %1</source>
-        <translation>Zapisano plik %1</translation>
-    </message>
-    <message>
-        <source>%1 was saved.</source>
-        <translation>Plik %1 został zapisany.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "gui/widgets/AltKeys.h"
 #include "gui/widgets/BoxAccessible.h"
+#include "gui/widgets/FrameCaptions.h"
 #include "gui/widgets/MenuAccessible.h"
 
 #include <QAccessibleWidget>
@@ -150,15 +151,6 @@ void installAccessibility() {
         return true;
     }();
     Q_UNUSED(installed);
-}
-
-QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
-withoutFrameCaptions(QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations) {
-    relations.removeIf([](const QPair<QAccessibleInterface*, QAccessible::Relation>& relation) {
-        return (relation.second & QAccessible::Label) && relation.first &&
-               qobject_cast<QGroupBox*>(relation.first->object());
-    });
-    return relations;
 }
 
 void announce(QWidget* window, const QString& text) {

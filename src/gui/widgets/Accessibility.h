@@ -35,12 +35,6 @@ void focusFirstControl(QWidget* container);
 // application object exists; an interface already asked for stays as it was made.
 void installAccessibility();
 
-// `relations` without a frame as the label of a control inside it. Qt names every control in a frame with a caption
-// as labelled by the frame, and a screen reader says the frame's caption again as the control's own label ("General
-// panel, General panel"); a frame is read once, as the focus enters it.
-QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
-withoutFrameCaptions(QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations);
-
 // Says `text` through assistive technology without moving the focus: a notification of `window` (a screen reader
 // speaks it as it appears). The same text again is said again.
 void announce(QWidget* window, const QString& text);

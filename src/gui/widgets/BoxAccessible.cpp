@@ -1,6 +1,6 @@
 #include "gui/widgets/BoxAccessible.h"
 
-#include "gui/widgets/Accessibility.h"
+#include "gui/widgets/FrameCaptions.h"
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>
