@@ -451,8 +451,11 @@ bool RecordTab::save() {
     if (saved)
         m_savedVersion = m_services.saves.lastOutcome().savedBytes;
     m_outside.resume();
-    if (saved)
+    if (saved) {
+        // What the line said is about the file before this Save: the Save answered it.
+        m_bar->dismiss();
         warnOfRunningGame();
+    }
     focusFirstBox(); // the Save button was paused while it ran, and lost the focus
     return saved;
 }

@@ -77,7 +77,7 @@ protected:
 #else
         Q_UNUSED(asNobody); // another user is a POSIX test
 #endif
-        process->start(program, arguments);
+        startProgram(*process, program, arguments);
         return process;
     }
     static CliRun finish(QProcess& process, int waitMs = 60000) {

@@ -274,8 +274,8 @@ TEST_F(SettingsStoreTest, TheWindowAndCommandLinesChangingTheAddedFoldersAtOnceA
             auto environment = QProcessEnvironment::systemEnvironment();
             environment.insert("XDG_CONFIG_HOME", qPath(folder));
             run->setProcessEnvironment(environment);
-            run->start(QCoreApplication::applicationDirPath() + "/velmora-cli",
-                       {"folders", i < 3 ? "--add" : "--remove", i < 3 ? folders[i] : folders[5]});
+            startProgram(*run, QCoreApplication::applicationDirPath() + "/velmora-cli",
+                         {"folders", i < 3 ? "--add" : "--remove", i < 3 ? folders[i] : folders[5]});
             runs.push_back(std::move(run));
         }
         for (const QString& mine : {folders[3], folders[4]}) {

@@ -1,4 +1,5 @@
 #include "Bytes.h"
+#include "ProcessEnd.h"
 #include "QtPrinters.h"
 #include "StandInTool.h"
 #include "TempDir.h"
@@ -33,7 +34,7 @@ protected:
         editor->setProgram(QCoreApplication::applicationDirPath() + "/velmora_save_child");
         editor->setArguments(
             {qPath(dir / "saves"), qPath(files.bl), qPath(dir / "work"), qPath(dir / "backups"), tool});
-        editor->start();
+        startProgram(*editor);
         EXPECT_TRUE(editor->waitForStarted());
         return editor;
     }

@@ -42,12 +42,8 @@ protected:
 
     std::unique_ptr<QProcess> startRival(const QString& moment) {
         auto rival = std::make_unique<QProcess>();
-        // Under Wine a process start now and then fails at once; it is tried again.
-        for (int start = 0; start < 3 && rival->state() == QProcess::NotRunning; ++start) {
-            rival->start(QCoreApplication::applicationDirPath() + "/velmora_rival_writer",
-                         {qPath(files.bl), QString::number(defenceAt), QString::number(rivalsDefence), moment});
-            rival->waitForStarted(10000);
-        }
+        startProgram(*rival, QCoreApplication::applicationDirPath() + "/velmora_rival_writer",
+                     {qPath(files.bl), QString::number(defenceAt), QString::number(rivalsDefence), moment});
         while (rival->state() != QProcess::NotRunning && !rival->canReadLine())
             rival->waitForReadyRead(10000);
         EXPECT_EQ(rival->readLine().trimmed(), "ready"); // "ready\r\n" on Windows
@@ -59,14 +55,15 @@ protected:
         auto environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_DATA_HOME", qPath(dir / "data"));
         save->setProcessEnvironment(environment);
-        save->start(QCoreApplication::applicationDirPath() + "/velmora-cli", {"set", qPath(files.bl), "Attack=77"});
+        startProgram(*save, QCoreApplication::applicationDirPath() + "/velmora-cli",
+                     {"set", qPath(files.bl), "Attack=77"});
         return save;
     }
 
     std::unique_ptr<QProcess> startWindowSave() {
         auto save = std::make_unique<QProcess>();
-        save->start(
-            QCoreApplication::applicationDirPath() + "/velmora_save_child",
+        startProgram(
+            *save, QCoreApplication::applicationDirPath() + "/velmora_save_child",
             {qPath(dir / "saves"), qPath(files.bl), qPath(dir / "work"), qPath(dir / "backups"), checksumToolPath()});
         return save;
     }

@@ -59,7 +59,7 @@ protected:
         auto editor = std::make_unique<QProcess>();
         editor->setProgram(QCoreApplication::applicationDirPath() + "/velmora_save_child");
         editor->setArguments({qPath(dir / "saves"), qPath(save), qPath(workFolder), qPath(dir / "backups"), tool});
-        editor->start();
+        startProgram(*editor);
         return editor;
     }
     static SaveRun finish(QProcess& editor) {

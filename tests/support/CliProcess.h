@@ -21,7 +21,7 @@ inline CliResult runCli(const QStringList& arguments, const QString& dataHome, i
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
     process.setProcessEnvironment(environment);
-    process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/velmora-cli"), arguments);
+    startProgram(process, QCoreApplication::applicationDirPath() + QStringLiteral("/velmora-cli"), arguments);
     const ProcessEnd end = waitForEnd(process, waitMs);
     return {end.exitCode, QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError()) + end.problem};

@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 
 namespace velmora::test {
@@ -13,6 +14,22 @@ struct ProcessEnd {
     int exitCode = -1;
     QString problem; // empty when the program ran to its end
 };
+
+// Starts the program `process` names. Under Wine a start now and then fails at once, most often with several
+// starting together ("Internal error"): it is tried again, as a person starts a program again.
+inline void startProgram(QProcess& process) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        process.start();
+        if (process.waitForStarted(30000) || process.error() != QProcess::FailedToStart)
+            return;
+    }
+}
+
+inline void startProgram(QProcess& process, const QString& program, const QStringList& arguments) {
+    process.setProgram(program);
+    process.setArguments(arguments);
+    startProgram(process);
+}
 
 inline ProcessEnd waitForEnd(QProcess& process, int waitMs) {
     // waitForFinished can return before the end (an interrupted wait): only the process state says it ended.

@@ -8,9 +8,12 @@
 #include "WindowFixture.h"
 #include "WineServerProcess.h"
 #include "gui/legend/LegendTab.h"
+#include "gui/widgets/Accessibility.h"
+#include "gui/widgets/OutsideChangeBar.h"
 
 #include <QApplication>
 #include <QHash>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #ifndef _WIN32
@@ -90,6 +93,57 @@ TEST_F(OutsideChangeTest, ARewriteIsToldAndATabWithoutEditsShowsTheFileAsItIsNow
     EXPECT_FALSE(window->isWindowModified());
     EXPECT_EQ(QApplication::focusWidget(), box(attackBox)) << "the line takes no focus";
     EXPECT_EQ(person.read, QStringList()) << "no dialog";
+}
+
+// The line moves the tab's controls down instead of covering them, and the window grows by as much; its text wraps
+// whole and its buttons are of a button's height, first in the Tab order; a screen reader hears it while the focus
+// stays in the box. A Save answers it: the line goes, and the window is as it was.
+TEST_F(OutsideChangeTest, TheLineCoversNothingIsHeardAndGoesWithTheSaveThatAnswersIt) {
+    QWidget* page = window->ui().tabs->currentWidget();
+    // Where the page's controls stand, and what stands below the tabs (the save folder's box).
+    const auto controlsOf = [&] {
+        QHash<QString, QRect> placed;
+        for (QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!qobject_cast<OutsideChangeBar*>(control) && control->isVisible())
+                placed.insert(control->objectName(), control->geometry());
+        placed.insert("Lokalizacja_Save", window->ui().saveFolder->geometry());
+        return placed;
+    };
+    const QHash<QString, QRect> before = controlsOf();
+    const QSize windowBefore = window->size();
+    type(attackBox, "12");
+    ASSERT_EQ(cli({"set", qPath(files.bl), "Attack=50", "Defence=33"}).exitCode, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!legendTab().outsideChangeLine().isEmpty(), toldWithinMs);
+
+    auto* bar = page->findChild<OutsideChangeBar*>();
+    ASSERT_NE(bar, nullptr);
+    const int shift = bar->geometry().bottom() + 1; // the line and the gap above it
+    EXPECT_EQ(window->size(), windowBefore + QSize(0, shift)) << "the window grows by the line";
+    const QHash<QString, QRect> during = controlsOf();
+    for (auto placed = before.cbegin(); placed != before.cend(); ++placed) {
+        EXPECT_EQ(during.value(placed.key()), placed.value().translated(0, shift)) << placed.key().toStdString();
+        EXPECT_FALSE(during.value(placed.key()).intersects(bar->geometry())) << placed.key().toStdString();
+    }
+    const auto* text = bar->findChild<QLabel*>("lblOutsideChange");
+    EXPECT_GE(text->height(), text->heightForWidth(text->width())) << "wrapped whole";
+    const QList<QPushButton*> buttons = bar->findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), 3);
+    for (const QPushButton* button : buttons)
+        EXPECT_GE(button->height(), button->sizeHint().height()) << button->objectName().toStdString();
+    EXPECT_EQ(lastAnnouncement(window.get()), legendTab().outsideChangeLine());
+    EXPECT_EQ(QApplication::focusWidget(), box(attackBox));
+    window->ui().saveFolder->setFocus(); // the stop just before the tab's controls
+    QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), barButton("cmdReload"))
+        << "the tab's first stop is the line's, not " << QApplication::focusWidget()->objectName().toStdString();
+
+    person.willAnswer("Another program changed", "Apply my changes to the file as it is now");
+    person.willAnswer("Save BL.bin", "OK");
+    clickAsAPerson(window->control<QPushButton>("cmd_SaveBL"));
+    EXPECT_EQ(person.stuck, QStringList());
+    EXPECT_EQ(legendTab().outsideChangeLine(), QString()) << "nothing said of edits the Save wrote";
+    EXPECT_EQ(controlsOf(), before);
+    EXPECT_EQ(window->size(), windowBefore);
 }
 
 // The other program changed Attack and Defence; the player typed Attack and saves: the question names Attack,

@@ -2,6 +2,7 @@
 // for a while and answered through the window system, which ignores input to a window that another blocks.
 #include "Bytes.h"
 #include "Person.h"
+#include "ProcessEnd.h"
 #include "StandInTool.h"
 #include "ToolRunner.h"
 #include "WindowFixture.h"
@@ -312,7 +313,7 @@ protected:
         auto environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_DATA_HOME", qPath(data));
         process.setProcessEnvironment(environment);
-        process.start(QCoreApplication::applicationDirPath() + "/velmora-cli", arguments);
+        startProgram(process, QCoreApplication::applicationDirPath() + "/velmora-cli", arguments);
     }
     QString shownName(const std::filesystem::path& save) {
         QProcess show;
