@@ -19,11 +19,16 @@ if(WIN32)
     return()
 endif()
 
-# Every executable a PIE, every library position independent (Debian's compiler does it by default; others may
-# not). The checksum tool, linked statically, is a static PIE (src/tool/CMakeLists.txt).
-set(CMAKE_POSITION_INDEPENDENT_CODE ON)
-include(CheckPIESupported)
-check_pie_supported(LANGUAGES CXX)
+# Every executable a PIE. Debian's compiler makes one by itself (the libraries Qt's programs link are built
+# -fPIC for Qt's sake); a compiler that does not is asked to, at the price of -fPIC for every library, where
+# -fPIE would do. The checksum tool, linked statically, is a static PIE (src/tool/CMakeLists.txt).
+include(CheckCXXSourceCompiles)
+check_cxx_source_compiles("#ifndef __PIE__\n#error not a PIE\n#endif\nint main() { return 0; }" VELMORA_PIE_BY_DEFAULT)
+if(NOT VELMORA_PIE_BY_DEFAULT)
+    set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+    include(CheckPIESupported)
+    check_pie_supported(LANGUAGES CXX)
+endif()
 
 # dpkg-buildflags' CXXFLAGS, CPPFLAGS and LDFLAGS for hardening. _FORTIFY_SOURCE works only in optimised code (and
 # the C library warns without optimisation): Debug builds go without it. A compiler that defines it by itself
