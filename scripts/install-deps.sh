@@ -29,18 +29,20 @@ fi
 
 # make test-windows cross-builds for 64-bit Windows and runs the tests under Wine; the whole program's build
 # also needs Debian's own Qt tools (moc and the rest, found through QT_HOST_PATH), the package zip and unzip, and
-# Xvfb for the screenshots of the windows.
+# Xvfb for the screenshots of the windows. MinGW-w64's objdump reads the programs' PE headers for the test that
+# they run with ASLR and DEP.
 if [ "${1:-}" = "--windows" ]; then
-    packages+=(g++-mingw-w64-x86-64 libz-mingw-w64-dev googletest wine64 qt6-base-dev-tools fonts-dejavu-core zip unzip
-        xvfb xauth)
+    packages+=(g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 libz-mingw-w64-dev googletest wine64 qt6-base-dev-tools
+        fonts-dejavu-core zip unzip xvfb xauth)
 fi
 
 # make package-linux: patchelf points the tarball's programs at the libraries beside them, qt6-wayland brings the
 # Wayland plugins it carries, dpkg-dev (dpkg-shlibdeps) and file let CPack work out the .deb's dependencies, and
-# lintian checks the .deb. make test-packages builds a Debian system to try both packages in with debootstrap,
-# and checks the desktop entry the tarball writes with desktop-file-validate.
+# lintian checks the .deb, hardening-check (devscripts) the hardening of every program shipped, appstreamcli
+# (appstream) the AppStream metainfo and desktop-file-validate the desktop entry. make test-packages builds a
+# Debian system to try both packages in with debootstrap.
 if [ "${1:-}" = "--package" ]; then
-    packages+=(patchelf qt6-wayland dpkg-dev file lintian debootstrap desktop-file-utils)
+    packages+=(patchelf qt6-wayland dpkg-dev file lintian devscripts appstream debootstrap desktop-file-utils)
 fi
 
 missing=()

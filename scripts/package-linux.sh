@@ -19,6 +19,45 @@ fail() { echo "package-linux: $*" >&2; exit 1; }
 for program in velmora velmora-cli CRC/Checksum; do
     [ -x "$build/$program" ] || fail "$build/$program is missing: build velmora, velmora-cli and Checksum first"
 done
+for tool in patchelf lintian hardening-check appstreamcli desktop-file-validate; do
+    command -v "$tool" > /dev/null || fail "$tool is missing: ./scripts/install-deps.sh --package"
+done
+# What software centres list the program by (AppStream), named for its id.
+metainfo=example.kordavin.velmora.metainfo.xml
+
+# The programs as shipped (stripped, run paths set) in the folder given: built hardened (cmake/Hardening.cmake), as
+# Debian builds its packages, which hardening-check reads back from them: PIE, the stack protector, _FORTIFY_SOURCE's
+# checked functions, RELRO and BIND_NOW. Not asked: control-flow protection (CET), which a program gets only when
+# the C library's start files carry its mark too, and Debian 12's do not (nor do Debian's own programs).
+# The checksum tool is a static PIE: it names no library function, so hardening-check sees neither its stack
+# protector nor its checked functions there, and takes a static PIE for a library. Its ELF header says PIE, and its
+# own code, before linking (the stamp's library), shows the stack protector. (_FORTIFY_SOURCE has nothing to check
+# there: its only copies are the C++ library's, of sizes known at run time.)
+check_hardening() {
+    local what=$1 programs=$2 out
+    out=$(hardening-check --nocfprotection "$programs/velmora" "$programs/velmora-cli" 2>&1) ||
+        fail "$what: a program lacks a hardening flag: $out"
+    out=$(hardening-check --nocfprotection --nostackprotector --nofortify "$programs/CRC/Checksum" 2>&1) ||
+        fail "$what: CRC/Checksum lacks RELRO or BIND_NOW: $out"
+    out=$(readelf -lW "$programs/CRC/Checksum")
+    if ! grep -q '^Elf file type is DYN' <<< "$out" || grep -q 'INTERP' <<< "$out"; then
+        fail "$what: CRC/Checksum is not a static PIE: $out"
+    fi
+    out=$(hardening-check --nocfprotection --nofortify "$build/src/tool/libvelmora_stamp.a" 2>&1) ||
+        fail "the checksum tool's code is built without the stack protector: $out"
+    echo "$what: hardening-check: velmora, velmora-cli: PIE, stack protector, fortified functions, RELRO, BIND_NOW;" \
+        "CRC/Checksum: static PIE, RELRO, BIND_NOW, stack protector"
+}
+
+# The desktop entry and the metainfo, as software centres and menus read them.
+check_entry() {
+    local what=$1 entry=$2 metainfo_file=$3 out
+    out=$(desktop-file-validate "$entry" 2>&1) || fail "$what: desktop-file-validate: $out"
+    [ -z "$out" ] || fail "$what: desktop-file-validate: $out"
+    # --no-net: the check does not depend on the network (the screenshots' addresses are the project's site).
+    out=$(appstreamcli validate --no-net "$metainfo_file" 2>&1) || fail "$what: appstreamcli validate: $out"
+    echo "$what: desktop-file-validate passes $(basename "$entry"), appstreamcli validate --no-net $(basename "$metainfo_file")"
+}
 
 # The plugins the programs load, by Qt's folder for each kind:
 #   platforms: X11 (xcb), Wayland (generic for shared-memory windows, egl for GL ones), and offscreen for
@@ -188,6 +227,7 @@ done
 } > "$dir/licences/SOURCES.txt"
 
 cp "$root/data/velmora.svg" "$dir/velmora.svg"
+cp "$root/data/$metainfo" "$dir/$metainfo"
 # The entry as shipped starts velmora from PATH; install-desktop-entry.sh writes one that names this folder.
 sed 's|^Exec=@BINDIR@/|Exec=|' "$root/data/velmora.desktop.in" > "$dir/velmora.desktop"
 grep -q '^Exec=velmora$' "$dir/velmora.desktop" || fail "data/velmora.desktop.in no longer has Exec=@BINDIR@/velmora"
@@ -275,6 +315,9 @@ licences/SOURCES.txt names the Debian package and source package of each:
 $bundled_list
 TEXT
 
+check_hardening tarball "$dir"
+check_entry tarball "$dir/velmora.desktop" "$dir/$metainfo"
+
 mkdir -p "$out"
 rm -f "$out/$name.tar.gz"
 # Owned by nobody in particular, in a fixed order: unpacking as any user gives that user's files.
@@ -288,8 +331,19 @@ rm -f "$out"/velmora_*_amd64.deb
 rm -rf "$out/_CPack_Packages"
 deb=$out/velmora_${version}_amd64.deb
 [ -f "$deb" ] || fail "cpack wrote no $deb"
-# lintian's verdict: an error fails the package; warnings stay visible (each one kept is explained in the
-# package's lintian overrides or the README).
-lintian_out=$(lintian --allow-root --fail-on error "$deb" 2>&1) || { echo "$lintian_out" >&2; fail "lintian found errors in $deb"; }
+# lintian's verdict, its notes (I:) shown too: an error or a warning fails the package (the one tag overridden is
+# explained in the package's lintian overrides), and so does a note that a program lacks a hardening flag or the
+# desktop entry or metainfo falls short.
+lintian_out=$(lintian --allow-root --display-info --fail-on error,warning "$deb" 2>&1) ||
+    { echo "$lintian_out" >&2; fail "lintian found errors or warnings in $deb"; }
 [ -z "$lintian_out" ] || echo "$lintian_out"
+if grep -E ' (hardening|desktop-entry|appstream)-' <<< "$lintian_out"; then fail "lintian: the notes above"; fi
+# The .deb's own files, as dpkg installs them: its programs, entry and metainfo as the tarball's are checked, and
+# appstreamcli's validate-tree reads the installed tree as a software centre's indexer does (the metainfo with the
+# desktop entry it names and the icon).
+unpacked=$stage/deb
+dpkg-deb -x "$deb" "$unpacked"
+check_hardening deb "$unpacked/usr/libexec/velmora"
+check_entry deb "$unpacked/usr/share/applications/velmora.desktop" "$unpacked/usr/share/metainfo/$metainfo"
+out=$(appstreamcli validate-tree --no-net "$unpacked" 2>&1) || fail "deb: appstreamcli validate-tree: $out"
 echo "$deb ($(du -h "$deb" | cut -f1); depends on: $(dpkg-deb -f "$deb" Depends))"

@@ -178,8 +178,8 @@ missing=$(inroot bash -c '
         # A library of the folder that resolves elsewhere would be a copy the system happens to have.
         grep -E "libQt6|libicu" <<< "$out" | grep -vF "=> $1/" | sed "s|^|$file: not from the folder: |"
     done
-    # The checksum tool is linked statically: it loads nothing.
-    ldd CRC/Checksum 2>&1 | grep -q "not a dynamic executable" || echo "CRC/Checksum: not statically linked"
+    # The checksum tool is linked statically (a static PIE, which ldd calls "statically linked"): it loads nothing.
+    ldd CRC/Checksum 2>&1 | grep -qE "statically linked|not a dynamic executable" || echo "CRC/Checksum: not statically linked"
 ' bash "$app")
 [ -z "$missing" ] || fail "tarball: libraries not found in Debian $suite:
 $missing"

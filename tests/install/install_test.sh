@@ -13,7 +13,8 @@ prefix=$tmp/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for file in bin/velmora libexec/velmora/velmora libexec/velmora/CRC/Checksum \
             bin/velmora-cli libexec/velmora/velmora-cli share/man/man1/velmora-cli.1 share/man/man1/velmora.1 \
-            share/applications/velmora.desktop share/icons/hicolor/scalable/apps/velmora.svg; do
+            share/applications/velmora.desktop share/icons/hicolor/scalable/apps/velmora.svg \
+            share/metainfo/example.kordavin.velmora.metainfo.xml; do
     [ -e "$prefix/$file" ] || { echo "not installed: $file"; exit 1; }
 done
 grep -qx "Exec=$prefix/bin/velmora" "$prefix/share/applications/velmora.desktop" ||

@@ -174,10 +174,13 @@ void overwriteInPlace(const std::filesystem::path& file, std::span<const std::ui
 bool takeOverIdentity(int fd, const struct stat& old) {
     // Owner and group first: a change of owner clears set-id bits, which the mode then restores.
     bool ownerKept = old.st_uid == ::geteuid();
-    if (::fchown(fd, old.st_uid, old.st_gid) == 0)
+    if (::fchown(fd, old.st_uid, old.st_gid) == 0) {
         ownerKept = true;
-    else
-        (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid); // the group alone, if this user is in it
+    } else {
+        // The group alone, if this user is in it; otherwise the file keeps this user's group. (A (void) cast does
+        // not quiet the C library's warn_unused_result, which _FORTIFY_SOURCE turns on.)
+        [[maybe_unused]] const int groupKept = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    }
     if (::fchmod(fd, old.st_mode & 07777) != 0)
         fail(errno, "cannot set the mode of the temporary file", false);
     return ownerKept;
