@@ -111,6 +111,11 @@ step "Escape closes it" 2 Escape
 step "Save (Ctrl+S)" 5 ctrl+s
 step "Return on the confirmation, then the stamping runs" 8 Return
 title
+# Another program writes the open save while the focus stays where it is: the line across the tab is heard.
+begin
+"$build/velmora-cli" set "$saves/BL01.bin" Defence=33 >"$run/other-program.log" 2>&1
+sleep 5
+printf '== another program writes BL01.bin (the focus stays where it was)\n   %s\n' "$(said)"
 focus_on "Tab to the save folder box" "Save folder" 40
 step "Ctrl+Tab from the save folder box" 2 ctrl+Tab
 step "Ctrl+Q" 2 ctrl+q
