@@ -96,7 +96,7 @@ test-packages: package-linux
 # Each fuzzer runs for FUZZ_SECONDS on its corpus in build-fuzz/corpus/<fuzzer>, seeded with the sample saves
 # when the corpus is new; what it finds is left in build-fuzz/crashes. CI runs each for a few seconds.
 FUZZ_SECONDS ?= 60
-FUZZERS = fuzz_option fuzz_ml fuzz_bl fuzz_catalogue fuzz_stamp
+FUZZERS = fuzz_option fuzz_ml fuzz_bl fuzz_catalogue fuzz_stamp fuzz_launchers
 fuzz:
 	@./scripts/install-deps.sh --fuzz
 	@CC=clang CXX=clang++ cmake -S . -B $(BUILD_DIR)-fuzz -DCMAKE_BUILD_TYPE=Debug -DVELMORA_FUZZ=ON >/dev/null
