@@ -389,8 +389,8 @@ bool putInPlaceWithHeldLink(Beside& temporary, const std::filesystem::path& targ
 #endif
 
 #ifdef _WIN32
-// An open handle that shares only reading: while it is held, another program's write or rename over the file
-// fails. Where another program already has the file open for writing, nothing is held.
+// An open handle that shares only reading: while it is held, another program cannot open the file to write it.
+// Where another program already has the file open for writing, nothing is held.
 class HeldAgainstWriters {
 public:
     explicit HeldAgainstWriters(const std::filesystem::path& path)
@@ -402,6 +402,22 @@ public:
     }
     HeldAgainstWriters(const HeldAgainstWriters&) = delete;
     HeldAgainstWriters& operator=(const HeldAgainstWriters&) = delete;
+
+    // Whether `path` still names the file held: a version renamed over it (Wine lets a rename replace a file
+    // held so) is another file.
+    [[nodiscard]] bool stillAt(const std::filesystem::path& path) const {
+        BY_HANDLE_FILE_INFORMATION held{}, named{};
+        if (m_handle == INVALID_HANDLE_VALUE || !GetFileInformationByHandle(m_handle, &held))
+            return true; // nothing held: the comparison alone decides
+        const HANDLE look = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (look == INVALID_HANDLE_VALUE)
+            return false;
+        const bool known = GetFileInformationByHandle(look, &named);
+        CloseHandle(look);
+        return known && named.dwVolumeSerialNumber == held.dwVolumeSerialNumber &&
+               named.nFileIndexHigh == held.nFileIndexHigh && named.nFileIndexLow == held.nFileIndexLow;
+    }
 
 private:
     HANDLE m_handle;
@@ -480,7 +496,7 @@ Replaced replaceFileContents(const std::filesystem::path& file, std::span<const 
     // rename its own version over it (it is told the file is in use, as when the game holds it).
     {
         const HeldAgainstWriters hold(target);
-        if (!holdsExactly(target, expected))
+        if (!holdsExactly(target, expected) || !hold.stillAt(target))
             changedMeanwhile();
     }
     if (!MoveFileExW(temporary.path().c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
