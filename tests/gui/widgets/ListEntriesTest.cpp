@@ -138,7 +138,7 @@ TEST_P(ListEntriesTest, AnEntryTypedWholeIsTakenShownAndListedAsAChange) {
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, ListEntriesTest, ::testing::ValuesIn(spokenLanguages()));
 
-// The issue as it was met: 4242 typed into the Master League's Match Time, then Ctrl+S. The Save writes what the list
+// As a player met it: 4242 typed into the Master League's Match Time, then Ctrl+S. The Save writes what the list
 // shows once the key is pressed, and Show Changes agrees.
 class SaveWhileTypingTest : public ActiveWindowFixture {};
 
