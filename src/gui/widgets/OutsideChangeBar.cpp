@@ -121,11 +121,14 @@ void OutsideChangeBar::place() {
 }
 
 void OutsideChangeBar::shiftPageBy(int shift) {
+    // Unchanged (a dismiss at every load, a resize of the page) moves nothing and grows nothing.
+    const int move = shift - std::exchange(m_shift, shift);
+    if (move == 0)
+        return;
     QWidget* page = parentWidget();
-    if (const int move = shift - std::exchange(m_shift, shift); move != 0)
-        for (QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (control != this && !control->isWindow())
-                control->move(control->x(), control->y() + move);
+    for (QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control != this && !control->isWindow())
+            control->move(control->x(), control->y() + move);
     // The window is as much taller as the tallest line of its tabs needs.
     QWidget* window = page->window();
     int room = 0;
